@@ -1,0 +1,25 @@
+# quillery_add_test(<name> LABEL <unit|gui|e2e> SOURCES <files...> LIBS <targets...>)
+# One GoogleTest executable, run offscreen with a registry folder of its own (see tests/support).
+function(quillery_add_test name)
+  cmake_parse_arguments(ARG "" "LABEL;TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  if(NOT ARG_LABEL)
+    set(ARG_LABEL unit)
+  endif()
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 600)
+  endif()
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE quillery_test_main GTest::gtest GTest::gmock ${ARG_LIBS})
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES
+    LABELS ${ARG_LABEL}
+    TIMEOUT ${ARG_TIMEOUT}
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QUILLERY_SOURCE_DIR=${PROJECT_SOURCE_DIR};QUILLERY_BINARY_DIR=${PROJECT_BINARY_DIR}")
+endfunction()
+
+# quillery_add_benchmark(<name> SOURCES <files...> LIBS <targets...>)
+function(quillery_add_benchmark name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE benchmark::benchmark ${ARG_LIBS})
+endfunction()
