@@ -23,3 +23,12 @@ function(quillery_add_benchmark name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE benchmark::benchmark ${ARG_LIBS})
 endfunction()
+
+# quillery_add_areas(<folder...>): add_subdirectory for each listed folder that has a CMakeLists.txt.
+macro(quillery_add_areas)
+  foreach(area ${ARGN})
+    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${area}/CMakeLists.txt)
+      add_subdirectory(${area})
+    endif()
+  endforeach()
+endmacro()
