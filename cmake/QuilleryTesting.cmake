@@ -32,3 +32,10 @@ macro(quillery_add_areas)
     endif()
   endforeach()
 endmacro()
+
+# quillery_program_area(): the sources, headers and window designs of this folder join quillery_program.
+macro(quillery_program_area)
+  file(GLOB area_sources CONFIGURE_DEPENDS
+    ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h ${CMAKE_CURRENT_SOURCE_DIR}/*.ui)
+  target_sources(quillery_program PRIVATE ${area_sources})
+endmacro()
