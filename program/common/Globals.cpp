@@ -1,0 +1,14 @@
+#include "Globals.h"
+
+platform::PrintSurface* g_vsPrinter = nullptr;
+bool g_bAbortRequested = false;
+bool g_bOutputInProgress = false;
+QString g_sExportFileName;
+QString g_sCurrentSourceFile;
+qint32 g_lPrintSection = 0;
+bool g_bSamplePreview = false;
+qint32 g_lLineNumber = 0;
+CaseInsensitiveDictionary g_dicKeywords;
+bool g_bMainFormLoading = false;
+QString g_sApplicationVersion = QStringLiteral("1.2");
+bool g_bShowingFonts = false;

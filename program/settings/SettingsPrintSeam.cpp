@@ -1,0 +1,7 @@
+#include "SettingsPrintSeam.h"
+
+SettingsPrintSeam& PrintSeam()
+{
+    static SettingsPrintSeam seam;
+    return seam;
+}

@@ -1,0 +1,3 @@
+#include "clsOptions.h"
+
+clsOptions g_Options;
