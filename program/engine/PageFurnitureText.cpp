@@ -1,0 +1,73 @@
+#include "program/engine/PageFurnitureText.h"
+
+#include "program/engine/RtfText.h"
+
+#include <QLocale>
+#include <QStringList>
+
+namespace pagefurniture {
+
+namespace {
+
+QString LongDate(const QDateTime& now) { return QLocale::system().toString(now.date(), QLocale::LongFormat); }
+QString LongTime(const QDateTime& now) { return QLocale::system().toString(now.time(), QLocale::LongFormat); }
+
+bool Is(const QString& code, const char* macro)
+{
+    return code.compare(QLatin1String(macro), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+QString FileNameWithoutPath(const QString& path)
+{
+    const qsizetype separator = qMax(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
+    return path.mid(separator + 1);
+}
+
+QString ExpandHeaderCode(const QString& code, const QString& sourceFile, qint32 currentPage, const QDateTime& now)
+{
+    if (Is(code, "{Filename}"))
+        return sourceFile;
+    if (Is(code, "{Filename - No Path}"))
+        return FileNameWithoutPath(sourceFile);
+    if (Is(code, "{Date}"))
+        return LongDate(now);
+    if (Is(code, "{Page Number}"))
+        return QStringLiteral("Page ") + QString::number(currentPage);
+    if (Is(code, "{Time}"))
+        return LongTime(now);
+    if (Is(code, "{Datetime}"))
+        return LongDate(now) + QStringLiteral("  ") + LongTime(now);
+    if (Is(code, "{Blank}"))
+        return QStringLiteral(" ");
+    return code;
+}
+
+QString SurfaceText(const QString& left, const QString& centre, const QString& right)
+{
+    return left + QLatin1Char('|') + centre + QLatin1Char('|') + right;
+}
+
+QString RtfExportHeader(const QString& headerSurfaceText)
+{
+    if (headerSurfaceText.isEmpty())
+        return {};
+    QString rtf = QStringLiteral("{\\rtf1\\viewkind4\\uc1\\pard\\lang2057\\b\\f0\\fs17 {{left}} \\tab {{center}} \\tab {{right}}\\par }");
+    const QStringList parts = headerSurfaceText.split(QLatin1Char('|'));
+    const auto part = [&parts](int index) {
+        // Escaped first, so that the page field's own braces stay markup.
+        return rtftext::Escape(parts.value(index))
+            .replace(QStringLiteral("%d"), QStringLiteral("{\\field{\\*\\fldinst PAGE}}"), Qt::CaseInsensitive);
+    };
+    rtf.replace(QStringLiteral("{{left}}"), part(0));
+    if (parts.size() > 1)
+        rtf.replace(QStringLiteral("{{center}}"), part(1));
+    if (parts.size() > 2)
+        rtf.replace(QStringLiteral("{{right}}"), part(2));
+    rtf.remove(QStringLiteral("{{center}}"));
+    rtf.remove(QStringLiteral("{{right}}"));
+    return rtf;
+}
+
+} // namespace pagefurniture
