@@ -1,0 +1,186 @@
+#include "platform/com/Activation.h"
+
+#include "platform/registry/Registry.h"
+
+#include <QDir>
+#include <QFile>
+#include <dlfcn.h>
+#include <map>
+
+namespace platform::com {
+
+namespace {
+
+using GetClassObjectFunction = HRESULT (*)(const CLSID&, const IID&, void**);
+using RegisterFunction = HRESULT (*)();
+
+struct CachedClass {
+    QString LibraryPath;
+    ComPtr<IClassFactory> Factory;
+};
+
+// Class objects of the process, on the one thread that creates objects.
+std::map<CLSID, CachedClass>& ClassCache()
+{
+    static std::map<CLSID, CachedClass> cache;
+    return cache;
+}
+
+// The default value of HKEY_CLASSES_ROOT\subKey; nothing when the key or value is missing.
+std::optional<QString> ClassesRootText(const QString& subKey)
+{
+    HKEY key = 0;
+    if (RegOpenKeyEx(HKEY_CLASSES_ROOT, subKey, KEY_READ, &key) != ERROR_SUCCESS)
+        return std::nullopt;
+    quint32 type = 0;
+    QByteArray data;
+    const qint32 status = RegQueryValueEx(key, QString(), &type, &data);
+    RegCloseKey(key);
+    if (status != ERROR_SUCCESS || (type != REG_SZ && type != REG_EXPAND_SZ))
+        return std::nullopt;
+    while (data.endsWith('\0'))
+        data.chop(1);
+    return QString::fromUtf8(data);
+}
+
+HRESULT CannotCreate(const QString& source, const QString& reason) noexcept
+{
+    return SetErrorInfo(kErrCannotCreateObject, source,
+                        StandardErrorDescription(kErrCannotCreateObject) + QStringLiteral(" (") + reason + QLatin1Char(')'));
+}
+
+// dlopen keeps the library for the process: objects handed out may live as long as it.
+void* LoadLibrary(const QString& path, QString* failure)
+{
+    if (!QDir::isAbsolutePath(path)) {
+        *failure = QStringLiteral("the registered library path \"%1\" is not absolute").arg(path);
+        return nullptr;
+    }
+    void* library = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
+    if (!library)
+        *failure = QString::fromLocal8Bit(dlerror());
+    return library;
+}
+
+HRESULT CallRegistration(const QString& libraryPath, const char* exportName) noexcept
+{
+    const QString source = QString::fromLatin1(exportName);
+    try {
+        QString failure;
+        void* library = LoadLibrary(libraryPath, &failure);
+        if (!library)
+            return SetErrorInfo(vbErrFileNotFound, source, failure);
+        auto call = reinterpret_cast<RegisterFunction>(dlsym(library, exportName));
+        if (!call)
+            return SetErrorInfo(453, source, QStringLiteral("Can't find DLL entry point %1 in %2").arg(source, libraryPath));
+        return call();
+    } catch (...) {
+        return ResultOfCurrentException(source);
+    }
+}
+
+} // namespace
+
+HRESULT CLSIDFromProgID(const QString& progId, CLSID* clsid) noexcept
+{
+    if (!clsid)
+        return E_POINTER;
+    try {
+        if (progId.isEmpty() || progId.contains(QLatin1Char('\\')))
+            return CO_E_CLASSSTRING;
+        const std::optional<QString> text = ClassesRootText(progId + QStringLiteral("\\CLSID"));
+        const std::optional<GUID> guid = text ? GUID::Parse(*text) : std::nullopt;
+        if (!guid)
+            return CO_E_CLASSSTRING;
+        *clsid = *guid;
+        return S_OK;
+    } catch (...) {
+        return ResultOfCurrentException(progId);
+    }
+}
+
+HRESULT CLSIDFromString(const QString& text, CLSID* clsid) noexcept
+{
+    if (!clsid)
+        return E_POINTER;
+    if (text.trimmed().startsWith(QLatin1Char('{'))) {
+        const std::optional<GUID> guid = GUID::Parse(text);
+        if (!guid)
+            return CO_E_CLASSSTRING;
+        *clsid = *guid;
+        return S_OK;
+    }
+    return CLSIDFromProgID(text, clsid);
+}
+
+HRESULT CoGetClassObject(const CLSID& clsid, const IID& iid, void** object) noexcept
+{
+    if (!object)
+        return E_POINTER;
+    *object = nullptr;
+    const QString source = clsid.ToString();
+    try {
+        const std::optional<QString> path = ClassesRootText(QStringLiteral("CLSID\\%1\\InprocServer32").arg(source));
+        if (!path || path->isEmpty())
+            return CannotCreate(source, QStringLiteral("class not registered"));
+        auto cached = ClassCache().find(clsid);
+        if (cached == ClassCache().end() || cached->second.LibraryPath != *path) {
+            QString failure;
+            void* library = LoadLibrary(*path, &failure);
+            if (!library)
+                return CannotCreate(source, failure);
+            auto getClassObject = reinterpret_cast<GetClassObjectFunction>(dlsym(library, "DllGetClassObject"));
+            if (!getClassObject)
+                return CannotCreate(source, QStringLiteral("%1 has no DllGetClassObject").arg(*path));
+            ComPtr<IClassFactory> factory;
+            const HRESULT hr = getClassObject(clsid, IClassFactory::iid, factory.PutVoid());
+            if (FAILED(hr) || !factory)
+                return CannotCreate(source, QStringLiteral("%1 does not provide the class").arg(*path));
+            cached = ClassCache().insert_or_assign(clsid, CachedClass{*path, factory}).first;
+        }
+        return cached->second.Factory->QueryInterface(iid, object);
+    } catch (...) {
+        return ResultOfCurrentException(source);
+    }
+}
+
+HRESULT CoCreateInstance(const CLSID& clsid, const IID& iid, void** object) noexcept
+{
+    if (!object)
+        return E_POINTER;
+    *object = nullptr;
+    ComPtr<IClassFactory> factory;
+    const HRESULT hr = CoGetClassObject(clsid, IClassFactory::iid, factory.PutVoid());
+    if (FAILED(hr))
+        return hr;
+    const HRESULT created = factory->CreateInstance(nullptr, iid, object);
+    if (SUCCEEDED(created))
+        return created;
+    // Keep the class's own error (a failing constructor), but a missing interface is a failed creation.
+    if (created == E_NOINTERFACE)
+        return CannotCreate(clsid.ToString(), QStringLiteral("the class lacks the interface %1").arg(iid.ToString()));
+    return created;
+}
+
+ComPtr<IUnknown> CreateObject(const QString& progIdOrClsid)
+{
+    CLSID clsid;
+    if (FAILED(CLSIDFromString(progIdOrClsid, &clsid)))
+        throw VbError(kErrCannotCreateObject, progIdOrClsid,
+                      StandardErrorDescription(kErrCannotCreateObject) + QStringLiteral(" (class not registered)"));
+    ComPtr<IUnknown> object;
+    ThrowIfFailed(CoCreateInstance(clsid, IUnknown::iid, object.PutVoid()));
+    return object;
+}
+
+HRESULT RegisterLibrary(const QString& libraryPath) noexcept
+{
+    return CallRegistration(libraryPath, "DllRegisterServer");
+}
+
+HRESULT UnregisterLibrary(const QString& libraryPath) noexcept
+{
+    return CallRegistration(libraryPath, "DllUnregisterServer");
+}
+
+} // namespace platform::com
