@@ -1,34 +1,57 @@
 #pragma once
-// One root kept in one `.reg` file: read again whenever the file changed on disk, written atomically under a
-// lock after laying this process's pending changes over the file's latest content.
+// One root kept in one `.reg` file. Reads see the file as it is now (a cheap stat tells whether to read it
+// again); a write takes the file's lock, reads the file again if another process changed it, lays this
+// process's unwritten changes over it and replaces the file atomically. A file that cannot be read is kept
+// as "<file>.bak" when it is first rewritten; until then the root reads as empty.
 
 #include "platform/registry/RegistryKey.h"
 #include "platform/registry/RegistryMutation.h"
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 
 namespace platform::registry {
 
+// What stat tells of a file: enough to see that it was replaced or changed.
+struct FileStamp {
+    bool exists = false;
+    quint64 device = 0, inode = 0, size = 0;
+    qint64 modifiedNs = 0, changedNs = 0;
+
+    bool operator==(const FileStamp&) const = default;
+};
+
 class RegistryFile {
 public:
-    // rootName is the section prefix of the file ("HKEY_CURRENT_USER"); an empty filePath keeps the root
-    // in memory only.
+    // rootName is the section prefix in the file ("HKEY_CURRENT_USER").
     RegistryFile(QString rootName, QString filePath, bool readOnly);
 
     // The tree as the file holds it now, with this process's unwritten changes laid over it.
     const RegistryKey& tree();
+    // Not marked read-only, and the file and its folder may be written.
     bool writable() const;
 
-    // Applies the change; unless deferred, writes the file at once (failures undo the change).
+    // Applies the change; unless deferred, writes the file at once.
     qint32 apply(const RegistryMutation& change, bool deferWrite);
-    // Writes the unwritten changes, if they change the file at all.
+    // Writes the unwritten changes if they change the file at all. On failure they are dropped, so the tree
+    // shows the file as it is, and the error is returned.
     qint32 flush();
 
 private:
+    void refresh();
+    void load(const FileStamp& stamp);
+    qint32 writeLocked();
+
     QString m_rootName;
     QString m_filePath;
     bool m_readOnly;
+    bool m_loaded = false;
+    bool m_damaged = false;
+    FileStamp m_stamp;
+    QByteArray m_fileText; // the loaded file's tree as this store writes it
     RegistryKey m_tree;
+    QList<RegistryMutation> m_pending;
 };
 
 } // namespace platform::registry

@@ -1,0 +1,208 @@
+#include "platform/registry/RegFileFormat.h"
+
+#include "platform/registry/Registry.h"
+
+#include <QStringDecoder>
+#include <QtEndian>
+
+namespace platform::registry {
+
+namespace {
+
+const QString kHeader = QStringLiteral("Windows Registry Editor Version 5.00");
+
+// Whether the bytes can be written between quotes and read back unchanged.
+bool IsPlainText(const QByteArray& data)
+{
+    if (data.contains('\0') || data.contains('\n') || data.contains('\r'))
+        return false;
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    const QString text = decoder.decode(data);
+    return !decoder.hasError() && text.toUtf8() == data;
+}
+
+QByteArray Quoted(const QByteArray& utf8)
+{
+    QByteArray escaped = utf8;
+    escaped.replace('\\', "\\\\").replace('"', "\\\"");
+    return '"' + escaped + '"';
+}
+
+QByteArray ValueLine(const RegistryValue& value)
+{
+    QByteArray line = value.name.isEmpty() ? QByteArray("@") : Quoted(value.name.toUtf8());
+    line += '=';
+    if (value.type == REG_SZ && IsPlainText(value.data))
+        line += Quoted(value.data);
+    else if (value.type == REG_DWORD && value.data.size() == 4)
+        line += "dword:" + QByteArray::number(qFromLittleEndian<quint32>(value.data.constData()), 16)
+                               .rightJustified(8, '0');
+    else if (value.type == REG_BINARY)
+        line += "hex:" + value.data.toHex(',');
+    else
+        line += "hex(" + QByteArray::number(value.type, 16) + "):" + value.data.toHex(',');
+    return line + '\n';
+}
+
+void WriteKey(QByteArray& out, const QString& section, const RegistryKey& key, bool withSection)
+{
+    if (withSection) {
+        out += '\n' + ('[' + section + ']').toUtf8() + '\n';
+        for (const RegistryValue& value : key.values())
+            out += ValueLine(value);
+    }
+    for (const RegistryKey* child : key.children())
+        WriteKey(out, section + u'\\' + child->name(), *child, true);
+}
+
+// A quoted text starting at *pos; leaves *pos behind the closing quote.
+bool ReadQuoted(QStringView line, qsizetype* pos, QString* text)
+{
+    if (*pos >= line.size() || line[*pos] != u'"')
+        return false;
+    text->clear();
+    for (qsizetype i = *pos + 1; i < line.size(); ++i) {
+        const QChar c = line[i];
+        if (c == u'"') {
+            *pos = i + 1;
+            return true;
+        }
+        if (c == u'\\' && i + 1 < line.size() && (line[i + 1] == u'\\' || line[i + 1] == u'"'))
+            ++i;
+        text->append(line[i]);
+    }
+    return false;
+}
+
+bool ReadHexList(QStringView list, QByteArray* data)
+{
+    data->clear();
+    list = list.trimmed();
+    if (list.isEmpty())
+        return true;
+    for (QStringView item : list.split(u',')) {
+        item = item.trimmed();
+        bool ok = false;
+        const uint byte = item.toUInt(&ok, 16);
+        if (!ok || item.size() > 2 || byte > 0xFF)
+            return false;
+        data->append(char(byte));
+    }
+    return true;
+}
+
+bool ReadData(QStringView text, quint32* type, QByteArray* data)
+{
+    if (text.startsWith(u'"')) {
+        qsizetype pos = 0;
+        QString value;
+        if (!ReadQuoted(text, &pos, &value) || pos != text.size())
+            return false;
+        *type = REG_SZ;
+        *data = value.toUtf8();
+        return true;
+    }
+    if (text.startsWith(u"dword:")) {
+        const QStringView digits = text.mid(6);
+        bool ok = false;
+        const quint32 number = digits.toUInt(&ok, 16);
+        if (!ok || digits.size() > 8)
+            return false;
+        *type = REG_DWORD;
+        data->resize(4);
+        qToLittleEndian(number, data->data());
+        return true;
+    }
+    if (text.startsWith(u"hex:")) {
+        *type = REG_BINARY;
+        return ReadHexList(text.mid(4), data);
+    }
+    if (text.startsWith(u"hex(")) {
+        const qsizetype close = text.indexOf(u"):");
+        bool ok = false;
+        *type = close > 4 ? text.mid(4, close - 4).toUInt(&ok, 16) : 0;
+        return ok && ReadHexList(text.mid(close + 2), data);
+    }
+    return false;
+}
+
+bool ReadValue(QStringView line, RegistryKey* key)
+{
+    QString name;
+    qsizetype pos = 1;
+    if (!line.startsWith(u'@')) {
+        pos = 0;
+        if (!ReadQuoted(line, &pos, &name))
+            return false;
+    }
+    if (pos >= line.size() || line[pos] != u'=')
+        return false;
+    quint32 type = 0;
+    QByteArray data;
+    if (!ReadData(line.mid(pos + 1), &type, &data))
+        return false;
+    key->setValue(name, type, data);
+    return true;
+}
+
+QString LineAt(const QStringList& lines, qsizetype i)
+{
+    const QString& line = lines[i];
+    return line.endsWith(u'\r') ? line.chopped(1) : line;
+}
+
+} // namespace
+
+QByteArray WriteRegText(const QString& rootName, const RegistryKey& root)
+{
+    QByteArray out = kHeader.toUtf8() + '\n';
+    WriteKey(out, rootName, root, !root.values().isEmpty());
+    return out;
+}
+
+bool ReadRegText(const QByteArray& text, const QString& rootName, RegistryKey* root)
+{
+    *root = RegistryKey();
+    QStringDecoder decoder(QStringConverter::Utf8);
+    const QString content = decoder.decode(text);
+    if (decoder.hasError())
+        return false;
+
+    RegistryKey parsed;
+    RegistryKey* section = nullptr;
+    bool headerSeen = false;
+    const QStringList lines = content.split(u'\n');
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        QString line = LineAt(lines, i);
+        const QString trimmed = line.trimmed();
+        if (trimmed.isEmpty() || trimmed.startsWith(u';'))
+            continue;
+        if (!headerSeen) {
+            if (trimmed != kHeader)
+                return false;
+            headerSeen = true;
+            continue;
+        }
+        if (line.startsWith(u'[')) {
+            if (!line.endsWith(u']'))
+                return false;
+            QStringList path = line.mid(1, line.size() - 2).split(u'\\', Qt::SkipEmptyParts);
+            if (path.isEmpty() || path.takeFirst().compare(rootName, Qt::CaseInsensitive) != 0)
+                return false;
+            section = &parsed.ensurePath(path);
+            continue;
+        }
+        while (line.endsWith(u'\\') && i + 1 < lines.size()) {
+            line.chop(1);
+            line += LineAt(lines, ++i).trimmed();
+        }
+        if (!section || !ReadValue(line, section))
+            return false;
+    }
+    if (!headerSeen)
+        return false;
+    *root = std::move(parsed);
+    return true;
+}
+
+} // namespace platform::registry

@@ -1,0 +1,31 @@
+#pragma once
+// The `.reg` text of one root, in UTF-8:
+//
+//   Windows Registry Editor Version 5.00
+//
+//   [HKEY_CURRENT_USER\Software\Brellwick]
+//   "name"="text"          REG_SZ whose bytes are UTF-8 without NUL, CR or LF: exactly those bytes, no NUL
+//                          implied; \ and " are written \\ and \"
+//   @="text"               the default value (name "")
+//   "n"=dword:0000000a     REG_DWORD of exactly 4 bytes
+//   "b"=hex:0a,1f,ff       REG_BINARY
+//   "x"=hex(1):41,00       any other type or data (a REG_SZ with a NUL, non-UTF-8 bytes or a line break),
+//                          the type number in hex as in hex(b) for REG_QWORD
+//
+// Every key has a section, so keys without values live on; the root's own section only when it has values.
+// Reading also takes CRLF line ends, a leading byte-order mark, ";" comment lines and hex data continued on
+// the next line after a trailing "\".
+
+#include "platform/registry/RegistryKey.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace platform::registry {
+
+QByteArray WriteRegText(const QString& rootName, const RegistryKey& root);
+
+// False when the text is not a registry file of this root; *root is then left empty.
+bool ReadRegText(const QByteArray& text, const QString& rootName, RegistryKey* root);
+
+} // namespace platform::registry

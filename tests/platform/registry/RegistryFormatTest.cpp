@@ -1,0 +1,112 @@
+// The `.reg` text: every value type comes back with its exact bytes after a fresh read of the file.
+#include "RegistryFixture.h"
+
+using namespace platform;
+
+namespace {
+
+using RegistryFormat = RegistryFixture;
+
+struct Sample {
+    const char* name;
+    quint32 type;
+    QByteArray data;
+    const char* line; // how the file shows it
+};
+
+const QString kKey = QStringLiteral("Software\\Brellwick\\Quillery");
+
+QList<Sample> Samples()
+{
+    return {
+        {"Text", REG_SZ, "Courier New", "\"Text\"=\"Courier New\""},
+        {"Escapes", REG_SZ, "C:\\Temp\\\"quoted\"", "\"Escapes\"=\"C:\\\\Temp\\\\\\\"quoted\\\"\""},
+        {"Unicode", REG_SZ, "Gr\xc3\xbc\xc3\x9f \xe2\x82\xac", "\"Unicode\"=\"Gr\xc3\xbc\xc3\x9f \xe2\x82\xac\""},
+        {"Blank", REG_SZ, " ", "\"Blank\"=\" \""},
+        {"Empty", REG_SZ, "", "\"Empty\"=\"\""},
+        {"WithNul", REG_SZ, QByteArray("Arial\0", 6), "\"WithNul\"=hex(1):41,72,69,61,6c,00"},
+        {"Latin1", REG_SZ, "caf\xe9", "\"Latin1\"=hex(1):63,61,66,e9"},
+        {"TwoLines", REG_SZ, "a\r\nb", "\"TwoLines\"=hex(1):61,0d,0a,62"},
+        {"Expand", REG_EXPAND_SZ, QByteArray("%HOME%\0", 7), "\"Expand\"=hex(2):25,48,4f,4d,45,25,00"},
+        {"Binary", REG_BINARY, QByteArray("\x0a\x1f\xff", 3), "\"Binary\"=hex:0a,1f,ff"},
+        {"NoBytes", REG_BINARY, "", "\"NoBytes\"=hex:"},
+        {"Dword", REG_DWORD, QByteArray("\x0a\0\0\x80", 4), "\"Dword\"=dword:8000000a"},
+        {"ShortDword", REG_DWORD, QByteArray("\x01\x02", 2), "\"ShortDword\"=hex(4):01,02"},
+        {"BigEndian", REG_DWORD_BIG_ENDIAN, QByteArray("\0\0\0\x01", 4), "\"BigEndian\"=hex(5):00,00,00,01"},
+        {"Link", REG_LINK, "x", "\"Link\"=hex(6):78"},
+        {"Multi", REG_MULTI_SZ, QByteArray("a\0b\0\0", 5), "\"Multi\"=hex(7):61,00,62,00,00"},
+        {"Qword", REG_QWORD, QByteArray("\1\0\0\0\0\0\0\0", 8), "\"Qword\"=hex(b):01,00,00,00,00,00,00,00"},
+        {"None", REG_NONE, "", "\"None\"=hex(0):"},
+        {"Odd\"Name\\", 0x12345, "z", "\"Odd\\\"Name\\\\\"=hex(12345):7a"},
+        {"", REG_SZ, "default", "@=\"default\""},
+    };
+}
+
+TEST_F(RegistryFormat, EveryTypeKeepsItsExactBytesThroughTheFile)
+{
+    const HKEY key = Create(HKEY_CURRENT_USER, kKey);
+    for (const Sample& sample : Samples())
+        ASSERT_EQ(RegSetValueEx(key, QString::fromUtf8(sample.name), sample.type, sample.data), ERROR_SUCCESS);
+    RegCloseKey(key);
+
+    const QByteArray file = ReadAll(userFile());
+    EXPECT_TRUE(file.startsWith("Windows Registry Editor Version 5.00\n")) << file.constData();
+    EXPECT_TRUE(file.contains("\n[HKEY_CURRENT_USER\\Software\\Brellwick\\Quillery]\n")) << file.constData();
+    for (const Sample& sample : Samples())
+        EXPECT_TRUE(file.contains('\n' + QByteArray(sample.line) + '\n')) << sample.line << "\n" << file.constData();
+
+    ReloadRegistryConfiguration();
+    HKEY reread = 0;
+    ASSERT_EQ(RegOpenKeyEx(HKEY_CURRENT_USER, kKey, KEY_READ, &reread), ERROR_SUCCESS);
+    quint32 index = 0;
+    for (const Sample& sample : Samples()) {
+        QString name;
+        quint32 type = 0;
+        QByteArray data;
+        ASSERT_EQ(RegEnumValue(reread, index++, &name, &type, &data), ERROR_SUCCESS);
+        EXPECT_EQ(name, QString::fromUtf8(sample.name));
+        EXPECT_EQ(type, sample.type) << sample.name;
+        EXPECT_EQ(data, sample.data) << sample.name;
+    }
+    RegCloseKey(reread);
+}
+
+TEST_F(RegistryFormat, KeysWithoutValuesAndRootValuesSurvive)
+{
+    Create(HKEY_LOCAL_MACHINE, QStringLiteral("SOFTWARE\\Brellwick"));
+    ASSERT_EQ(RegSetValueEx(HKEY_LOCAL_MACHINE, QStringLiteral("AtRoot"), REG_SZ, "r"), ERROR_SUCCESS);
+    ReloadRegistryConfiguration();
+    HKEY key = 0;
+    EXPECT_EQ(RegOpenKeyEx(HKEY_LOCAL_MACHINE, QStringLiteral("software\\brellwick"), KEY_READ, &key),
+              ERROR_SUCCESS);
+    RegCloseKey(key);
+    EXPECT_EQ(Text(HKEY_LOCAL_MACHINE, QString(), QStringLiteral("AtRoot")), QByteArray("r"));
+    EXPECT_EQ(ReadAll(machineFile()), QByteArray("Windows Registry Editor Version 5.00\n"
+                                                 "\n[HKEY_LOCAL_MACHINE]\n\"AtRoot\"=\"r\"\n"
+                                                 "\n[HKEY_LOCAL_MACHINE\\SOFTWARE]\n"
+                                                 "\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Brellwick]\n"));
+}
+
+TEST_F(RegistryFormat, ReadsHandWrittenFiles)
+{
+    WriteAll(userFile(), "\xef\xbb\xbfWindows Registry Editor Version 5.00\r\n"
+                         "\r\n"
+                         "; settings restored by hand\r\n"
+                         "[hkey_current_user\\Software\\Brellwick\\Quillery]\r\n"
+                         "@=\"dflt\"\r\n"
+                         "\"Path\"=\"C:\\\\Scripts\"\r\n"
+                         "\"Count\"=dword:0000002a\r\n"
+                         "\"List\"=hex(7):61,00,\\\r\n"
+                         "  62,00,00,00\r\n"
+                         "\r\n"
+                         "[HKEY_CURRENT_USER\\Software\\Brellwick\\Quillery\\Fonts]\r\n");
+    EXPECT_EQ(Text(HKEY_CURRENT_USER, kKey, QString()), QByteArray("dflt"));
+    EXPECT_EQ(Text(HKEY_CURRENT_USER, kKey, QStringLiteral("Path")), QByteArray("C:\\Scripts"));
+    EXPECT_EQ(Text(HKEY_CURRENT_USER, kKey, QStringLiteral("Count")), QByteArray("\x2a\0\0\0", 4));
+    EXPECT_EQ(Text(HKEY_CURRENT_USER, kKey, QStringLiteral("List")), QByteArray("a\0b\0\0\0", 6));
+    HKEY fonts = 0;
+    EXPECT_EQ(RegOpenKeyEx(HKEY_CURRENT_USER, kKey + QStringLiteral("\\Fonts"), KEY_READ, &fonts), ERROR_SUCCESS);
+    RegCloseKey(fonts);
+}
+
+} // namespace
