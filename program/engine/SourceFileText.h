@@ -1,0 +1,13 @@
+#pragma once
+// Reading a whole source or cover-sheet file as text: a byte-order mark is honoured (UTF-8, UTF-16),
+// valid UTF-8 is taken as such, anything else as Windows-1252.
+
+#include <QByteArray>
+#include <QString>
+
+// The file's text; raises platform::VbError (53 file not found, 75 path/file access error) when it
+// cannot be opened or read.
+QString ReadSourceFileText(const QString& path);
+
+// The text of bytes by the rules above.
+QString DecodeSourceBytes(const QByteArray& bytes);

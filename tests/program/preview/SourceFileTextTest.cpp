@@ -1,0 +1,47 @@
+#include "program/engine/SourceFileText.h"
+
+#include "platform/vb/VbError.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+TEST(SourceFileText, DecodesByMarkThenUtf8ThenWindows1252)
+{
+    const struct {
+        QByteArray bytes;
+        QString text;
+    } cases[] = {
+        {QByteArray("\xEF\xBB\xBFx = \"\xC3\xA9\""), QStringLiteral("x = \"é\"")},
+        {QByteArray("\xFF\xFEx\0=\0", 6), QStringLiteral("x=")},
+        {QByteArray("\xFE\xFF\0x\0=", 6), QStringLiteral("x=")},
+        {QByteArray("caf\xC3\xA9"), QStringLiteral("café")},
+        {QByteArray("caf\xE9 \x80 \x96"), QStringLiteral("café € –")},
+        {QByteArray("a\0b", 3), QString(QStringLiteral("a")) + QChar(0) + QStringLiteral("b")},
+        {QByteArray(), QString()},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DecodeSourceBytes(c.bytes), c.text) << c.bytes.toHex().constData();
+}
+
+TEST(SourceFileText, MissingFileAndFolderRaiseFileErrors)
+{
+    QTemporaryDir dir;
+    try {
+        ReadSourceFileText(dir.filePath(QStringLiteral("missing.vbs")));
+        FAIL() << "no error";
+    } catch (const platform::VbError& error) {
+        EXPECT_EQ(error.Number, platform::vbErrFileNotFound);
+    }
+    EXPECT_THROW(ReadSourceFileText(dir.path()), platform::VbError);
+}
+
+TEST(SourceFileText, ReadsAWholeFile)
+{
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("a.vbs")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("Dim a\r\nDim b\n");
+    file.close();
+    EXPECT_EQ(ReadSourceFileText(file.fileName()), QStringLiteral("Dim a\r\nDim b\n"));
+}
