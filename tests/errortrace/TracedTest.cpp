@@ -1,0 +1,62 @@
+#include "TraceFixture.h"
+
+#include "program/common/Application.h"
+#include "program/common/Traced.h"
+
+#include <stdexcept>
+
+namespace errortrace_test {
+namespace {
+
+TEST_F(TraceFixture, ATracedFailureIsReportedOnceClearedAndTheValueSoFarKept)
+{
+    RecordReports();
+    int result = 0;
+    Traced(QStringLiteral("basCommonRoutines"), QStringLiteral("ShowCaption"), [&](Tracer& trace) {
+        result = 1;
+        trace.Stage(QStringLiteral("Set caption"));
+        throw platform::VbError(91, QStringLiteral("Quillery"), QStringLiteral("Object variable not set"));
+        result = 2;
+    });
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(platform::Err().Number, 0);
+    ASSERT_EQ(reports.size(), 1);
+    const QString& body = reports[0].Body;
+    EXPECT_TRUE(body.startsWith(QStringLiteral("Error Number  : 91\nDescription   : Object variable not set\n\n")));
+    EXPECT_TRUE(body.contains(QStringLiteral("Version       : 1.2.42\nComponent     : basCommonRoutines\n"
+                                             "Member        : ShowCaption\nStage         : Set caption\n")));
+    EXPECT_TRUE(body.contains(QStringLiteral("Application   : ") + App().EXEName() + QLatin1Char('\n')));
+}
+
+TEST_F(TraceFixture, AnyOtherExceptionIsReportedAsAnError)
+{
+    RecordReports();
+    Traced(QStringLiteral("basMain"), QStringLiteral("Main"), [](Tracer&) { throw std::runtime_error("disk on fire"); });
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_TRUE(reports[0].Body.contains(QStringLiteral("Description   : disk on fire\n")));
+    EXPECT_TRUE(reports[0].Body.contains(QStringLiteral("Stage         : Entry Point\n")));
+}
+
+TEST_F(TraceFixture, ASucceedingTracedProcedureShowsNothing)
+{
+    bool ran = false;
+    Traced(QStringLiteral("basMain"), QStringLiteral("Main"), [&](Tracer& trace) {
+        trace.Stage(QStringLiteral("Work"));
+        ran = true;
+    });
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(ReportsShown(), 0);
+}
+
+TEST(Application, NamesTheProgramAndItsVersion)
+{
+    ComPtr<IDispatch> app = App().Dispatch();
+    EXPECT_EQ(GetProperty(app.Get(), QStringLiteral("major")).toInt(), 1);
+    EXPECT_EQ(GetProperty(app.Get(), QStringLiteral("Minor")).toInt(), 2);
+    EXPECT_EQ(GetProperty(app.Get(), QStringLiteral("Revision")).toInt(), 42);
+    EXPECT_EQ(GetProperty(app.Get(), QStringLiteral("EXEName")).toString(), QStringLiteral("errortrace_test"));
+    EXPECT_EQ(App().Title(), QStringLiteral("Quillery"));
+}
+
+} // namespace
+} // namespace errortrace_test
