@@ -96,6 +96,17 @@ TEST_F(ControlServersTest, InvalidStyleFailsWithTheControlsErrorRecord)
     EXPECT_EQ(error.Number, 380);
     EXPECT_EQ(error.Source, QStringLiteral("Jumpwire.BackStyle"));
     EXPECT_EQ(error.Description, QStringLiteral("Illegal Property Value"));
+
+    try {
+        PutProperty(label.Get(), QStringLiteral("style"), 5);
+        ADD_FAILURE() << "late-bound Style accepted 5";
+    } catch (const platform::VbError& lateBound) {
+        EXPECT_EQ(lateBound.Number, 380);
+        EXPECT_EQ(lateBound.Source, QStringLiteral("Jumpwire.Style"));
+    }
+    JumpwireKit::Styles style = JumpwireKit::Graphical;
+    ASSERT_EQ(label->get_Style(&style), S_OK);
+    EXPECT_EQ(style, JumpwireKit::Standard);
 }
 
 TEST_F(ControlServersTest, HostCancellingHyperJumpKeepsTheAddressClosed)

@@ -100,10 +100,14 @@ TEST_F(JumpwireTest, WritesChangedPropertiesInTheirFixedOrderAndReadsThemBack)
     control.SetBackStyle(Transparent);
     control.SetFont(font);
     control.SetCaption(QStringLiteral("Visit us"));
+    QPixmap picture(5, 7);
+    picture.fill(Qt::green);
+    control.SetPicture(picture);
     control.SetEnabled(false);
     PropertyBag bag;
     control.WriteProperties(bag);
-    EXPECT_EQ(bag.Names(), QStringList({"Caption", "Font", "BackStyle", "Enabled", "BackColor", "LinkColor", "URL"}));
+    EXPECT_EQ(bag.Names(),
+              QStringList({"Caption", "Font", "BackStyle", "Enabled", "BackColor", "LinkColor", "Picture", "URL"}));
 
     FakeSite otherSite;
     Jumpwire loaded;
@@ -118,6 +122,7 @@ TEST_F(JumpwireTest, WritesChangedPropertiesInTheirFixedOrderAndReadsThemBack)
     EXPECT_EQ(loaded.LinkColor(), 0x00008000u);
     EXPECT_TRUE(loaded.Hover());
     EXPECT_EQ(loaded.URL(), "https://example.org/");
+    EXPECT_EQ(loaded.Picture().size(), QSize(5, 7));
     EXPECT_TRUE(otherSite.Changed.isEmpty()) << "loading is not a change";
 }
 
