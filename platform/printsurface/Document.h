@@ -1,0 +1,112 @@
+#pragma once
+// The recorded document of a print surface: pages with their geometry and furniture, and a display list
+// of what was drawn on each. Every output (preview, printer, PDF, the exporters) reads this model.
+// All lengths are twips (1440 per inch), measured from the top left corner of the sheet.
+
+#include "platform/vb/OleColor.h"
+
+#include <QHash>
+#include <QImage>
+#include <QString>
+#include <QStringList>
+#include <variant>
+#include <vector>
+
+namespace platform {
+
+// Font and colour of text. Documents keep each distinct one once; runs refer to it by index.
+struct RunStyle {
+    QString FontName;
+    double FontSize = 10.0;   // points
+    bool Bold = false;
+    bool Italic = false;
+    bool Underline = false;
+    OleColor Color = 0;
+
+    bool operator==(const RunStyle&) const = default;
+};
+
+size_t qHash(const RunStyle& style, size_t seed = 0) noexcept;
+
+// Text on one line in one style. Adjacent output of one style on one line is merged into one run.
+struct TextRun {
+    QString Text;
+    int Style = 0;            // index into Document::Styles
+    double X = 0;             // left edge
+    double Y = 0;             // top of the line the run sits on
+    double Baseline = 0;      // where the glyphs stand; the highest font of the line decides it
+    double Width = 0;         // advance of the text
+    double Height = 0;        // line height of the run's font (line spacing applied)
+};
+
+struct LineItem {
+    double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+    double PenWidth = 1;      // twips
+    OleColor Color = 0;
+};
+
+struct PictureItem {
+    QImage Image;
+    double X = 0, Y = 0, Width = 0, Height = 0;
+};
+
+using DisplayItem = std::variant<TextRun, LineItem, PictureItem>;
+
+// Left and right edge of a column (from 1) of a sheet split into columns between its margins.
+struct ColumnSpan {
+    double Left = 0, Right = 0;
+};
+ColumnSpan ColumnEdges(double sheetWidth, double marginLeft, double marginRight, int columns, double spacing,
+                       int column);
+
+// Page border styles (the surface's PageBorder).
+enum PageBorderStyle : int {
+    pbNone = 0, pbBottom = 1, pbTop = 2, pbTopBottom = 3, pbBox = 4, pbColumns = 5,
+    pbColumnsTopBottom = 6, pbAll = 7,
+};
+
+struct Page {
+    // Sheet and layout, as in force when the page began (columns, margins and border follow later
+    // changes made while the page is still the current one).
+    double Width = 12240;
+    double Height = 15840;
+    int PaperSize = 1;        // the platform's paper code; 256 for a custom size
+    int Orientation = 0;      // 0 portrait, 1 landscape
+    double MarginLeft = 1440, MarginTop = 1440, MarginRight = 1440, MarginBottom = 1440;
+    int Columns = 1;
+    double ColumnSpacing = 360;
+    int Border = pbNone;
+
+    // Furniture: "left|centre|right" texts, "%d" standing for the page number, in HeaderStyle.
+    QString Header;
+    QString Footer;
+    int HeaderStyle = 0;      // index into Document::Styles
+    bool HeaderFlag = false;
+
+    std::vector<DisplayItem> Items;   // in drawing order
+
+    ColumnSpan Column(int column) const;   // column from 1
+    double BodyTop() const { return MarginTop; }
+    double BodyBottom() const { return Height - MarginBottom; }
+};
+
+class Document {
+public:
+    std::vector<Page> Pages;
+    std::vector<RunStyle> Styles;
+    QString Name;
+    int ScaleOutput = 100;    // percent applied when printing; 0 counts as 100
+
+    // The index of a style, adding it on first use.
+    int StyleIndex(const RunStyle& style);
+    void Clear();
+
+private:
+    QHash<RunStyle, int> m_styleIndex;
+};
+
+// "left|centre|right" split into exactly three parts (missing ones empty, later ones dropped),
+// with "%d" replaced by the page number.
+QStringList HeaderParts(const QString& text, int pageNumber);
+
+} // namespace platform

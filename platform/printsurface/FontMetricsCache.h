@@ -1,0 +1,40 @@
+#pragma once
+// Text measuring on a 1440-dpi device with hinting off, so that screen, printer and PDF agree.
+// One metrics object per font, kept for the life of the cache; the engine measures per token.
+
+#include "platform/printsurface/Document.h"
+
+#include <QFontMetricsF>
+#include <QHash>
+#include <memory>
+#include <unordered_map>
+
+class QPaintDevice;
+
+namespace platform {
+
+class FontMetricsCache {
+public:
+    const QFontMetricsF& Metrics(const RunStyle& style);
+    // Advance of a one-line text; words repeat a lot in source code, so widths are kept per font.
+    double Width(const RunStyle& style, const QString& text);
+
+private:
+    struct Entry {
+        std::unique_ptr<QFontMetricsF> Metrics;
+        QHash<QString, double> Widths;
+    };
+    Entry& EntryOf(const RunStyle& style);
+
+    struct FontHash {
+        size_t operator()(const RunStyle& style) const noexcept { return qHash(style); }
+    };
+    std::unordered_map<RunStyle, std::unique_ptr<Entry>, FontHash> m_entries;   // colour ignored
+    RunStyle m_lastFont;
+    Entry* m_last = nullptr;
+};
+
+// The 1440-dpi paint device fonts are measured on.
+QPaintDevice& TwipsDevice();
+
+} // namespace platform

@@ -1,0 +1,126 @@
+#include "platform/printsurface/PageRenderer.h"
+
+#include "platform/printsurface/PrintSurface.h"
+
+#include <QPainter>
+#include <QPen>
+
+namespace platform {
+
+namespace {
+
+constexpr double kBorderGap = 90;      // between the text area and the border
+constexpr double kBorderWidth = 15;
+
+template <class... Ts> struct Overloaded : Ts... { using Ts::operator()...; };
+template <class... Ts> Overloaded(Ts...) -> Overloaded<Ts...>;
+
+} // namespace
+
+const QFont& PageRenderer::FontOf(int style)
+{
+    if (m_fonts.size() < m_document.Styles.size()) {
+        m_fonts.resize(m_document.Styles.size());
+        m_fontMade.resize(m_document.Styles.size(), false);
+    }
+    if (!m_fontMade[size_t(style)]) {
+        m_fonts[size_t(style)] = PrintSurface::RenderFont(m_document.Styles[size_t(style)]);
+        m_fontMade[size_t(style)] = true;
+    }
+    return m_fonts[size_t(style)];
+}
+
+void PageRenderer::Render(QPainter& painter, int pageNumber)
+{
+    const Page& page = m_document.Pages.at(size_t(pageNumber - 1));
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    int penStyle = -1;
+    for (const DisplayItem& item : page.Items) {
+        std::visit(Overloaded{
+                       [&](const TextRun& run) {
+                           if (run.Style != penStyle) {
+                               const RunStyle& style = m_document.Styles[size_t(run.Style)];
+                               painter.setFont(FontOf(run.Style));
+                               painter.setPen(OleToQColor(style.Color));
+                               penStyle = run.Style;
+                           }
+                           painter.drawText(QPointF(run.X, run.Baseline), run.Text);
+                       },
+                       [&](const LineItem& line) {
+                           QPen pen(OleToQColor(line.Color));
+                           pen.setWidthF(std::max(1.0, line.PenWidth));
+                           pen.setCapStyle(Qt::FlatCap);
+                           painter.setPen(pen);
+                           painter.drawLine(QPointF(line.X1, line.Y1), QPointF(line.X2, line.Y2));
+                           penStyle = -1;
+                       },
+                       [&](const PictureItem& picture) {
+                           painter.drawImage(QRectF(picture.X, picture.Y, picture.Width, picture.Height),
+                                             picture.Image);
+                       },
+                   },
+                   item);
+    }
+    RenderFurniture(painter, page, pageNumber);
+    RenderBorder(painter, page);
+    painter.restore();
+}
+
+void PageRenderer::RenderFurniture(QPainter& painter, const Page& page, int pageNumber)
+{
+    if (page.Header.isEmpty() && page.Footer.isEmpty())
+        return;
+    const RunStyle& style = m_document.Styles.at(size_t(page.HeaderStyle));
+    const QFontMetricsF& metrics = m_metrics.Metrics(style);
+    painter.setFont(FontOf(page.HeaderStyle));
+    painter.setPen(OleToQColor(style.Color));
+    const double left = page.MarginLeft;
+    const double right = page.Width - page.MarginRight;
+    auto drawParts = [&](const QString& text, double top) {
+        const QStringList parts = HeaderParts(text, pageNumber);
+        const double baseline = top + metrics.ascent();
+        painter.drawText(QPointF(left, baseline), parts[0]);
+        const double centreWidth = m_metrics.Width(style, parts[1]);
+        painter.drawText(QPointF((left + right - centreWidth) / 2, baseline), parts[1]);
+        painter.drawText(QPointF(right - m_metrics.Width(style, parts[2]), baseline), parts[2]);
+    };
+    // Each stands in the middle of its margin.
+    if (!page.Header.isEmpty())
+        drawParts(page.Header, std::max(0.0, (page.MarginTop - metrics.height()) / 2));
+    if (!page.Footer.isEmpty())
+        drawParts(page.Footer, page.Height - page.MarginBottom + std::max(0.0, (page.MarginBottom - metrics.height()) / 2));
+}
+
+void PageRenderer::RenderBorder(QPainter& painter, const Page& page)
+{
+    const bool top = page.Border == pbTop || page.Border == pbTopBottom || page.Border == pbColumnsTopBottom;
+    const bool bottom = page.Border == pbBottom || page.Border == pbTopBottom || page.Border == pbColumnsTopBottom;
+    const bool box = page.Border == pbBox || page.Border == pbAll;
+    const bool columns = page.Border == pbColumns || page.Border == pbColumnsTopBottom || page.Border == pbAll;
+    if (!top && !bottom && !box && !columns)
+        return;
+    QPen pen(Qt::black);
+    pen.setWidthF(kBorderWidth);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    const QRectF frame(QPointF(page.MarginLeft - kBorderGap, page.MarginTop - kBorderGap),
+                       QPointF(page.Width - page.MarginRight + kBorderGap,
+                               page.Height - page.MarginBottom + kBorderGap));
+    if (box)
+        painter.drawRect(frame);
+    if (top)
+        painter.drawLine(frame.topLeft(), frame.topRight());
+    if (bottom)
+        painter.drawLine(frame.bottomLeft(), frame.bottomRight());
+    if (columns) {
+        for (int column = 1; column < page.Columns; ++column) {
+            const double x = (page.Column(column).Right + page.Column(column + 1).Left) / 2;
+            painter.drawLine(QPointF(x, frame.top()), QPointF(x, frame.bottom()));
+        }
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,44 @@
+#pragma once
+// Shows a print surface's document on screen in its zoom mode, painting only the pages in view.
+// The user zooms with Ctrl+wheel or +/- and pages with Page Up/Down, Home and End (or the wheel past
+// a page's end); the surface then raises BeforeUserZoom/AfterUserZoom or BeforeUserPage/AfterUserPage.
+
+#include <QAbstractScrollArea>
+#include <QPointer>
+
+namespace platform {
+
+class PrintSurface;
+
+class PreviewWidget : public QAbstractScrollArea {
+    Q_OBJECT
+public:
+    explicit PreviewWidget(PrintSurface& surface, QWidget* parent = nullptr);
+
+    // Screen pixels per twip in the current mode, horizontally and vertically.
+    QSizeF Scale() const;
+    // Pages drawn by the last paint (from 1); for tests and the curious.
+    QList<int> PaintedPages() const { return m_paintedPages; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+
+private:
+    struct Slot {
+        int Page = 0;
+        QRectF Rect;   // in content pixels
+    };
+    QList<Slot> Layout() const;
+    QSizeF ContentSize(const QList<Slot>& placed) const;
+    void UpdateScrollBars();
+    void ZoomBy(double factor);
+
+    QPointer<PrintSurface> m_surface;
+    QList<int> m_paintedPages;
+};
+
+} // namespace platform

@@ -1,0 +1,36 @@
+#pragma once
+// Named text styles of a print surface: a style keeps a font and a text colour under a name.
+
+#include "platform/printsurface/Document.h"
+
+#include <QHash>
+#include <QString>
+
+namespace platform {
+
+class PrintSurface;
+
+class PrintStyles {
+public:
+    explicit PrintStyles(PrintSurface& surface) : m_surface(surface) {}
+
+    // What Add keeps: the font (name, size, bold, italic, underline) and the text colour.
+    static constexpr int kFontAndColor = 1;
+
+    void Clear() { m_styles.clear(); }
+    // Stores the surface's current font and colour under the name (names ignore case); replaces a
+    // style of the same name.
+    void Add(const QString& name, int what = kFontAndColor);
+    // Makes the style's font and colour the surface's current ones; an unknown name raises VbError 5.
+    void Apply(const QString& name);
+    int Count() const { return int(m_styles.size()); }
+    bool Contains(const QString& name) const { return m_styles.contains(name.toCaseFolded()); }
+    // The stored style; a default style for an unknown name.
+    RunStyle Style(const QString& name) const { return m_styles.value(name.toCaseFolded()); }
+
+private:
+    PrintSurface& m_surface;
+    QHash<QString, RunStyle> m_styles;
+};
+
+} // namespace platform

@@ -1,0 +1,820 @@
+#include "platform/printsurface/PrintSurface.h"
+
+#include "platform/printsurface/FontMetricsCache.h"
+#include "platform/printsurface/PaperTable.h"
+#include "platform/vb/VbError.h"
+
+#include <QFontMetricsF>
+#include <QRegularExpression>
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+namespace {
+
+constexpr qint32 kInvalidPropertyValue = 380;
+constexpr double kColumnSpacing = 360;   // a quarter inch between columns
+constexpr double kSamePosition = 0.01;
+
+[[noreturn]] void InvalidValue(const QString& what)
+{
+    throw VbError(kInvalidPropertyValue, QStringLiteral("PrintSurface"),
+                  QStringLiteral("Invalid property value: %1").arg(what));
+}
+
+QStringList HardLines(const QString& text)
+{
+    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
+    return text.split(lineBreak);
+}
+
+} // namespace
+
+PrintSurface::PrintSurface(QObject* parent)
+    : QObject(parent), m_styles(*this), m_metrics(std::make_unique<FontMetricsCache>())
+{
+}
+
+PrintSurface::~PrintSurface() = default;
+
+// ---- document ----
+
+void PrintSurface::StartDoc()
+{
+    m_errorCode = errNone;
+    if (m_documentState == docOpen || m_documentState == docPrinting) {
+        RaiseError(errAlreadyOpen);
+        return;
+    }
+    const QString name = m_document.Name;
+    m_document.Clear();
+    m_document.Name = name;
+    m_document.ScaleOutput = m_scaleOutput;
+    m_styleIndex = -1;
+    m_currentPage = 0;
+    m_previewPage = 1;
+    m_documentState = docOpen;
+    m_exporter.reset();
+    if (!m_exportFile.isEmpty()) {
+        try {
+            m_exporter = extensions::CreateExporter(*this);
+        } catch (const VbError&) {
+            RaiseError(errCannotOpenFile);
+        }
+    }
+    BeginPage();
+}
+
+void PrintSurface::EndDoc()
+{
+    if (m_documentState != docOpen)
+        return;
+    ClosePage();
+    m_documentState = docEnded;
+    if (m_exporter) {
+        try {
+            m_exporter->Finish(*this);
+        } catch (const VbError&) {
+            RaiseError(errCannotOpenFile);
+        }
+        m_exporter.reset();
+    }
+    emit ViewChanged();
+    if (!m_preview)
+        PrintDoc(false, 0, 0);
+}
+
+void PrintSurface::EnsureDocumentOpen()
+{
+    if (m_documentState != docOpen)
+        StartDoc();
+}
+
+bool PrintSurface::HasOpenPage() const
+{
+    return m_documentState == docOpen && !m_document.Pages.empty();
+}
+
+Page& PrintSurface::CurrentPageRecord()
+{
+    return m_document.Pages.back();
+}
+
+Page PrintSurface::NewPageRecord() const
+{
+    Page page;
+    page.Width = PageWidth();
+    page.Height = PageHeight();
+    page.PaperSize = m_paperSize;
+    page.Orientation = m_orientation;
+    page.ColumnSpacing = kColumnSpacing;
+    return page;
+}
+
+void PrintSurface::PageRecordChanged()
+{
+    if (!HasOpenPage())
+        return;
+    Page& page = CurrentPageRecord();
+    page.MarginLeft = m_marginLeft;
+    page.MarginTop = m_marginTop;
+    page.MarginRight = m_marginRight;
+    page.MarginBottom = m_marginBottom;
+    page.Columns = m_columns;
+    page.Border = m_pageBorder;
+    page.Header = m_header;
+    page.Footer = m_footer;
+    page.HeaderStyle = m_document.StyleIndex(m_headerStyle);
+    page.HeaderFlag = m_headerFlag;
+}
+
+void PrintSurface::BeginPage()
+{
+    m_document.Pages.push_back(NewPageRecord());
+    PageRecordChanged();
+    m_currentPage = PageCount();
+    m_currentColumn = 1;
+    m_columnLine = 1;
+    m_lineRuns.clear();
+    m_lineHasOutput = false;
+    m_lineHeight = 0;
+    m_lineAscent = 0;
+    m_currentX = TextAreaLeft() + m_indentLeft;
+    m_currentY = m_marginTop;
+    emit NewPageEvent();
+}
+
+void PrintSurface::ClosePage()
+{
+    FinishLineBaselines();
+    if (!m_exporter)
+        return;
+    try {
+        m_exporter->PageCompleted(*this, m_currentPage);
+    } catch (const VbError&) {
+        m_exporter.reset();
+        RaiseError(errCannotOpenFile);
+    }
+}
+
+// ---- pages and columns ----
+
+void PrintSurface::NewPage()
+{
+    if (m_documentState != docOpen) {
+        StartDoc();
+        return;
+    }
+    ClosePage();
+    BeginPage();
+}
+
+void PrintSurface::NewColumn()
+{
+    if (m_documentState != docOpen || m_currentColumn >= m_columns) {
+        NewPage();
+        return;
+    }
+    FinishLineBaselines();
+    m_lineHasOutput = false;
+    m_lineHeight = 0;
+    m_lineAscent = 0;
+    ++m_currentColumn;
+    m_columnLine = 1;
+    m_currentX = TextAreaLeft() + m_indentLeft;
+    m_currentY = m_marginTop;
+    emit NewColumnEvent();
+}
+
+void PrintSurface::SetPreviewPage(int page)
+{
+    m_previewPage = std::clamp(page, 1, std::max(1, PageCount()));
+    emit ViewChanged();
+}
+
+// ---- page layout ----
+
+void PrintSurface::SetPaperSize(int code)
+{
+    if (code == kPaperCustom) {
+        m_paperSize = code;
+        return;
+    }
+    const std::optional<QPageSize> paper = StandardPaper(code);
+    if (!paper)
+        InvalidValue(QStringLiteral("paper size %1").arg(code));
+    const QSizeF twips = PaperSizeTwips(*paper);
+    m_paperSize = code;
+    m_paperWidth = twips.width();
+    m_paperHeight = twips.height();
+}
+
+void PrintSurface::SetPageOrientation(int orientation)
+{
+    if (orientation != orPortrait && orientation != orLandscape)
+        InvalidValue(QStringLiteral("orientation %1").arg(orientation));
+    m_orientation = orientation;
+}
+
+double PrintSurface::PageWidth() const
+{
+    return m_orientation == orLandscape ? m_paperHeight : m_paperWidth;
+}
+
+double PrintSurface::PageHeight() const
+{
+    return m_orientation == orLandscape ? m_paperWidth : m_paperHeight;
+}
+
+void PrintSurface::SetPageWidth(double twips)
+{
+    if (!(twips > 0))
+        InvalidValue(QStringLiteral("page width %1").arg(twips));
+    m_paperSize = kPaperCustom;
+    (m_orientation == orLandscape ? m_paperHeight : m_paperWidth) = twips;
+}
+
+void PrintSurface::SetPageHeight(double twips)
+{
+    if (!(twips > 0))
+        InvalidValue(QStringLiteral("page height %1").arg(twips));
+    m_paperSize = kPaperCustom;
+    (m_orientation == orLandscape ? m_paperWidth : m_paperHeight) = twips;
+}
+
+void PrintSurface::SetColumns(int columns)
+{
+    if (columns < 1)
+        InvalidValue(QStringLiteral("columns %1").arg(columns));
+    m_columns = columns;
+    PageRecordChanged();
+}
+
+void PrintSurface::SetMarginLeft(double twips)
+{
+    if (!(twips >= 0))
+        InvalidValue(QStringLiteral("margin %1").arg(twips));
+    m_marginLeft = twips;
+    PageRecordChanged();
+}
+
+void PrintSurface::SetMarginTop(double twips)
+{
+    if (!(twips >= 0))
+        InvalidValue(QStringLiteral("margin %1").arg(twips));
+    m_marginTop = twips;
+    PageRecordChanged();
+}
+
+void PrintSurface::SetMarginRight(double twips)
+{
+    if (!(twips >= 0))
+        InvalidValue(QStringLiteral("margin %1").arg(twips));
+    m_marginRight = twips;
+    PageRecordChanged();
+}
+
+void PrintSurface::SetMarginBottom(double twips)
+{
+    if (!(twips >= 0))
+        InvalidValue(QStringLiteral("margin %1").arg(twips));
+    m_marginBottom = twips;
+    PageRecordChanged();
+}
+
+void PrintSurface::SetLineSpacing(double percent)
+{
+    if (!(percent >= 0))
+        InvalidValue(QStringLiteral("line spacing %1").arg(percent));
+    m_lineSpacing = percent;
+}
+
+void PrintSurface::SetScaleOutput(int percent)
+{
+    if (percent < 0)
+        InvalidValue(QStringLiteral("scale %1").arg(percent));
+    m_scaleOutput = percent;
+    m_document.ScaleOutput = percent;
+}
+
+void PrintSurface::SetPageBorder(int style)
+{
+    m_pageBorder = style;
+    PageRecordChanged();
+}
+
+// ---- preview ----
+
+void PrintSurface::SetZoom(double percent)
+{
+    m_zoom = std::clamp(percent, std::min(m_zoomMin, m_zoomMax), std::max(m_zoomMin, m_zoomMax));
+    emit ViewChanged();
+}
+
+void PrintSurface::SetZoomMin(double percent)
+{
+    if (!(percent > 0))
+        InvalidValue(QStringLiteral("zoom %1").arg(percent));
+    m_zoomMin = percent;
+    SetZoom(m_zoom);
+}
+
+void PrintSurface::SetZoomMax(double percent)
+{
+    if (!(percent > 0))
+        InvalidValue(QStringLiteral("zoom %1").arg(percent));
+    m_zoomMax = percent;
+    SetZoom(m_zoom);
+}
+
+void PrintSurface::SetZoomMode(int mode)
+{
+    if (mode < zmPercentage || mode > zmStretch)
+        InvalidValue(QStringLiteral("zoom mode %1").arg(mode));
+    m_zoomMode = mode;
+    emit ViewChanged();
+}
+
+void PrintSurface::SetBackColor(OleColor color)
+{
+    m_backColor = color;
+    emit ViewChanged();
+}
+
+void PrintSurface::SetEmptyColor(OleColor color)
+{
+    m_emptyColor = color;
+    emit ViewChanged();
+}
+
+void PrintSurface::UserZoom(double zoom, int mode)
+{
+    emit BeforeUserZoom(zoom);
+    m_zoomMode = mode;
+    SetZoom(zoom);
+    emit AfterUserZoom();
+}
+
+void PrintSurface::UserPage(int page)
+{
+    page = std::clamp(page, 1, std::max(1, PageCount()));
+    if (page == m_previewPage)
+        return;
+    emit BeforeUserPage(page);
+    SetPreviewPage(page);
+    emit AfterUserPage();
+}
+
+// ---- output ----
+
+void PrintSurface::BreakIfPastBottom(double height)
+{
+    const bool atColumnTop = !m_lineHasOutput && m_currentY <= m_marginTop + kSamePosition;
+    if (atColumnTop || m_currentY + height <= PageHeight() - m_marginBottom + kSamePosition)
+        return;
+    if (m_currentColumn < m_columns)
+        NewColumn();
+    else
+        NewPage();
+}
+
+void PrintSurface::PlaceRun(const QString& text)
+{
+    if (text.isEmpty())
+        return;
+    const double height = LineHeight(m_style);
+    BreakIfPastBottom(height);
+    const QFontMetricsF& metrics = CurrentMetrics();
+    const double width = m_metrics->Width(m_style, text);
+    if (m_styleIndex < 0)
+        m_styleIndex = m_document.StyleIndex(m_style);
+
+    std::vector<DisplayItem>& items = CurrentPageRecord().Items;
+    TextRun* last = nullptr;
+    if (!m_lineRuns.empty() && m_lineRuns.back() == items.size() - 1)
+        last = std::get_if<TextRun>(&items.back());
+    if (last && last->Style == m_styleIndex && std::abs(last->X + last->Width - m_currentX) < kSamePosition
+        && std::abs(last->Y - m_currentY) < kSamePosition) {
+        last->Text += text;
+        last->Width += width;
+    } else {
+        TextRun run;
+        run.Text = text;
+        run.Style = m_styleIndex;
+        run.X = m_currentX;
+        run.Y = m_currentY;
+        run.Baseline = m_currentY + metrics.ascent();
+        run.Width = width;
+        run.Height = height;
+        items.push_back(std::move(run));
+        m_lineRuns.push_back(items.size() - 1);
+    }
+    m_lineHeight = std::max(m_lineHeight, height);
+    m_lineAscent = std::max(m_lineAscent, metrics.ascent());
+    m_currentX += width;
+    if (!m_lineHasOutput) {
+        m_lineHasOutput = true;
+        ++m_columnLine;
+    }
+}
+
+void PrintSurface::FinishLineBaselines()
+{
+    if (!HasOpenPage()) {
+        m_lineRuns.clear();
+        return;
+    }
+    std::vector<DisplayItem>& items = CurrentPageRecord().Items;
+    for (size_t index : m_lineRuns) {
+        if (auto* run = std::get_if<TextRun>(&items[index]))
+            run->Baseline = run->Y + m_lineAscent;
+    }
+    m_lineRuns.clear();
+}
+
+void PrintSurface::EndLine()
+{
+    FinishLineBaselines();
+    // At the top of a fresh column there is no line to end yet.
+    const bool atColumnTop = !m_lineHasOutput && m_columnLine < 2 && m_currentY <= m_marginTop + kSamePosition;
+    if (m_lineHasOutput)
+        m_currentY += m_lineHeight;
+    else if (!atColumnTop)
+        m_currentY += LineHeight(m_style);
+    m_lineHasOutput = false;
+    m_lineHeight = 0;
+    m_lineAscent = 0;
+    m_currentX = TextAreaLeft() + m_indentLeft;
+}
+
+void PrintSurface::Text(const QString& text)
+{
+    EnsureDocumentOpen();
+    const QStringList lines = HardLines(text);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i > 0)
+            EndLine();
+        PlaceRun(lines[i]);
+    }
+}
+
+void PrintSurface::Paragraph(const QString& text)
+{
+    EnsureDocumentOpen();
+    if (!text.isEmpty())
+        WrapParagraph(text, false, nullptr);
+    EndLine();
+    m_currentY += m_spaceAfter;
+}
+
+// Greedy word wrap within the text area; a word wider than a whole line breaks between characters.
+void PrintSurface::WrapParagraph(const QString& text, bool measureOnly, double* height)
+{
+    // Placing text may move to another column, so the edges are read afresh.
+    auto lineStart = [this] { return TextAreaLeft() + m_indentLeft; };
+    auto full = [&] { return std::max(0.0, TextAreaRight() - lineStart()); };
+    auto widthOf = [this](const QString& piece) {
+        qsizetype end = piece.size();
+        while (end > 0 && piece.at(end - 1) == QLatin1Char(' '))
+            --end;
+        return m_metrics->Width(m_style, piece.left(end));
+    };
+    double measuredX = m_currentX;
+    auto x = [&] { return measureOnly ? measuredX : m_currentX; };
+    int endedLines = 0;
+    auto flush = [&](const QString& line, bool endLine) {
+        if (!measureOnly) {
+            PlaceRun(line);
+            if (endLine)
+                EndLine();
+        }
+        if (endLine) {
+            ++endedLines;
+            measuredX = lineStart();
+        }
+    };
+
+    const QStringList hardLines = HardLines(text);
+    for (qsizetype h = 0; h < hardLines.size(); ++h) {
+        const QStringList words = hardLines[h].split(QLatin1Char(' '));
+        QString line;
+        for (qsizetype w = 0; w < words.size(); ++w) {
+            const QString piece = w + 1 < words.size() ? words[w] + QLatin1Char(' ') : words[w];
+            if (widthOf(line + piece) <= TextAreaRight() - x()) {
+                line += piece;
+                continue;
+            }
+            if (!line.isEmpty() || x() > lineStart() + kSamePosition) {
+                flush(line, true);
+                line.clear();
+            }
+            QString rest = piece;
+            while (rest.size() > 1 && widthOf(rest) > full()) {
+                qsizetype fit = 1;
+                while (fit < rest.size() && m_metrics->Width(m_style, rest.left(fit + 1)) <= full())
+                    ++fit;
+                flush(rest.left(fit), true);
+                rest = rest.mid(fit);
+            }
+            line = rest;
+        }
+        flush(line, h + 1 < hardLines.size());
+    }
+    if (height)
+        *height = (endedLines + 1) * LineHeight(m_style);
+}
+
+void PrintSurface::TextRTF(const QString& rtf)
+{
+    EnsureDocumentOpen();
+    if (const RichTextFlow& flow = extensions::RichText())
+        flow(*this, rtf);
+}
+
+void PrintSurface::RefreshTextArea()
+{
+}
+
+double PrintSurface::TextAreaLeft() const
+{
+    return ColumnEdges(PageWidth(), m_marginLeft, m_marginRight, m_columns, kColumnSpacing, m_currentColumn).Left;
+}
+
+double PrintSurface::TextAreaRight() const
+{
+    return ColumnEdges(PageWidth(), m_marginLeft, m_marginRight, m_columns, kColumnSpacing, m_currentColumn).Right;
+}
+
+// ---- measuring ----
+
+double PrintSurface::TextWidth(const QString& text) const
+{
+    double widest = 0;
+    for (const QString& line : HardLines(text))
+        widest = std::max(widest, m_metrics->Width(m_style, line));
+    return widest;
+}
+
+double PrintSurface::TextHeight(const QString& text) const
+{
+    return HardLines(text).size() * LineHeight(m_style);
+}
+
+void PrintSurface::MeasureText(const QString& text)
+{
+    m_measuredHeight = TextHeight(text);
+}
+
+void PrintSurface::MeasureParagraph(const QString& text)
+{
+    double height = 0;
+    WrapParagraph(text, true, &height);
+    m_measuredHeight = height;
+}
+
+double PrintSurface::LineHeight(const RunStyle& style) const
+{
+    const double spacing = m_lineSpacing > 0 ? m_lineSpacing : 100;
+    return Metrics(style).lineSpacing() * spacing / 100.0;
+}
+
+const QFontMetricsF& PrintSurface::Metrics(const RunStyle& style) const
+{
+    return m_metrics->Metrics(style);
+}
+
+const QFontMetricsF& PrintSurface::CurrentMetrics() const
+{
+    if (!m_currentMetrics)
+        m_currentMetrics = &m_metrics->Metrics(m_style);
+    return *m_currentMetrics;
+}
+
+QFont PrintSurface::RenderFont(const RunStyle& style)
+{
+    QFont font(style.FontName);
+    font.setPixelSize(std::max(1, int(std::lround(style.FontSize * 20))));
+    font.setBold(style.Bold);
+    font.setItalic(style.Italic);
+    font.setUnderline(style.Underline);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
+// ---- font ----
+
+void PrintSurface::FontChanged()
+{
+    m_styleIndex = -1;
+    m_currentMetrics = nullptr;
+}
+
+void PrintSurface::SetFontName(const QString& name)
+{
+    m_style.FontName = name;
+    FontChanged();
+}
+
+void PrintSurface::SetFontSize(double points)
+{
+    if (!(points > 0))
+        InvalidValue(QStringLiteral("font size %1").arg(points));
+    m_style.FontSize = points;
+    FontChanged();
+}
+
+void PrintSurface::SetFontBold(bool bold)
+{
+    m_style.Bold = bold;
+    FontChanged();
+}
+
+void PrintSurface::SetFontItalic(bool italic)
+{
+    m_style.Italic = italic;
+    FontChanged();
+}
+
+void PrintSurface::SetFontUnderline(bool underline)
+{
+    m_style.Underline = underline;
+    FontChanged();
+}
+
+void PrintSurface::SetTextColor(OleColor color)
+{
+    m_style.Color = color;
+    m_styleIndex = -1;
+}
+
+void PrintSurface::SetCurrentStyle(const RunStyle& style)
+{
+    m_style = style;
+    FontChanged();
+}
+
+// ---- header and footer ----
+
+void PrintSurface::SetHeader(const QString& text)
+{
+    m_header = text;
+    PageRecordChanged();
+}
+
+void PrintSurface::SetFooter(const QString& text)
+{
+    m_footer = text;
+    PageRecordChanged();
+}
+
+void PrintSurface::SetHeaderFontName(const QString& name)
+{
+    m_headerStyle.FontName = name;
+    PageRecordChanged();
+}
+
+void PrintSurface::SetHeaderFontSize(double points)
+{
+    if (!(points > 0))
+        InvalidValue(QStringLiteral("font size %1").arg(points));
+    m_headerStyle.FontSize = points;
+    PageRecordChanged();
+}
+
+void PrintSurface::SetHeaderFontBold(bool bold)
+{
+    m_headerStyle.Bold = bold;
+    PageRecordChanged();
+}
+
+void PrintSurface::SetHeaderFontItalic(bool italic)
+{
+    m_headerStyle.Italic = italic;
+    PageRecordChanged();
+}
+
+void PrintSurface::SetHeaderFontUnderline(bool underline)
+{
+    m_headerStyle.Underline = underline;
+    PageRecordChanged();
+}
+
+void PrintSurface::SetHeaderColor(OleColor color)
+{
+    m_headerStyle.Color = color;
+    PageRecordChanged();
+}
+
+void PrintSurface::SetHeaderFlag(bool flag)
+{
+    m_headerFlag = flag;
+    PageRecordChanged();
+}
+
+// ---- drawing ----
+
+void PrintSurface::DrawLine(double x1, double y1, double x2, double y2)
+{
+    EnsureDocumentOpen();
+    CurrentPageRecord().Items.push_back(LineItem{x1, y1, x2, y2, m_penWidth, m_penColor});
+}
+
+namespace {
+
+double DotsPerInch(int dotsPerMeter)
+{
+    return dotsPerMeter > 0 ? dotsPerMeter * 0.0254 : 96.0;
+}
+
+} // namespace
+
+double PrintSurface::PictureWidth(const QImage& picture)
+{
+    return picture.width() * 1440.0 / DotsPerInch(picture.dotsPerMeterX());
+}
+
+double PrintSurface::PictureHeight(const QImage& picture)
+{
+    return picture.height() * 1440.0 / DotsPerInch(picture.dotsPerMeterY());
+}
+
+void PrintSurface::DrawPicture(const QImage& picture, double x, double y, double width, double height)
+{
+    EnsureDocumentOpen();
+    if (picture.isNull())
+        return;
+    PictureItem item;
+    item.Image = picture;
+    item.X = x;
+    item.Y = y;
+    item.Width = width >= 0 ? width : PictureWidth(picture);
+    item.Height = height >= 0 ? height : PictureHeight(picture);
+    CurrentPageRecord().Items.push_back(std::move(item));
+}
+
+// ---- errors ----
+
+void PrintSurface::RaiseError(int code)
+{
+    m_errorCode = code;
+    emit Error();
+}
+
+// ---- export ----
+
+QString PrintSurface::ExportNavigation(int index) const
+{
+    if (index < 0 || index > 1)
+        InvalidValue(QStringLiteral("navigation bar %1").arg(index));
+    return m_exportNavigation[index];
+}
+
+void PrintSurface::SetExportNavigation(int index, const QString& html)
+{
+    if (index < 0 || index > 1)
+        InvalidValue(QStringLiteral("navigation bar %1").arg(index));
+    m_exportNavigation[index] = html;
+}
+
+// ---- tables ----
+
+TableBuilder& PrintSurface::Tables() const
+{
+    if (!m_tables)
+        m_tables = extensions::CreateTableBuilder();
+    if (!m_tables)
+        throw VbError(vbErrInvalidProcedureCall, QStringLiteral("PrintSurface"),
+                      QStringLiteral("Tables are not available on this print surface"));
+    return *m_tables;
+}
+
+void PrintSurface::StartTable()
+{
+    EnsureDocumentOpen();
+    Tables().StartTable(*this);
+}
+
+void PrintSurface::AddTable(const QString& format, const QString& header, const QString& body)
+{
+    EnsureDocumentOpen();
+    Tables().AddTable(*this, format, header, body);
+}
+
+QVariant PrintSurface::TableCell(int setting, int row1, int col1, int row2, int col2) const
+{
+    return Tables().TableCell(*this, TableCellRef{setting, row1, col1, row2, col2});
+}
+
+void PrintSurface::SetTableCell(int setting, const QVariant& value, int row1, int col1, int row2, int col2)
+{
+    Tables().SetTableCell(*this, TableCellRef{setting, row1, col1, row2, col2}, value);
+}
+
+void PrintSurface::EndTable()
+{
+    EnsureDocumentOpen();
+    Tables().EndTable(*this);
+}
+
+} // namespace platform

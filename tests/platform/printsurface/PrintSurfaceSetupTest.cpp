@@ -1,0 +1,112 @@
+// Page set-up, preview settings and the extension seams of the print surface.
+
+#include "platform/printsurface/PrintSurface.h"
+#include "platform/vb/VbError.h"
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+
+TEST(PrintSurfaceSetup, PaperCodesGiveTheirSheets)
+{
+    struct Case {
+        int Code;
+        double Width, Height;
+    };
+    const Case cases[] = {
+        {1, 12240, 15840},   // Letter
+        {5, 12240, 20160},   // Legal
+        {9, 11906, 16838},   // A4
+        {11, 8391, 11906},   // A5
+        {8, 16838, 23811},   // A3
+    };
+    PrintSurface surface;
+    for (const Case& c : cases) {
+        surface.SetPaperSize(c.Code);
+        EXPECT_EQ(surface.PaperSize(), c.Code);
+        EXPECT_NEAR(surface.PageWidth(), c.Width, 12) << c.Code;
+        EXPECT_NEAR(surface.PageHeight(), c.Height, 12) << c.Code;
+    }
+    EXPECT_THROW(surface.SetPaperSize(0), VbError);
+    EXPECT_THROW(surface.SetPaperSize(255), VbError);
+    EXPECT_EQ(surface.PaperSize(), 8);
+}
+
+TEST(PrintSurfaceSetup, ASetSheetSizeMakesTheUserPaperCustom)
+{
+    PrintSurface surface;
+    surface.SetPageWidth(10000);
+    surface.SetPageHeight(7000);
+    EXPECT_EQ(surface.PaperSize(), kPaperCustom);
+    EXPECT_EQ(surface.PageWidth(), 10000);
+    EXPECT_EQ(surface.PageHeight(), 7000);
+}
+
+TEST(PrintSurfaceSetup, OutOfRangeValuesAreRefused)
+{
+    PrintSurface surface;
+    EXPECT_THROW(surface.SetMarginLeft(-1), VbError);
+    EXPECT_THROW(surface.SetColumns(0), VbError);
+    EXPECT_THROW(surface.SetZoomMode(6), VbError);
+    EXPECT_THROW(surface.SetPageOrientation(2), VbError);
+    EXPECT_THROW(surface.SetFontSize(0), VbError);
+    EXPECT_THROW(surface.SetDuplex(4), VbError);
+    EXPECT_THROW(surface.PrintDialog(7), VbError);
+}
+
+TEST(PrintSurfaceSetup, ZoomStaysWithinItsRange)
+{
+    PrintSurface surface;
+    surface.SetZoomMax(100);
+    surface.SetZoomMin(25);
+    surface.SetZoom(400);
+    EXPECT_EQ(surface.Zoom(), 100);
+    surface.SetZoom(10);
+    EXPECT_EQ(surface.Zoom(), 25);
+    surface.SetZoomMode(zmStretch);
+    EXPECT_EQ(surface.ZoomMode(), zmStretch);
+}
+
+TEST(PrintSurfaceSetup, AnUnknownPrinterIsRefusedAndTheDefaultStays)
+{
+    PrintSurface surface;
+    const QString before = surface.Device();
+    EXPECT_THROW(surface.SetDevice(QStringLiteral("No Such Printer 42")), VbError);
+    EXPECT_EQ(surface.Device(), before);
+    surface.SetDevice(QString());
+    EXPECT_EQ(surface.Device(), before);
+}
+
+TEST(PrintSurfaceSetup, TheStandardPapersAreOfferedWithoutAPrinter)
+{
+    PrintSurface surface;
+    if (surface.DeviceCount() > 0)
+        GTEST_SKIP() << "a printer is installed; its own paper list applies";
+    EXPECT_TRUE(surface.PaperSizes(kPaperLetter));
+    EXPECT_TRUE(surface.PaperSizes(kPaperA4));
+    EXPECT_TRUE(surface.PaperSizes(kPaperCustom));
+    EXPECT_FALSE(surface.PaperSizes(0));
+    EXPECT_FALSE(surface.PaperSizes(300));
+    EXPECT_TRUE(surface.PaperBins(7));
+    EXPECT_FALSE(surface.PaperBins(1));
+    EXPECT_EQ(surface.Devices(0), QString());
+}
+
+TEST(PrintSurfaceSetup, PrintingWithoutAPrinterRaisesPrinterNotAvailable)
+{
+    PrintSurface surface;
+    if (surface.DeviceCount() > 0)
+        GTEST_SKIP() << "a printer is installed";
+    int errors = 0;
+    QObject::connect(&surface, &PrintSurface::Error, [&] { ++errors; });
+    surface.StartDoc();
+    surface.Text(QStringLiteral("x"));
+    surface.EndDoc();
+    EXPECT_FALSE(surface.PrintDoc(false, 1, 1));
+    EXPECT_EQ(errors, 1);
+    EXPECT_EQ(surface.ErrorCode(), errPrinterNotAvailable);
+}
+
+} // namespace
