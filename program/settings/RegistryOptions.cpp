@@ -1,0 +1,128 @@
+#include "RegistryOptions.h"
+
+#include "program/common/Application.h"
+#include "program/common/Traced.h"
+#include "program/settings/Regtools.h"
+#include "program/settings/SettingConversions.h"
+
+#include "platform/ui/UiServices.h"
+
+namespace basCommonRoutines {
+
+QString g_RegistryRoot;
+
+namespace {
+
+const QString kLocalMachine = QStringLiteral("HKEY_LOCAL_MACHINE");
+const QString kCurrentUser = QStringLiteral("HKEY_CURRENT_USER");
+
+// Open access scopes, and whether the failure message was shown inside them.
+int g_scopeDepth = 0;
+bool g_failureShown = false;
+
+void ShowRegistryFailure()
+{
+    if (g_scopeDepth > 0 && g_failureShown)
+        return;
+    g_failureShown = true;
+    platform::Ui().MsgBox(QStringLiteral("Failure to update registry"), platform::vbCritical | platform::vbOKOnly,
+                          App().Title());
+}
+
+// Writes the test value under the root and deletes it again; in a batch of its own, so that the pair
+// costs no file write.
+bool RootWritable(const QString& root)
+{
+    const platform::RegistryWriteBatch batch;
+    QString name = QStringLiteral("Testing");
+    QString data = QStringLiteral("Testing");
+    if (!g_RegTools().UpdateKey(root, QStringLiteral("SOFTWARE\\Brellwick\\"), name, data))
+        return false;
+    g_RegTools().DeleteKey(root, QStringLiteral("SOFTWARE\\Brellwick\\"), QStringLiteral("Testing"));
+    return true;
+}
+
+} // namespace
+
+RegistryAccessScope::RegistryAccessScope()
+{
+    if (g_scopeDepth++ == 0)
+        g_failureShown = false;
+}
+
+RegistryAccessScope::~RegistryAccessScope()
+{
+    // A file that cannot be written is a failed update, told like the others.
+    if (m_batch.Commit() != platform::ERROR_SUCCESS)
+        ShowRegistryFailure();
+    --g_scopeDepth;
+}
+
+void SelectRegistryRoot()
+{
+    g_RegistryRoot = kLocalMachine;
+    if (RootWritable(kLocalMachine))
+        return;
+    if (RootWritable(kCurrentUser)) {
+        g_RegistryRoot = kCurrentUser;
+        return;
+    }
+    ShowRegistryFailure();
+}
+
+QVariant ReadOption(const QString& keyPath, const QString& valueName, const QVariant& defaultValue)
+{
+    QVariant result;
+    Traced(QStringLiteral("basCommonRoutines"), QStringLiteral("ReadOption"), [&](Tracer& trace) {
+        SelectRegistryRoot();
+        trace.Stage(QStringLiteral("Read registry for key = ") + keyPath + QLatin1Char('\\') + valueName);
+        QString path = keyPath;
+        path.replace(QLatin1String("\\\\"), QLatin1String("\\"));
+        QString text;
+        const QString where = g_RegistryRoot + QLatin1Char('\\') + keyPath + QStringLiteral("', '") + valueName;
+        if (g_RegTools().GetKeyValue(g_RegistryRoot, path, valueName, text)) {
+            result = defaultValue.typeId() == QMetaType::Bool ? QVariant(StringToBoolean(text)) : QVariant(text);
+            trace.Stage(QStringLiteral("ReadOption('") + where + QStringLiteral("', '") + settings::VariantText(result)
+                        + QStringLiteral("') OK"));
+        } else {
+            result = defaultValue;
+            trace.Stage(QStringLiteral("ReadOption('") + where + QStringLiteral("', '') Failed. Default '")
+                        + settings::VariantText(defaultValue) + QStringLiteral(" ' assumed"));
+        }
+    });
+    return result;
+}
+
+void SaveOption(const QString& keyPath, const QString& valueName, const QVariant& value)
+{
+    Traced(QStringLiteral("basCommonRoutines"), QStringLiteral("SaveOption"), [&](Tracer&) {
+        SelectRegistryRoot();
+        QString name = valueName;
+        QString text = value.typeId() == QMetaType::Bool ? BooleanToString(value.toBool()) : settings::VariantText(value);
+        g_RegTools().UpdateKey(g_RegistryRoot, keyPath, name, text);
+    });
+}
+
+bool StringToBoolean(const QString& text)
+{
+    bool result = false;
+    Traced(QStringLiteral("basCommonRoutines"), QStringLiteral("StringToBoolean"), [&](Tracer&) {
+        result = text == QLatin1String("1") || text == QLatin1String("-1") || text == QLatin1String("True");
+    });
+    return result;
+}
+
+QString BooleanToString(bool value)
+{
+    QString result;
+    Traced(QStringLiteral("basCommonRoutines"), QStringLiteral("BooleanToString"), [&](Tracer&) {
+        result = value ? QStringLiteral("1") : QStringLiteral("0");
+    });
+    return result;
+}
+
+void TraceMessage(const QString&)
+{
+}
+
+} // namespace basCommonRoutines
