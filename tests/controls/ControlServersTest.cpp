@@ -1,5 +1,6 @@
 // The two control libraries as hosts meet them: registered, created by ProgID, loaded from a design.
 
+#include "ComRegistration.h"
 #include "FakeHost.h"
 #include "controls/frame/bwFrame.h"
 #include "controls/linklabel/JumpwireKit.h"
@@ -14,11 +15,6 @@
 using namespace platform::com;
 
 namespace {
-
-QString LibraryPath(const char* name)
-{
-    return qEnvironmentVariable("QUILLERY_BINARY_DIR") + QStringLiteral("/bin/") + QLatin1String(name);
-}
 
 class RecordingShell : public platform::ShellServices {
 public:
@@ -35,15 +31,15 @@ class ControlServersTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_EQ(RegisterLibrary(LibraryPath("libJumpwire.so")), S_OK);
-        ASSERT_EQ(RegisterLibrary(LibraryPath("libbwFrame.so")), S_OK);
+        ASSERT_EQ(RegisterLibrary(testing_support::BuildLibraryPath(QStringLiteral("Jumpwire"))), S_OK);
+        ASSERT_EQ(RegisterLibrary(testing_support::BuildLibraryPath(QStringLiteral("bwFrame"))), S_OK);
         platform::SetShellServices(&shell);
     }
     void TearDown() override
     {
         platform::SetShellServices(nullptr);
-        UnregisterLibrary(LibraryPath("libJumpwire.so"));
-        UnregisterLibrary(LibraryPath("libbwFrame.so"));
+        UnregisterLibrary(testing_support::BuildLibraryPath(QStringLiteral("Jumpwire")));
+        UnregisterLibrary(testing_support::BuildLibraryPath(QStringLiteral("bwFrame")));
         ClearErrorInfo();
     }
 
@@ -156,7 +152,7 @@ TEST_F(ControlServersTest, FrameBottomLineCannotBeReadWhileTheHostRuns)
 
 TEST_F(ControlServersTest, UnregisteredLinkLabelCannotBeCreated)
 {
-    ASSERT_EQ(UnregisterLibrary(LibraryPath("libJumpwire.so")), S_OK);
+    ASSERT_EQ(UnregisterLibrary(testing_support::BuildLibraryPath(QStringLiteral("Jumpwire"))), S_OK);
     ComPtr<IUnknown> object;
     const HRESULT hr = CoCreateInstance(JumpwireKit::CLSID_Jumpwire, IUnknown::iid, object.PutVoid());
     ASSERT_TRUE(FAILED(hr));
