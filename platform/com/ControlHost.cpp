@@ -113,6 +113,9 @@ HRESULT ControlHost::Create(const QString& progId, const PropertyBag* bag)
     }
     if (SUCCEEDED(hr))
         hr = bag ? m_control->ReadProperties(*bag) : m_control->InitProperties();
+    // A control that sized itself to its content while loading gives the host its size.
+    if (SUCCEEDED(hr) && m_window && m_window->size() != size())
+        resize(m_window->size());
     if (FAILED(hr)) {
         const std::optional<ErrorInfo> failure = TakeErrorInfo();
         Release();

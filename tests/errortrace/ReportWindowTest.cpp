@@ -87,7 +87,11 @@ TEST_F(ReportWindow, ShowsEveryControlWithItsText)
         auto* link = dialog.findChild<platform::com::ControlHost*>(QStringLiteral("Jumpwire1"));
         ASSERT_NE(link, nullptr);
         EXPECT_EQ(link->property(platform::com::ControlHost::kProgIdProperty).toString(), QStringLiteral("JumpwireKit.Jumpwire"));
-        if (!link->Control()) {
+        if (auto control = link->ControlAs<IDispatch>()) {
+            EXPECT_EQ(GetProperty(control.Get(), QStringLiteral("Caption")).toString(), QStringLiteral("Click here to visit our Web site"));
+            EXPECT_EQ(GetProperty(control.Get(), QStringLiteral("URL")).toString(), faultwise::kWebSiteUrl);
+            EXPECT_EQ(link->size(), link->ControlWindow()->size());
+        } else {
             // Without the link label library the caption stays as plain text.
             ASSERT_NE(link->FallbackLabel(), nullptr);
             EXPECT_EQ(link->FallbackLabel()->text(), QStringLiteral("Click here to visit our Web site"));
