@@ -14,45 +14,49 @@ const QString kHeader = QStringLiteral("Windows Registry Editor Version 5.00");
 // Whether the bytes can be written between quotes and read back unchanged.
 bool IsPlainText(const QByteArray& data)
 {
-    if (data.contains('\0') || data.contains('\n') || data.contains('\r'))
-        return false;
-    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
-    const QString text = decoder.decode(data);
-    return !decoder.hasError() && text.toUtf8() == data;
+    return !data.contains('\0') && !data.contains('\n') && !data.contains('\r')
+           && QByteArrayView(data).isValidUtf8();
 }
 
-QByteArray Quoted(const QByteArray& utf8)
+void AppendQuoted(QByteArray& out, QByteArrayView utf8)
 {
-    QByteArray escaped = utf8;
-    escaped.replace('\\', "\\\\").replace('"', "\\\"");
-    return '"' + escaped + '"';
+    out += '"';
+    for (const char c : utf8) {
+        if (c == '\\' || c == '"')
+            out += '\\';
+        out += c;
+    }
+    out += '"';
 }
 
-QByteArray ValueLine(const RegistryValue& value)
+void AppendValue(QByteArray& out, const RegistryValue& value)
 {
-    QByteArray line = value.name.isEmpty() ? QByteArray("@") : Quoted(value.name.toUtf8());
-    line += '=';
-    if (value.type == REG_SZ && IsPlainText(value.data))
-        line += Quoted(value.data);
-    else if (value.type == REG_DWORD && value.data.size() == 4)
-        line += "dword:" + QByteArray::number(qFromLittleEndian<quint32>(value.data.constData()), 16)
-                               .rightJustified(8, '0');
-    else if (value.type == REG_BINARY)
-        line += "hex:" + value.data.toHex(',');
+    if (value.name.isEmpty())
+        out += '@';
     else
-        line += "hex(" + QByteArray::number(value.type, 16) + "):" + value.data.toHex(',');
-    return line + '\n';
+        AppendQuoted(out, value.name.toUtf8());
+    out += '=';
+    if (value.type == REG_SZ && IsPlainText(value.data))
+        AppendQuoted(out, value.data);
+    else if (value.type == REG_DWORD && value.data.size() == 4)
+        out += "dword:" + QByteArray::number(qFromLittleEndian<quint32>(value.data.constData()), 16)
+                              .rightJustified(8, '0');
+    else if (value.type == REG_BINARY)
+        out += "hex:" + value.data.toHex(',');
+    else
+        out += "hex(" + QByteArray::number(value.type, 16) + "):" + value.data.toHex(',');
+    out += '\n';
 }
 
-void WriteKey(QByteArray& out, const QString& section, const RegistryKey& key, bool withSection)
+void AppendKey(QByteArray& out, const QByteArray& section, const RegistryKey& key, bool withSection)
 {
     if (withSection) {
-        out += '\n' + ('[' + section + ']').toUtf8() + '\n';
+        out += "\n[" + section + "]\n";
         for (const RegistryValue& value : key.values())
-            out += ValueLine(value);
+            AppendValue(out, value);
     }
     for (const RegistryKey* child : key.children())
-        WriteKey(out, section + u'\\' + child->name(), *child, true);
+        AppendKey(out, section + '\\' + child->name().toUtf8(), *child, true);
 }
 
 // A quoted text starting at *pos; leaves *pos behind the closing quote.
@@ -156,7 +160,7 @@ QString LineAt(const QStringList& lines, qsizetype i)
 QByteArray WriteRegText(const QString& rootName, const RegistryKey& root)
 {
     QByteArray out = kHeader.toUtf8() + '\n';
-    WriteKey(out, rootName, root, !root.values().isEmpty());
+    AppendKey(out, rootName.toUtf8(), root, !root.values().isEmpty());
     return out;
 }
 

@@ -138,7 +138,15 @@ public:
         return found.first().file->apply(change, m_batchDepth > 0);
     }
 
-    void beginBatch() { ++m_batchDepth; }
+    void beginBatch()
+    {
+        if (m_batchDepth++ == 0) {
+            for (RegistryFile* file : {m_user.get(), m_machine.get()}) {
+                if (file)
+                    file->holdView(true);
+            }
+        }
+    }
 
     qint32 endBatch()
     {
@@ -146,7 +154,10 @@ public:
             return ERROR_SUCCESS;
         qint32 result = ERROR_SUCCESS;
         for (RegistryFile* file : {m_user.get(), m_machine.get()}) {
-            const qint32 flushed = file ? file->flush() : ERROR_SUCCESS;
+            if (!file)
+                continue;
+            file->holdView(false);
+            const qint32 flushed = file->flush();
             if (result == ERROR_SUCCESS)
                 result = flushed;
         }
@@ -169,6 +180,7 @@ private:
         if (!slot) {
             const QString name = RootName(root);
             slot = std::make_unique<RegistryFile>(name, path, locations().isReadOnly(name));
+            slot->holdView(m_batchDepth > 0);
         }
         return *slot;
     }

@@ -11,12 +11,24 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <ctime>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform::registry {
 
 namespace {
+
+// File times advance in clock ticks of a few milliseconds: two changes within one tick may leave the same
+// time, so a file read that soon after its change is read again on the next look.
+constexpr qint64 kTimestampGrainNs = 20'000'000;
+
+qint64 WallClockNs()
+{
+    timespec now;
+    clock_gettime(CLOCK_REALTIME, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
 
 FileStamp StampOf(const struct stat& info)
 {
@@ -53,14 +65,34 @@ RegistryFile::RegistryFile(QString rootName, QString filePath, bool readOnly)
 
 const RegistryKey& RegistryFile::tree()
 {
-    refresh();
+    look();
     return m_tree;
 }
 
-bool RegistryFile::writable() const
+void RegistryFile::holdView(bool hold)
 {
-    if (m_readOnly)
-        return false;
+    m_holdView = hold;
+    m_lookedWhileHeld = false;
+}
+
+void RegistryFile::look()
+{
+    if (m_holdView && m_lookedWhileHeld)
+        return;
+    m_lookedWhileHeld = m_holdView;
+    refresh();
+}
+
+bool RegistryFile::writable()
+{
+    look();
+    if (!m_writable)
+        m_writable = !m_readOnly && mayReplaceFile();
+    return *m_writable;
+}
+
+bool RegistryFile::mayReplaceFile() const
+{
     if (QFileInfo::exists(m_filePath) && !MayWrite(m_filePath))
         return false;
     // The file is replaced through its folder, which is made when missing.
@@ -74,7 +106,7 @@ qint32 RegistryFile::apply(const RegistryMutation& change, bool deferWrite)
 {
     if (!writable())
         return ERROR_ACCESS_DENIED;
-    refresh();
+    look();
     if (const qint32 error = ApplyMutation(m_tree, change))
         return error;
     m_pending.append(change);
@@ -85,7 +117,9 @@ qint32 RegistryFile::flush()
 {
     if (m_pending.isEmpty())
         return ERROR_SUCCESS;
-    const qint32 result = writeLocked();
+    refresh();
+    // Changes that cancel out (the root probe's value written and deleted again) need no lock and no write.
+    const qint32 result = WriteRegText(m_rootName, m_tree) == m_fileText ? ERROR_SUCCESS : writeLocked();
     m_pending.clear();
     if (result != ERROR_SUCCESS)
         m_loaded = false;
@@ -94,26 +128,39 @@ qint32 RegistryFile::flush()
 
 void RegistryFile::refresh()
 {
+    m_writable.reset();
     const FileStamp now = StampOf(m_filePath);
-    if (!m_loaded || now != m_stamp)
+    if (!m_loaded || now != m_stamp || seenTooSoon())
         load(now);
+}
+
+bool RegistryFile::seenTooSoon() const
+{
+    return m_stamp.exists && m_loadedAtNs - m_stamp.modifiedNs < kTimestampGrainNs;
 }
 
 void RegistryFile::load(const FileStamp& stamp)
 {
-    RegistryKey fromFile;
-    m_stamp = stamp;
-    m_damaged = false;
+    m_loadedAtNs = WallClockNs();
+    FileStamp readStamp = stamp;
+    QByteArray bytes;
+    bool readable = false;
     QFile file(m_filePath);
     if (file.open(QIODevice::ReadOnly)) {
         struct stat info;
         if (::fstat(file.handle(), &info) == 0)
-            m_stamp = StampOf(info); // the file actually read, should it have been replaced meanwhile
-        const QByteArray text = file.readAll();
-        m_damaged = file.error() != QFileDevice::NoError || !ReadRegText(text, m_rootName, &fromFile);
-    } else {
-        m_damaged = stamp.exists;
+            readStamp = StampOf(info); // the file actually read, should it have been replaced meanwhile
+        bytes = file.readAll();
+        readable = file.error() == QFileDevice::NoError;
     }
+    const bool unchanged = m_loaded && readable && readStamp.exists == m_stamp.exists && bytes == m_fileBytes;
+    m_stamp = readStamp;
+    if (unchanged)
+        return;
+
+    RegistryKey fromFile;
+    m_damaged = readable ? !ReadRegText(bytes, m_rootName, &fromFile) : readStamp.exists;
+    m_fileBytes = bytes;
     m_tree = std::move(fromFile);
     m_fileText = WriteRegText(m_rootName, m_tree);
     m_loaded = true;
@@ -128,7 +175,7 @@ qint32 RegistryFile::writeLocked()
     const RegistryFileLock lock(m_filePath + QStringLiteral(".lock"));
     if (lock.error() != ERROR_SUCCESS)
         return lock.error();
-    refresh(); // another process may have written since this one last looked
+    load(StampOf(m_filePath)); // another process may have written since this one last looked
     const QByteArray text = WriteRegText(m_rootName, m_tree);
     if (text == m_fileText)
         return ERROR_SUCCESS;
@@ -143,8 +190,9 @@ qint32 RegistryFile::writeLocked()
     }
     if (!out.commit())
         return ErrorOf(out);
+    m_loadedAtNs = WallClockNs();
     m_stamp = StampOf(m_filePath);
-    m_fileText = text;
+    m_fileBytes = m_fileText = text;
     m_damaged = false;
     return ERROR_SUCCESS;
 }

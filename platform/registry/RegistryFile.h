@@ -1,7 +1,7 @@
 #pragma once
 // One root kept in one `.reg` file. Reads see the file as it is now (a cheap stat tells whether to read it
-// again); a write takes the file's lock, reads the file again if another process changed it, lays this
-// process's unwritten changes over it and replaces the file atomically. A file that cannot be read is kept
+// again); a write takes the file's lock, reads the file again, lays this process's unwritten changes over it
+// and replaces the file atomically. A file that cannot be read is kept
 // as "<file>.bak" when it is first rewritten; until then the root reads as empty.
 
 #include "platform/registry/RegistryKey.h"
@@ -10,6 +10,8 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+
+#include <optional>
 
 namespace platform::registry {
 
@@ -29,8 +31,10 @@ public:
 
     // The tree as the file holds it now, with this process's unwritten changes laid over it.
     const RegistryKey& tree();
+    // While held, the file is looked at once only (a batch sees one state of it plus its own changes).
+    void holdView(bool hold);
     // Not marked read-only, and the file and its folder may be written.
-    bool writable() const;
+    bool writable();
 
     // Applies the change; unless deferred, writes the file at once.
     qint32 apply(const RegistryMutation& change, bool deferWrite);
@@ -39,8 +43,11 @@ public:
     qint32 flush();
 
 private:
+    void look();
     void refresh();
     void load(const FileStamp& stamp);
+    bool seenTooSoon() const;
+    bool mayReplaceFile() const;
     qint32 writeLocked();
 
     QString m_rootName;
@@ -48,8 +55,13 @@ private:
     bool m_readOnly;
     bool m_loaded = false;
     bool m_damaged = false;
+    bool m_holdView = false;
+    bool m_lookedWhileHeld = false;
+    std::optional<bool> m_writable; // known since the last look at the file
     FileStamp m_stamp;
-    QByteArray m_fileText; // the loaded file's tree as this store writes it
+    qint64 m_loadedAtNs = 0; // wall clock when the file was last read or written
+    QByteArray m_fileBytes; // the file as last read or written
+    QByteArray m_fileText;  // its tree as this store writes it
     RegistryKey m_tree;
     QList<RegistryMutation> m_pending;
 };

@@ -23,6 +23,8 @@ QList<Sample> Samples()
         {"Escapes", REG_SZ, "C:\\Temp\\\"quoted\"", "\"Escapes\"=\"C:\\\\Temp\\\\\\\"quoted\\\"\""},
         {"Unicode", REG_SZ, "Gr\xc3\xbc\xc3\x9f \xe2\x82\xac", "\"Unicode\"=\"Gr\xc3\xbc\xc3\x9f \xe2\x82\xac\""},
         {"Blank", REG_SZ, " ", "\"Blank\"=\" \""},
+        {"ByteOrderMark", REG_SZ, "\xef\xbb\xbf" "a", "\"ByteOrderMark\"=\"\xef\xbb\xbf" "a\""},
+        {"Overlong", REG_SZ, "\xc0\x80", "\"Overlong\"=hex(1):c0,80"},
         {"Empty", REG_SZ, "", "\"Empty\"=\"\""},
         {"WithNul", REG_SZ, QByteArray("Arial\0", 6), "\"WithNul\"=hex(1):41,72,69,61,6c,00"},
         {"Latin1", REG_SZ, "caf\xe9", "\"Latin1\"=hex(1):63,61,66,e9"},

@@ -1,0 +1,285 @@
+// The root files: where they live, read-only roots, damaged files, changes made by others, batches and
+// writes that fail.
+#include "RegistryFixture.h"
+
+#include "platform/registry/RegistryFile.h"
+#include "platform/registry/RegistryLocations.h"
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+using namespace platform;
+
+namespace {
+
+using RegistryStore = RegistryFixture;
+
+const QString kKey = QStringLiteral("Software\\Brellwick\\Quillery");
+
+// Sets environment variables for one scope (an empty text unsets).
+class EnvironmentScope {
+public:
+    EnvironmentScope(std::initializer_list<std::pair<const char*, QString>> values)
+    {
+        for (const auto& [name, value] : values) {
+            m_saved.append({name, qEnvironmentVariableIsSet(name), qgetenv(name)});
+            if (value.isEmpty())
+                qunsetenv(name);
+            else
+                qputenv(name, QFile::encodeName(value));
+        }
+    }
+    ~EnvironmentScope()
+    {
+        for (const Saved& saved : m_saved) {
+            if (saved.wasSet)
+                qputenv(saved.name, saved.value);
+            else
+                qunsetenv(saved.name);
+        }
+        ReloadRegistryConfiguration();
+    }
+
+private:
+    struct Saved {
+        const char* name;
+        bool wasSet;
+        QByteArray value;
+    };
+    QList<Saved> m_saved;
+};
+
+// Identifies one version of a file: every write replaces the file by a new one.
+QByteArray Version(const QString& path)
+{
+    struct stat info;
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return "missing";
+    return QByteArray::number(quint64(info.st_ino)) + '/' + QByteArray::number(qint64(info.st_mtim.tv_nsec));
+}
+
+// Files may not grow beyond a few kilobytes while it lives; the write that tries fails instead of killing us.
+class FileSizeLimit {
+public:
+    FileSizeLimit()
+    {
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        m_handler = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{4096, m_saved.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_handler);
+    }
+
+private:
+    rlimit m_saved;
+    void (*m_handler)(int);
+};
+
+TEST_F(RegistryStore, LocationsFollowTheEnvironment)
+{
+    struct Case {
+        QString registryDir, configHome, configDirs, home;
+        QString userFile, machineFile;
+    };
+    const Case cases[] = {
+        {"/r", "/cfg", "/etc/a:/etc/b", "/home/u", "/r/HKEY_CURRENT_USER.reg", "/r/HKEY_LOCAL_MACHINE.reg"},
+        {"", "/cfg", "/etc/a:/etc/b", "/home/u", "/cfg/Brellwick/HKEY_CURRENT_USER.reg",
+         "/etc/a/Brellwick/HKEY_LOCAL_MACHINE.reg"},
+        {"", "", "", "/home/u", "/home/u/.config/Brellwick/HKEY_CURRENT_USER.reg",
+         "/etc/xdg/Brellwick/HKEY_LOCAL_MACHINE.reg"},
+        {"", "relative", "relative:/etc/b", "/home/u", "/home/u/.config/Brellwick/HKEY_CURRENT_USER.reg",
+         "/etc/b/Brellwick/HKEY_LOCAL_MACHINE.reg"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(qPrintable(c.userFile));
+        const EnvironmentScope scope({{"BRELLWICK_REGISTRY_DIR", c.registryDir},
+                                      {"XDG_CONFIG_HOME", c.configHome},
+                                      {"XDG_CONFIG_DIRS", c.configDirs},
+                                      {"HOME", c.home}});
+        const registry::RegistryLocations locations = registry::RegistryLocations::FromEnvironment();
+        EXPECT_EQ(locations.userFile, c.userFile);
+        EXPECT_EQ(locations.machineFile, c.machineFile);
+    }
+}
+
+TEST_F(RegistryStore, WithoutARegistryFolderTheRootsLiveInTheXdgFolders)
+{
+    const EnvironmentScope scope({{"BRELLWICK_REGISTRY_DIR", ""},
+                                  {"XDG_CONFIG_HOME", folder() + "/home"},
+                                  {"XDG_CONFIG_DIRS", folder() + "/etc:/etc/xdg"}});
+    ReloadRegistryConfiguration();
+    ASSERT_EQ(Set(HKEY_CURRENT_USER, kKey, "u", REG_SZ, "1"), ERROR_SUCCESS);
+    ASSERT_EQ(Set(HKEY_LOCAL_MACHINE, kKey, "m", REG_SZ, "1"), ERROR_SUCCESS);
+    EXPECT_TRUE(ReadAll(folder() + "/home/Brellwick/HKEY_CURRENT_USER.reg").contains("\"u\"=\"1\""));
+    EXPECT_TRUE(ReadAll(folder() + "/etc/Brellwick/HKEY_LOCAL_MACHINE.reg").contains("\"m\"=\"1\""));
+}
+
+TEST_F(RegistryStore, ReadOnlyRootsRefuseWritesWhileReadsWork)
+{
+    struct Case {
+        const char* readOnly;
+        bool userWritable, machineWritable;
+    };
+    const Case cases[] = {
+        {"HKEY_LOCAL_MACHINE", true, false},
+        {" hkey_current_user , HKEY_LOCAL_MACHINE", false, false},
+        {"all", false, false},
+        {"HKEY_CURRENT_USER", false, true},
+    };
+    ASSERT_EQ(Set(HKEY_CURRENT_USER, kKey, "v", REG_SZ, "user"), ERROR_SUCCESS);
+    ASSERT_EQ(Set(HKEY_LOCAL_MACHINE, kKey, "v", REG_SZ, "machine"), ERROR_SUCCESS);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.readOnly);
+        const EnvironmentScope scope({{"BRELLWICK_REGISTRY_READONLY", QString::fromLatin1(c.readOnly)}});
+        ReloadRegistryConfiguration();
+        for (const auto& [root, writable, text] : {std::tuple{HKEY_CURRENT_USER, c.userWritable, "user"},
+                                                   std::tuple{HKEY_LOCAL_MACHINE, c.machineWritable, "machine"}}) {
+            const qint32 refused = writable ? ERROR_SUCCESS : ERROR_ACCESS_DENIED;
+            EXPECT_EQ(RegistryRootWritable(root), writable);
+            EXPECT_EQ(Text(root, kKey, "v"), QByteArray(text));
+            EXPECT_EQ(Set(root, kKey, "v", REG_SZ, text), refused);
+            EXPECT_EQ(Set(root, "Software\\New", "v", REG_SZ, text), refused);
+            EXPECT_EQ(RegSetValueEx(root, "AtRoot", REG_SZ, text), refused);
+            HKEY key = 0;
+            EXPECT_EQ(RegOpenKeyEx(root, kKey, 0x2003F, &key), refused);
+            RegCloseKey(key);
+            EXPECT_EQ(RegOpenKeyEx(root, kKey, KEY_READ, &key), ERROR_SUCCESS);
+            EXPECT_EQ(RegSetValueEx(key, "v", REG_SZ, text), ERROR_ACCESS_DENIED);
+            RegCloseKey(key);
+        }
+        EXPECT_EQ(RegistryRootWritable(HKEY_CLASSES_ROOT), c.userWritable);
+    }
+    ReloadRegistryConfiguration();
+    EXPECT_EQ(Text(HKEY_LOCAL_MACHINE, kKey, "v"), QByteArray("machine"));
+    EXPECT_EQ(Text(HKEY_LOCAL_MACHINE, "", "AtRoot"), QByteArray("machine")); // written in the last case only
+}
+
+TEST_F(RegistryStore, DamagedFileIsKeptAsBakAndTheRootStartsFresh)
+{
+    const QByteArray header = "Windows Registry Editor Version 5.00\n";
+    const QByteArray damaged[] = {
+        QByteArray("\x7f" "ELF\0\0\x01\x02garbage", 14),
+        "[HKEY_CURRENT_USER\\Software]\n\"a\"=\"b\"\n",
+        header + "[HKEY_LOCAL_MACHINE\\Software]\n",
+        header + "\"a\"=\"value before any key\"\n",
+        header + "[HKEY_CURRENT_USER\\Software]\n\"a\"=hex:0g\n",
+        header + "[HKEY_CURRENT_USER\\Software]\n\"a\"=\"unterminated\n",
+        header + "[HKEY_CURRENT_USER\\Software]\n\"a\"=-\n",
+        header + "[HKEY_CURRENT_USER\\Software]\n\"a\"=dword:123456789\n",
+        header + "[HKEY_CURRENT_USER\\Software\n",
+        header + "[HKEY_CURRENT_USER\\Software]\n\"\xff\xfe\"=\"x\"\n",
+        "",
+    };
+    for (const QByteArray& bytes : damaged) {
+        SCOPED_TRACE(bytes.constData());
+        QFile::remove(userFile() + ".bak");
+        WriteAll(userFile(), bytes);
+        ReloadRegistryConfiguration();
+        HKEY key = 0;
+        EXPECT_EQ(RegOpenKeyEx(HKEY_CURRENT_USER, "Software", KEY_READ, &key), ERROR_FILE_NOT_FOUND);
+        EXPECT_FALSE(QFile::exists(userFile() + ".bak")) << "kept only when rewritten";
+
+        ASSERT_EQ(Set(HKEY_CURRENT_USER, kKey, "Fresh", REG_SZ, "1"), ERROR_SUCCESS);
+        EXPECT_EQ(ReadAll(userFile() + ".bak"), bytes);
+        ReloadRegistryConfiguration();
+        EXPECT_EQ(Text(HKEY_CURRENT_USER, kKey, "Fresh"), QByteArray("1"));
+        EXPECT_EQ(Text(HKEY_CURRENT_USER, "Software", "a"), QByteArray("<missing>"));
+    }
+}
+
+TEST_F(RegistryStore, ReadsSeeWhatAnotherWriterPutInTheFile)
+{
+    ASSERT_EQ(Set(HKEY_CURRENT_USER, kKey, "v", REG_SZ, "mine"), ERROR_SUCCESS);
+    EXPECT_EQ(Text(HKEY_CURRENT_USER, kKey, "v"), QByteArray("mine"));
+    WriteAll(userFile(), "Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\" + kKey.toUtf8()
+                             + "]\n\"v\"=\"theirs\"\n");
+    EXPECT_EQ(Text(HKEY_CURRENT_USER, kKey, "v"), QByteArray("theirs"));
+}
+
+TEST_F(RegistryStore, UnwrittenChangesAreLaidOverAnotherWritersFile)
+{
+    // Two stores of one file, as two processes would have.
+    registry::RegistryFile first("HKEY_CURRENT_USER", userFile(), false);
+    registry::RegistryFile second("HKEY_CURRENT_USER", userFile(), false);
+    using registry::RegistryMutation;
+    const QStringList path{"Software", "Merge"};
+    ASSERT_EQ(first.apply({RegistryMutation::SetValue, path, "first", REG_SZ, "1"}, true), ERROR_SUCCESS);
+    ASSERT_EQ(second.apply({RegistryMutation::CreateKey, path + QStringList{"Child"}, {}, 0, {}}, false),
+              ERROR_SUCCESS);
+    ASSERT_EQ(second.apply({RegistryMutation::SetValue, path, "second", REG_SZ, "2"}, false), ERROR_SUCCESS);
+    ASSERT_EQ(first.apply({RegistryMutation::SetValue, path, "first", REG_SZ, "1b"}, true), ERROR_SUCCESS);
+    ASSERT_EQ(first.flush(), ERROR_SUCCESS);
+
+    EXPECT_EQ(Text(HKEY_CURRENT_USER, "Software\\Merge", "first"), QByteArray("1b"));
+    EXPECT_EQ(Text(HKEY_CURRENT_USER, "Software\\Merge", "second"), QByteArray("2"));
+    ASSERT_NE(second.tree().find(path), nullptr);
+    EXPECT_NE(second.tree().find(path)->value("first"), nullptr);
+    EXPECT_NE(first.tree().find(path + QStringList{"child"}), nullptr);
+}
+
+TEST_F(RegistryStore, ABatchWritesTheFileOnceWhenTheOutermostScopeEnds)
+{
+    ASSERT_EQ(Set(HKEY_CURRENT_USER, kKey, "before", REG_SZ, "1"), ERROR_SUCCESS);
+    const QByteArray before = Version(userFile());
+    {
+        RegistryWriteBatch outer;
+        {
+            RegistryWriteBatch inner;
+            for (int i = 0; i < 150; ++i)
+                ASSERT_EQ(Set(HKEY_CURRENT_USER, kKey, QString::number(i), REG_SZ, "x"), ERROR_SUCCESS);
+            EXPECT_EQ(inner.Commit(), ERROR_SUCCESS);
+        }
+        EXPECT_EQ(Version(userFile()), before);
+        EXPECT_EQ(Text(HKEY_CURRENT_USER, kKey, "149"), QByteArray("x")) << "reads see the batch";
+    }
+    EXPECT_NE(Version(userFile()), before);
+    ReloadRegistryConfiguration();
+    EXPECT_EQ(Text(HKEY_CURRENT_USER, kKey, "149"), QByteArray("x"));
+}
+
+TEST_F(RegistryStore, TheRootProbeInABatchCostsNoFileWrite)
+{
+    const auto probe = [] {
+        RegistryWriteBatch batch;
+        if (Set(HKEY_LOCAL_MACHINE, "SOFTWARE\\Brellwick\\", "Testing", REG_SZ, "Testing") != ERROR_SUCCESS)
+            return false;
+        HKEY key = 0;
+        RegOpenKeyEx(HKEY_LOCAL_MACHINE, "SOFTWARE\\Brellwick\\", 0x2003F, &key);
+        const bool deleted = RegDeleteValue(key, "Testing") == ERROR_SUCCESS;
+        RegCloseKey(key);
+        return deleted && batch.Commit() == ERROR_SUCCESS;
+    };
+    ASSERT_TRUE(probe());
+    const QByteArray withKey = ReadAll(machineFile());
+    EXPECT_TRUE(withKey.contains("[HKEY_LOCAL_MACHINE\\SOFTWARE\\Brellwick]")) << "the key stays";
+    EXPECT_FALSE(withKey.contains("Testing"));
+    const QByteArray version = Version(machineFile());
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(probe());
+    EXPECT_EQ(Version(machineFile()), version);
+}
+
+TEST_F(RegistryStore, AFailedWriteIsReportedAndLeavesTheFileAsItWas)
+{
+    ASSERT_EQ(Set(HKEY_CURRENT_USER, kKey, "kept", REG_SZ, "1"), ERROR_SUCCESS);
+    const QByteArray before = ReadAll(userFile());
+    {
+        const FileSizeLimit limit;
+        EXPECT_EQ(Set(HKEY_CURRENT_USER, kKey, "big", REG_BINARY, QByteArray(100000, 'x')),
+                  ERROR_REGISTRY_IO_FAILED);
+        RegistryWriteBatch batch;
+        ASSERT_EQ(Set(HKEY_CURRENT_USER, kKey, "big", REG_BINARY, QByteArray(100000, 'x')), ERROR_SUCCESS);
+        EXPECT_EQ(batch.Commit(), ERROR_REGISTRY_IO_FAILED);
+    }
+    EXPECT_EQ(ReadAll(userFile()), before);
+    EXPECT_EQ(Text(HKEY_CURRENT_USER, kKey, "big"), QByteArray("<missing>"));
+    EXPECT_EQ(Text(HKEY_CURRENT_USER, kKey, "kept"), QByteArray("1"));
+    EXPECT_EQ(Set(HKEY_CURRENT_USER, kKey, "after", REG_SZ, "1"), ERROR_SUCCESS);
+}
+
+} // namespace
