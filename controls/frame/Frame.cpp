@@ -2,7 +2,6 @@
 
 #include "controls/shared/Twips.h"
 #include "platform/vb/OleColor.h"
-#include "platform/vb/VbConvert.h"
 #include "platform/vb/VbError.h"
 
 #include <QLabel>
@@ -25,9 +24,6 @@ constexpr platform::OleColor kButtonFace = 0x8000000F;
 const QColor kDarkLine(0x80, 0x80, 0x80);
 const QColor kLightLine(0xFF, 0xFF, 0xFF);
 
-int ToPixelsX(double twips) { return int(platform::RoundHalfEven(twips / controls::TwipsPerPixelX())); }
-int ToPixelsY(double twips) { return int(platform::RoundHalfEven(twips / controls::TwipsPerPixelY())); }
-
 Qt::Alignment LabelAlignment(qint16 value)
 {
     switch (value) {
@@ -49,10 +45,10 @@ Frame::Frame(QWidget* parent)
     m_title->setObjectName(QStringLiteral("Title"));
     m_title->setAutoFillBackground(true);
     m_title->setAlignment(LabelAlignment(0));
-    m_title->move(ToPixelsX(m_titleLeft), 0);
+    m_title->move(controls::TwipsToPixelsX(m_titleLeft), 0);
     m_title->adjustSize();
     m_line2[0].Visible = m_line2[1].Visible = false;
-    resize(ToPixelsX(kDesignSizeTwips.width()), ToPixelsY(kDesignSizeTwips.height()));
+    resize(controls::TwipsToPixelsX(kDesignSizeTwips.width()), controls::TwipsToPixelsY(kDesignSizeTwips.height()));
 }
 
 void Frame::InitProperties()
@@ -148,7 +144,7 @@ void Frame::Layout()
 {
     const bool blank = Caption().trimmed().isEmpty();
     m_titleLeft = blank ? 0 : kCaptionLeft;
-    m_title->move(ToPixelsX(m_titleLeft), 0);
+    m_title->move(controls::TwipsToPixelsX(m_titleLeft), 0);
     const QRectF title = TitleTwips();
     const float innerWidth = float(width() * controls::TwipsPerPixelX());
     const float height = float(this->height() * controls::TwipsPerPixelY());
@@ -184,7 +180,8 @@ void Frame::paintEvent(QPaintEvent*)
         if (!line.Visible)
             return;
         painter.setPen(QPen(color, 0));
-        painter.drawLine(ToPixelsX(line.X1), ToPixelsY(line.Y1), ToPixelsX(line.X2), ToPixelsY(line.Y2));
+        painter.drawLine(controls::TwipsToPixelsX(line.X1), controls::TwipsToPixelsY(line.Y1),
+                         controls::TwipsToPixelsX(line.X2), controls::TwipsToPixelsY(line.Y2));
     };
     draw(m_line1[0], kDarkLine);
     draw(m_line1[1], kLightLine);

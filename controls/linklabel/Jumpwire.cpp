@@ -89,8 +89,7 @@ Jumpwire::Jumpwire(QWidget* parent)
     m_image->adjustSize();
     setCursor(Qt::PointingHandCursor);
     setMouseTracking(true);
-    resize(int(platform::RoundHalfEven(kDesignSizeTwips.width() / controls::TwipsPerPixelX())),
-           int(platform::RoundHalfEven(kDesignSizeTwips.height() / controls::TwipsPerPixelY())));
+    resize(controls::TwipsToPixelsX(kDesignSizeTwips.width()), controls::TwipsToPixelsY(kDesignSizeTwips.height()));
 }
 
 void Jumpwire::Advise(JumpwireEvents* sink)
@@ -135,9 +134,7 @@ void Jumpwire::InitProperties()
     {
         UpdatingScope updating(m_updating);
         SetLabelText(AmbientDisplayName(*this));
-        QPalette palette = m_label->palette();
-        palette.setColor(QPalette::WindowText, platform::OleToQColor(m_foreColor));
-        m_label->setPalette(palette);
+        SetLabelColor(platform::OleToQColor(m_foreColor));
         m_label->setFont(AmbientFont());
         m_label->adjustSize();
         m_backStyle = Opaque;
@@ -305,11 +302,8 @@ void Jumpwire::Refresh()
     if (m_style == Standard) {
         const bool linkLook = !m_hover || m_mouseOver;
         const QColor color = platform::OleToQColor(linkLook ? m_linkColor : m_foreColor);
-        if (m_label->palette().color(QPalette::WindowText) != color) {
-            QPalette palette = m_label->palette();
-            palette.setColor(QPalette::WindowText, color);
-            m_label->setPalette(palette);
-        }
+        if (m_label->palette().color(QPalette::WindowText) != color)
+            SetLabelColor(color);
         if (m_label->font().underline() != linkLook) {
             QFont font = m_label->font();
             font.setUnderline(linkLook);
@@ -332,6 +326,13 @@ void Jumpwire::SetLabelText(const QString& text)
     if (m_style == Standard)
         AdjustSize();
     RaiseEvent([](JumpwireEvents& sink) { sink.Change(); });
+}
+
+void Jumpwire::SetLabelColor(const QColor& color)
+{
+    QPalette palette = m_label->palette();
+    palette.setColor(QPalette::WindowText, color);
+    m_label->setPalette(palette);
 }
 
 void Jumpwire::ShowPicture()
@@ -431,8 +432,13 @@ void Jumpwire::mouseReleaseEvent(QMouseEvent* event)
     const bool clicked = m_pressed && event->button() == Qt::LeftButton;
     m_pressed = false;
     const QLabel* part = m_style == Standard ? m_label : m_image;
-    if (clicked && part->geometry().contains(event->position().toPoint()))
+    if (!clicked || !part->geometry().contains(event->position().toPoint()))
+        return;
+    try {
         ClickLink();
+    } catch (...) {
+        // Nothing may leave an event handler; a failed hand-over to the shell is not reported anyway.
+    }
 }
 
 } // namespace JumpwireKit

@@ -97,6 +97,7 @@ protected:
 
 private:
     void SetLabelText(const QString& text);
+    void SetLabelColor(const QColor& color);
     void ShowPicture();
     void AdjustSize();
     void ClickLink();

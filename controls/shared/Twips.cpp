@@ -1,5 +1,7 @@
 #include "Twips.h"
 
+#include "platform/vb/VbConvert.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -20,5 +22,8 @@ double DotsPerInch(bool horizontal)
 
 double TwipsPerPixelX() { return kTwipsPerInch / DotsPerInch(true); }
 double TwipsPerPixelY() { return kTwipsPerInch / DotsPerInch(false); }
+
+int TwipsToPixelsX(double twips) { return int(platform::RoundHalfEven(twips / TwipsPerPixelX())); }
+int TwipsToPixelsY(double twips) { return int(platform::RoundHalfEven(twips / TwipsPerPixelY())); }
 
 } // namespace controls

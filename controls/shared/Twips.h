@@ -7,4 +7,8 @@ namespace controls {
 double TwipsPerPixelX();
 double TwipsPerPixelY();
 
+// Twips as whole screen pixels, rounded half to even.
+int TwipsToPixelsX(double twips);
+int TwipsToPixelsY(double twips);
+
 } // namespace controls
