@@ -1,8 +1,10 @@
 // Page set-up, preview settings and the extension seams of the print surface.
 
+#include "RecordingUiServices.h"
 #include "platform/printsurface/PrintSurface.h"
 #include "platform/vb/VbError.h"
 
+#include <QPrinter>
 #include <gtest/gtest.h>
 
 using namespace platform;
@@ -107,6 +109,45 @@ TEST(PrintSurfaceSetup, PrintingWithoutAPrinterRaisesPrinterNotAvailable)
     EXPECT_FALSE(surface.PrintDoc(false, 1, 1));
     EXPECT_EQ(errors, 1);
     EXPECT_EQ(surface.ErrorCode(), errPrinterNotAvailable);
+}
+
+TEST(PrintSurfaceSetup, ThePrintDialogGivesThePageRangeAndCopies)
+{
+    PrintSurface surface;
+    surface.StartDoc();
+    for (int page = 1; page < 5; ++page)
+        surface.NewPage();
+    surface.EndDoc();
+    auto& ui = testing_support::FakeUi();
+    ui.PrintDialogReplies.append([](QPrinter& printer) {
+        EXPECT_EQ(printer.toPage(), 5);
+        printer.setPrintRange(QPrinter::PageRange);
+        printer.setFromTo(2, 4);
+        printer.setCopyCount(3);
+        return true;
+    });
+    EXPECT_EQ(surface.PrintDialog(pdPrintSetup), 1);
+    EXPECT_EQ(surface.PrintDialog(pdFromPage), 2);
+    EXPECT_EQ(surface.PrintDialog(pdToPage), 4);
+    EXPECT_EQ(surface.Copies(), 3);
+
+    // Cancelled: nothing changes.
+    EXPECT_EQ(surface.PrintDialog(pdPrint), 0);
+    EXPECT_EQ(surface.PrintDialog(pdFromPage), 2);
+    EXPECT_EQ(surface.Copies(), 3);
+    EXPECT_EQ(ui.CallsOf(QStringLiteral("PrintDialog")).size(), 2);
+}
+
+TEST(PrintSurfaceSetup, AllPagesWhenTheDialogChoseNoRange)
+{
+    PrintSurface surface;
+    surface.StartDoc();
+    surface.NewPage();
+    surface.EndDoc();
+    testing_support::FakeUi().PrintDialogReplies.append([](QPrinter&) { return true; });
+    EXPECT_EQ(surface.PrintDialog(pdPrint), 1);
+    EXPECT_EQ(surface.PrintDialog(pdFromPage), 1);
+    EXPECT_EQ(surface.PrintDialog(pdToPage), 2);
 }
 
 } // namespace
