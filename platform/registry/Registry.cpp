@@ -67,8 +67,11 @@ public:
         return store;
     }
 
+    // Unwritten changes of a batch still go to the files they were made for.
     void reset()
     {
+        for (RegistryFile* file : loadedFiles())
+            file->flush();
         m_handles.clear();
         m_user.reset();
         m_machine.reset();
@@ -141,10 +144,8 @@ public:
     void beginBatch()
     {
         if (m_batchDepth++ == 0) {
-            for (RegistryFile* file : {m_user.get(), m_machine.get()}) {
-                if (file)
-                    file->holdView(true);
-            }
+            for (RegistryFile* file : loadedFiles())
+                file->holdView(true);
         }
     }
 
@@ -153,9 +154,7 @@ public:
         if (--m_batchDepth > 0)
             return ERROR_SUCCESS;
         qint32 result = ERROR_SUCCESS;
-        for (RegistryFile* file : {m_user.get(), m_machine.get()}) {
-            if (!file)
-                continue;
+        for (RegistryFile* file : loadedFiles()) {
             file->holdView(false);
             const qint32 flushed = file->flush();
             if (result == ERROR_SUCCESS)
@@ -165,6 +164,16 @@ public:
     }
 
 private:
+    QList<RegistryFile*> loadedFiles() const
+    {
+        QList<RegistryFile*> files;
+        for (RegistryFile* file : {m_user.get(), m_machine.get()}) {
+            if (file)
+                files.append(file);
+        }
+        return files;
+    }
+
     const registry::RegistryLocations& locations()
     {
         if (!m_locations)

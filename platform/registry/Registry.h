@@ -1,10 +1,13 @@
 #pragma once
 // The registry as the program sees it: Win32-shaped calls over our own store, one `.reg` text file per root.
 //
-// HKEY_CURRENT_USER and HKEY_LOCAL_MACHINE each live in a file (see RegistryLocations.h); HKEY_CLASSES_ROOT is
-// the user's Software\Classes laid over the machine's, read user first and written to the user's (as for an
-// ordinary user); the other predefined roots are empty and read-only. Keys and value names are
-// case-insensitive and keep their case; values keep their order and exact bytes. Call from one thread at a time.
+// HKEY_CURRENT_USER and HKEY_LOCAL_MACHINE each live in a file (places in RegistryLocations.h, text form in
+// RegFileFormat.h); HKEY_CLASSES_ROOT is the user's Software\Classes laid over the machine's, read user first
+// and written to the user's, as for an ordinary user (a value or key found only in the machine's is not the
+// user's to delete: ERROR_ACCESS_DENIED); the other predefined roots are empty and read-only. Keys and value
+// names are case-insensitive and keep their case; values keep their order and exact bytes. Every call sees
+// the files as they are on disk now; a write outside a batch writes its file before it returns and reports
+// a failed write. Call from one thread at a time.
 
 #include <QByteArray>
 #include <QString>
@@ -79,7 +82,8 @@ bool RegistryRootWritable(HKEY key);
 
 // Gathers writes: while at least one batch is alive, writes change memory only and each file is written once
 // when the outermost batch ends, and not at all when the batch left it as it was (a value written and deleted
-// again). Write failures of the files then show in Commit(), which ends the batch early.
+// again, as the root probe does). Inside a batch each file is looked at once, so reads see one state of it
+// plus the batch's own changes. Write failures of the files show in Commit(), which ends the batch early.
 class RegistryWriteBatch {
 public:
     RegistryWriteBatch();

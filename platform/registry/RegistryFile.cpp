@@ -104,9 +104,8 @@ bool RegistryFile::mayReplaceFile() const
 
 qint32 RegistryFile::apply(const RegistryMutation& change, bool deferWrite)
 {
-    if (!writable())
+    if (!writable()) // looks at the file first
         return ERROR_ACCESS_DENIED;
-    look();
     if (const qint32 error = ApplyMutation(m_tree, change))
         return error;
     m_pending.append(change);

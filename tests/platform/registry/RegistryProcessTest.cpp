@@ -93,11 +93,12 @@ TEST_F(RegistryProcess, AMachineFileTheUserCannotWriteIsReadOnly)
     QProcess child;
     child.setProcessEnvironment(env);
     child.start(Writer(), {"probe", "SOFTWARE\\Brellwick", "Setting"});
-    ASSERT_TRUE(child.waitForFinished(60000));
-    const QByteArray output = child.readAllStandardOutput();
+    const bool finished = child.waitForFinished(60000);
     for (const QString& dir : {folder(), folder() + "/etc", machineDir})
         QFile::setPermissions(dir, open);
 
+    ASSERT_TRUE(finished);
+    const QByteArray output = child.readAllStandardOutput();
     ASSERT_EQ(child.exitCode(), 0) << child.readAllStandardError().constData();
     // writable, read, text, open with write rights, write, write to the user root
     EXPECT_EQ(output, QByteArray("0 0 machine 5 5 0\n"));
