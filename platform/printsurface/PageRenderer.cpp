@@ -38,6 +38,9 @@ void PageRenderer::Render(QPainter& painter, int pageNumber)
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
     int penStyle = -1;
+    // Thin lines stay visible: at least one device pixel wide.
+    const double scale = painter.worldTransform().m11();
+    const double onePixel = scale > 0 ? 1.0 / scale : 1.0;
     for (const DisplayItem& item : page.Items) {
         std::visit(Overloaded{
                        [&](const TextRun& run) {
@@ -51,7 +54,7 @@ void PageRenderer::Render(QPainter& painter, int pageNumber)
                        },
                        [&](const LineItem& line) {
                            QPen pen(OleToQColor(line.Color));
-                           pen.setWidthF(std::max(1.0, line.PenWidth));
+                           pen.setWidthF(std::max(line.PenWidth, onePixel));
                            pen.setCapStyle(Qt::FlatCap);
                            painter.setPen(pen);
                            painter.drawLine(QPointF(line.X1, line.Y1), QPointF(line.X2, line.Y2));
