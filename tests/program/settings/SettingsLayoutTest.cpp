@@ -1,0 +1,147 @@
+// The registry layout of all settings: every key, value, text form and default, in save order.
+
+#include "program/settings/clsOptions.h"
+
+#include "SettingsFixture.h"
+
+#include "platform/vb/VbConvert.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace program_test {
+namespace {
+
+using platform::HKEY_CURRENT_USER;
+using platform::HKEY_LOCAL_MACHINE;
+
+QString ScreenTwips(double factor, bool width)
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const double pixels = width ? screen->geometry().width() : screen->geometry().height();
+    const double dpi = width ? screen->logicalDotsPerInchX() : screen->logicalDotsPerInchY();
+    return QString::number(platform::CLng(pixels * 1440.0 / dpi * factor));
+}
+
+Values FontValues(const char* name, int color, bool bold, bool italic)
+{
+    return {{"Name", name}, {"Size", "8"}, {"Color", QString::number(color)}, {"Bold", bold ? "1" : "0"},
+            {"Italic", italic ? "1" : "0"}, {"Underline", "0"}};
+}
+
+// The layout a fresh store holds after one load and one save (no validation installed).
+QList<std::pair<QString, Values>> FreshLayout()
+{
+    const QString width = ScreenTwips(0.75, true);
+    const QString height = ScreenTwips(0.9, false);
+    return {
+        {"", {{"Device", " "}, {"Page Border", "3"}, {"Columns", "1"}, {"Print Quality", "-4"}, {"Line Spacing", "1"},
+              {"Duplex", "1"}, {"Page Orientation", "0"}, {"Scale Output", "100"}, {"Paper Bin", "7"},
+              {"Paper Size", "1"}, {"View Exported File", "1"}, {"Always Show Custom Window", "0"},
+              {"Toolbar Visible", "0"}, {"Color Mode", "2"}, {"Print What", "3"}, {"ZoomMode", "3"}, {"Zoom", "100"},
+              {"Watermark Bitmap File", " "}, {"CoverSheet File Name", " "}, {"PrintTOC", "1"},
+              {"Current Home Site", "[All Drives]"}, {"File Filter", "*.VBS"}, {"Default Scripting Language", "0"},
+              {"ExportFormat", "99"}, {"ExportPath", " "}, {"Print Line Numbers", "1"}, {"Reset Line Numbers On", "1"},
+              {"Line Number Step", "1"}, {"Show Files In SubFolders", "0"}}},
+        {"Source", {{"Font Name", "Lucida Console"}, {"Font Size", "9"}, {"Font Bold", "0"}, {"Font Italic", "0"},
+                    {"Font Color", "12582912"}, {"Background Color", "-2147483643"}, {"Source WordWrap", "0"}}},
+        {"Margins", {{"Top", "0.5"}, {"Bottom", "0.5"}, {"Left", "0.5"}, {"Right", "0.5"}, {"Measuring System", "in"}}},
+        {"Header Codes", {{"Left", "{Filename}"}, {"Center", "{Blank}"}, {"Right", "{Blank}"}}},
+        {"Footer Codes", {{"Left", "{Filename}"}, {"Center", "{Page Number}"}, {"Right", "{Datetime}"}}},
+        {"Fonts", {}},
+        {"Fonts\\Identifiers", FontValues("Courier New", 8388608, false, false)},
+        {"Fonts\\Comments", FontValues("Courier New", 32768, false, true)},
+        {"Fonts\\Line Numbers", FontValues("Courier New", 8421504, false, false)},
+        {"Fonts\\Page Headers", FontValues("Times New Roman", 128, true, false)},
+        {"Fonts\\Keywords", FontValues("Courier New", 255, false, false)},
+        {"Fonts\\Procedure Headers", FontValues("Times New Roman", 8421376, true, false)},
+        {"Fonts\\Strings", FontValues("Courier New", 16711680, false, false)},
+        {"Fonts\\Constants", FontValues("Courier New", 8421376, false, false)},
+        {"Fonts\\Text", FontValues("Courier New", 8388608, false, false)},
+        {"Fonts\\TOC", FontValues("Courier New", 8388608, false, false)},
+        {"Main Window", {{"Top", "50"}, {"Left", "50"}, {"Width", width}, {"Height", height},
+                         {"HorizontalSplitterPosition", QString::number(platform::CLng(height.toInt() * 0.5))},
+                         {"VerticalSplitterPosition", QString::number(platform::CLng(width.toInt() * 0.35))}}},
+        {"LanguagePreferences", {}},
+        {"LanguagePreferences\\VBScript", {{"Format Source", "1"}, {"Format Keywords", "1"}, {"Tab Size", "2"},
+                                           {"Indent Source Code", "1"}, {"Align Comments", "1"},
+                                           {"Print Connections", "1"}}},
+    };
+}
+
+void ExpectLayout(platform::HKEY root)
+{
+    const auto layout = FreshLayout();
+    QStringList expectedKeys;
+    for (const auto& [key, values] : layout) {
+        if (!key.isEmpty())
+            expectedKeys << key;
+        const QString path = key.isEmpty() ? kBase : kBase + QLatin1Char('\\') + key;
+        EXPECT_EQ(ValuesOf(root, path), values) << key.toStdString();
+    }
+    QStringList keys = KeyTree(root, kBase);
+    keys.sort(Qt::CaseInsensitive);
+    expectedKeys.sort(Qt::CaseInsensitive);
+    EXPECT_EQ(keys, expectedKeys);
+    EXPECT_TRUE(ValuesOf(root, QStringLiteral("SOFTWARE\\Brellwick")).isEmpty());
+}
+
+using SettingsLayoutTest = SettingsFixture;
+
+TEST_F(SettingsLayoutTest, AFreshStoreSavesExactlyTheLayoutUnderTheMachineRoot)
+{
+    clsOptions options;
+    options.LoadOptions();
+    options.SaveOptions();
+
+    ExpectLayout(HKEY_LOCAL_MACHINE);
+    EXPECT_TRUE(KeyTree(HKEY_CURRENT_USER, kBase).isEmpty());
+    QFile machine(RootFile(QStringLiteral("HKEY_LOCAL_MACHINE")));
+    ASSERT_TRUE(machine.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(machine.readAll().contains("Testing"));
+    EXPECT_TRUE(Reports().isEmpty());
+    EXPECT_TRUE(testing_support::FakeUi().MessagesShown().isEmpty());
+}
+
+TEST_F(SettingsLayoutTest, WithTheMachineRootReadOnlyEverythingLandsInTheUserRoot)
+{
+    MakeReadOnly(QStringLiteral("HKEY_LOCAL_MACHINE"));
+    clsOptions options;
+    options.LoadOptions();
+    options.SaveOptions();
+
+    ExpectLayout(HKEY_CURRENT_USER);
+    EXPECT_TRUE(KeyTree(HKEY_LOCAL_MACHINE, kBase).isEmpty());
+    EXPECT_TRUE(testing_support::FakeUi().MessagesShown().isEmpty());
+}
+
+TEST_F(SettingsLayoutTest, NeitherRootWritableIsToldOncePerLoadAndOncePerSave)
+{
+    MakeReadOnly(QStringLiteral("all"));
+    clsOptions options;
+    options.LoadOptions();
+    EXPECT_EQ(testing_support::FakeUi().MessagesShown(), QStringList{QStringLiteral("Failure to update registry")});
+    EXPECT_EQ(options.Columns, 1);
+    options.SaveOptions();
+    EXPECT_EQ(testing_support::FakeUi().MessagesShown().size(), 2);
+}
+
+TEST_F(SettingsLayoutTest, AWholeSaveIsOneFileWrite)
+{
+    clsOptions options;
+    options.LoadOptions();
+    FileWriteCounter writes(RootFile(QStringLiteral("HKEY_LOCAL_MACHINE")));
+    options.SaveOptions();
+    EXPECT_EQ(writes.Writes(), 1);
+    options.SaveOptions();
+    EXPECT_EQ(writes.Writes(), 1) << "an unchanged save rewrites nothing";
+    options.Columns = 2;
+    options.SaveOptions();
+    EXPECT_EQ(writes.Writes(), 2);
+    clsOptions again;
+    again.LoadOptions();
+    EXPECT_EQ(writes.Writes(), 2);
+}
+
+} // namespace
+} // namespace program_test
