@@ -23,10 +23,19 @@ constexpr double kSamePosition = 0.01;
                   QStringLiteral("Invalid property value: %1").arg(what));
 }
 
+bool HasLineBreak(const QString& text)
+{
+    for (QChar c : text) {
+        if (c == QLatin1Char('\n') || c == QLatin1Char('\r'))
+            return true;
+    }
+    return false;
+}
+
 QStringList HardLines(const QString& text)
 {
     static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
-    return text.split(lineBreak);
+    return HasLineBreak(text) ? text.split(lineBreak) : QStringList{text};
 }
 
 } // namespace
@@ -451,6 +460,10 @@ void PrintSurface::EndLine()
 void PrintSurface::Text(const QString& text)
 {
     EnsureDocumentOpen();
+    if (!HasLineBreak(text)) {
+        PlaceRun(text);
+        return;
+    }
     const QStringList lines = HardLines(text);
     for (qsizetype i = 0; i < lines.size(); ++i) {
         if (i > 0)
@@ -550,6 +563,8 @@ double PrintSurface::TextAreaRight() const
 
 double PrintSurface::TextWidth(const QString& text) const
 {
+    if (!HasLineBreak(text))
+        return m_metrics->Width(m_style, text);
     double widest = 0;
     for (const QString& line : HardLines(text))
         widest = std::max(widest, m_metrics->Width(m_style, line));
@@ -558,7 +573,7 @@ double PrintSurface::TextWidth(const QString& text) const
 
 double PrintSurface::TextHeight(const QString& text) const
 {
-    return HardLines(text).size() * LineHeight(m_style);
+    return (HasLineBreak(text) ? HardLines(text).size() : 1) * LineHeight(m_style);
 }
 
 void PrintSurface::MeasureText(const QString& text)
