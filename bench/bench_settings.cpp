@@ -1,0 +1,61 @@
+// What loading and saving all settings costs through the settings object: every value read and written
+// through the option routines with the root probe before each, the traced procedures' tracers, and one
+// file write per save.
+
+#include "program/settings/clsOptions.h"
+
+#include "platform/com/Activation.h"
+#include "platform/registry/Registry.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void BM_LoadAllSettings(benchmark::State& state)
+{
+    clsOptions seed;
+    seed.LoadOptions();
+    seed.SaveOptions();
+    for (auto _ : state) {
+        clsOptions options;
+        options.LoadOptions();
+        benchmark::DoNotOptimize(options.Columns);
+    }
+}
+BENCHMARK(BM_LoadAllSettings)->Unit(benchmark::kMillisecond);
+
+void BM_LoadAndSaveAllSettings(benchmark::State& state)
+{
+    int round = 0;
+    for (auto _ : state) {
+        clsOptions options;
+        options.LoadOptions();
+        // A changed value, so that every save really writes the file.
+        options.MainWindowTop = ++round;
+        options.SaveOptions();
+    }
+}
+BENCHMARK(BM_LoadAndSaveAllSettings)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir registry;
+    if (!registry.isValid())
+        return 2;
+    qputenv("BRELLWICK_REGISTRY_DIR", QFile::encodeName(registry.path()));
+    qunsetenv("BRELLWICK_REGISTRY_READONLY");
+    QApplication app(argc, argv);
+    // The traced procedures need the error tracer registered.
+    if (platform::com::FAILED(platform::com::RegisterLibrary(QCoreApplication::applicationDirPath() + QStringLiteral("/libFaultwise.so"))))
+        return 3;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
