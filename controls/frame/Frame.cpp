@@ -43,6 +43,7 @@ Frame::Frame(QWidget* parent)
     setPalette(surface);
     setAutoFillBackground(true);
     m_title->setObjectName(QStringLiteral("Title"));
+    m_title->setTextFormat(Qt::PlainText);
     m_title->setAutoFillBackground(true);
     m_title->setAlignment(LabelAlignment(0));
     m_title->move(controls::TwipsToPixelsX(m_titleLeft), 0);

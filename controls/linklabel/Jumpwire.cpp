@@ -79,6 +79,7 @@ Jumpwire::Jumpwire(QWidget* parent)
 {
     m_label->setObjectName(QStringLiteral("Label1"));
     m_image->setObjectName(QStringLiteral("Image1"));
+    m_label->setTextFormat(Qt::PlainText);
     for (QLabel* part : {m_label, m_image}) {
         part->move(0, 0);
         part->setAttribute(Qt::WA_TransparentForMouseEvents);

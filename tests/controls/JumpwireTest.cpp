@@ -281,6 +281,14 @@ TEST_F(JumpwireTest, SizeSnapsBackToTheCaption)
     EXPECT_EQ(log.Entries, QStringList({"Resize", "Change"}));
 }
 
+TEST_F(JumpwireTest, MarkupInACaptionIsShownAsItsText)
+{
+    ShowNewInstance();
+    const QString caption = QStringLiteral("<b>Tips &amp; news</b>");
+    control.SetCaption(caption);
+    EXPECT_GE(control.width(), QFontMetrics(control.Font()).horizontalAdvance(caption));
+}
+
 TEST_F(JumpwireTest, PictureStyleShowsTheBuiltInIconWhenThePictureIsNothing)
 {
     ShowNewInstance();
