@@ -1,0 +1,20 @@
+#pragma once
+// The escaping every exporter applies to document text before it enters a file.
+
+#include <QString>
+#include <QStringView>
+
+namespace platform::exports {
+
+// "\", "{" and "}" escaped, tabs and line breaks as control words, every non-ASCII character as \uN?
+// (N the signed 16-bit code unit, "?" its fallback); other control characters are dropped.
+QString RtfEscaped(QStringView text);
+
+// Safe as element text and as a single- or double-quoted attribute value; control characters other
+// than tab and line ends, which HTML forbids, are dropped.
+QString HtmlEscaped(QStringView text);
+
+// A file name as a relative link: everything but unreserved characters percent-encoded (UTF-8).
+QString PercentEncoded(QStringView fileName);
+
+} // namespace platform::exports

@@ -1,0 +1,36 @@
+// Offers the surface an exporter for each ExportFormat code.
+
+#include "platform/printsurface/PrintSurface.h"
+#include "platform/printsurface/export/ExportFormats.h"
+#include "platform/printsurface/export/HtmlExporter.h"
+#include "platform/printsurface/export/RtfExporter.h"
+#include "platform/printsurface/export/TextExporter.h"
+
+namespace platform::exports {
+
+namespace {
+
+std::unique_ptr<DocumentExporter> ExporterFor(const PrintSurface& surface)
+{
+    const QString target = surface.ExportFile();
+    switch (surface.ExportFormat()) {
+    case efHtml:
+    case efHtmlPlain:
+        return std::make_unique<HtmlExporter>(target, surface.ExportPaged() != 0);
+    case efHtmlPaged:
+    case efHtmlPagedPlain:
+        return std::make_unique<HtmlExporter>(target, true);
+    case efRtf:
+        return std::make_unique<RtfExporter>(target);
+    case efPdf:
+        return nullptr;
+    default:
+        return std::make_unique<TextExporter>(target);
+    }
+}
+
+[[maybe_unused]] const bool registered = (RegisterExporterFactory(ExporterFor), true);
+
+} // namespace
+
+} // namespace platform::exports

@@ -1,0 +1,180 @@
+#include "platform/printsurface/export/HtmlExporter.h"
+
+#include "platform/printsurface/PrintSurface.h"
+#include "platform/printsurface/export/Escaping.h"
+#include "platform/printsurface/export/ExportFiles.h"
+#include "platform/printsurface/export/PageLines.h"
+
+#include <QFileInfo>
+#include <cmath>
+
+namespace platform::exports {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString Points(double twips)
+{
+    return QString::number(std::round(twips / 2.0) / 10.0);
+}
+
+// A text as a double-quoted CSS string inside a <style> element.
+QString CssString(const QString& text)
+{
+    QString out = QStringLiteral("\"");
+    for (const QChar c : text) {
+        if (c == u'"' || c == u'\\' || c == u'<' || c == u'>' || c == u'&')
+            out += QStringLiteral("\\%1 ").arg(int(c.unicode()), 0, 16);
+        else if (c.unicode() >= 0x20)
+            out += c;
+    }
+    return out + u'"';
+}
+
+QString StyleSheet(const Document& document)
+{
+    QString css = QStringLiteral(
+        "body{background:#e0e0e0;margin:0}\n"
+        ".page{background:#fff;margin:12pt auto;box-sizing:content-box}\n"
+        ".l{white-space:pre;overflow:visible}\n"
+        ".hf{display:flex;justify-content:space-between;white-space:pre}\n");
+    for (size_t i = 0; i < document.Styles.size(); ++i) {
+        const RunStyle& style = document.Styles[i];
+        css += QStringLiteral(".s%1{font-family:%2;font-size:%3pt;")
+                   .arg(QString::number(i), CssString(style.FontName), QString::number(style.FontSize));
+        if (style.Bold)
+            css += u"font-weight:bold;"_s;
+        if (style.Italic)
+            css += u"font-style:italic;"_s;
+        if (style.Underline)
+            css += u"text-decoration:underline;"_s;
+        css += QStringLiteral("color:%1}\n").arg(OleToQColor(style.Color).name());
+    }
+    return css;
+}
+
+QString Furniture(const QString& text, int style, int pageNumber)
+{
+    const QStringList parts = HeaderParts(text, pageNumber);
+    if (parts.join(QString()).isEmpty())
+        return {};
+    QString html = QStringLiteral("<div class=\"hf s%1\">").arg(style);
+    for (const QString& part : parts)
+        html += u"<span>"_s + HtmlEscaped(part) + u"</span>"_s;
+    return html + u"</div>\n"_s;
+}
+
+QString PageMarkup(const Page& page, int pageNumber)
+{
+    QString html = QStringLiteral("<div class=\"page\" style=\"width:%1pt;min-height:%2pt;padding:%3pt %4pt %5pt %6pt\">\n")
+                       .arg(Points(page.Width - page.MarginLeft - page.MarginRight),
+                            Points(page.Height - page.MarginTop - page.MarginBottom), Points(page.MarginTop),
+                            Points(page.MarginRight), Points(page.MarginBottom), Points(page.MarginLeft));
+    html += Furniture(page.Header, page.HeaderStyle, pageNumber);
+    double lineEnd = page.BodyTop();
+    int column = 0;
+    for (const PageLine& line : ReadingOrder(page)) {
+        if (line.Column != column) {
+            column = line.Column;
+            lineEnd = page.BodyTop();
+        }
+        html += QStringLiteral("<div class=\"l\" style=\"height:%1pt;line-height:%1pt").arg(Points(line.Height));
+        if (line.Top - lineEnd > kTouchingTwips)
+            html += QStringLiteral(";margin-top:%1pt").arg(Points(line.Top - lineEnd));
+        if (line.Lead() > kTouchingTwips)
+            html += QStringLiteral(";padding-left:%1pt").arg(Points(line.Lead()));
+        html += u"\">"_s;
+        for (size_t i = 0; i < line.Runs.size(); ++i) {
+            html += QStringLiteral("<span class=\"s%1\"").arg(line.Runs[i]->Style);
+            if (i > 0 && line.GapBefore(i) > kTouchingTwips)
+                html += QStringLiteral(" style=\"margin-left:%1pt\"").arg(Points(line.GapBefore(i)));
+            html += u'>' + HtmlEscaped(line.Runs[i]->Text) + u"</span>"_s;
+        }
+        html += u"</div>\n"_s;
+        lineEnd = line.Top + line.Height;
+    }
+    html += Furniture(page.Footer, page.HeaderStyle, pageNumber);
+    return html + u"</div>\n"_s;
+}
+
+QByteArray HtmlHead(const QString& title, const Document& document)
+{
+    return (u"<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>"_s + HtmlEscaped(title)
+            + u"</title>\n<style>\n"_s + StyleSheet(document) + u"</style>\n</head>\n<body>\n"_s)
+        .toUtf8();
+}
+
+constexpr QByteArrayView kHtmlTail = "</body>\n</html>\n";
+
+QString LinkAttribute(const QString& target, int page)
+{
+    const QString name = QFileInfo(PageFileName(target, page)).fileName();
+    return u" href=\""_s + HtmlEscaped(PercentEncoded(name)) + u'"';
+}
+
+} // namespace
+
+QString FilledNavigation(const QString& bar, const QString& target, int page, int pageCount)
+{
+    const QString none;
+    const QStringList links{
+        page > 1 ? LinkAttribute(target, 1) : none,
+        page > 1 ? LinkAttribute(target, page - 1) : none,
+        page < pageCount ? LinkAttribute(target, page + 1) : none,
+        page < pageCount ? LinkAttribute(target, pageCount) : none,
+    };
+    const QStringList numbers{QString::number(page), QString::number(pageCount)};
+    QString out;
+    qsizetype link = 0, number = 0;
+    for (qsizetype i = 0; i < bar.size(); ++i) {
+        if (bar[i] == u'%' && i + 1 < bar.size() && (bar[i + 1] == u's' || bar[i + 1] == u'd')) {
+            out += bar[i + 1] == u's' ? links.value(link++) : numbers.value(number++);
+            ++i;
+        } else {
+            out += bar[i];
+        }
+    }
+    return out;
+}
+
+HtmlExporter::HtmlExporter(QString target, bool paged) : m_target(LocalPath(target)), m_paged(paged) {}
+
+void HtmlExporter::PageCompleted(const PrintSurface& surface, int page)
+{
+    const auto& pages = surface.GetDocument().Pages;
+    if (page < 1 || page > int(pages.size()))
+        return;
+    m_pages.resize(std::max(m_pages.size(), size_t(page)));
+    m_pages[size_t(page - 1)] = PageMarkup(pages[size_t(page - 1)], page).toUtf8();
+}
+
+void HtmlExporter::Finish(const PrintSurface& surface)
+{
+    if (m_paged)
+        WritePaged(surface);
+    else
+        WriteSingle(surface);
+}
+
+void HtmlExporter::WriteSingle(const PrintSurface& surface) const
+{
+    WriteExportFile(m_target, HtmlHead(QFileInfo(m_target).completeBaseName(), surface.GetDocument()), m_pages,
+                    kHtmlTail);
+}
+
+void HtmlExporter::WritePaged(const PrintSurface& surface) const
+{
+    const int count = int(m_pages.size());
+    for (int page = 1; page <= count; ++page) {
+        const QString title = QStringLiteral("%1 - %2").arg(QFileInfo(m_target).completeBaseName(), QString::number(page));
+        WriteExportFile(PageFileName(m_target, page),
+                        {HtmlHead(title, surface.GetDocument()),
+                         (FilledNavigation(surface.ExportNavigation(0), m_target, page, count) + u'\n').toUtf8(),
+                         m_pages[size_t(page - 1)],
+                         (FilledNavigation(surface.ExportNavigation(1), m_target, page, count) + u'\n').toUtf8(),
+                         kHtmlTail});
+    }
+}
+
+} // namespace platform::exports

@@ -1,0 +1,34 @@
+#pragma once
+// HTML export: one UTF-8 file, or one file per page with the navigation bars of ExportNavigation
+// above and below each page. Text keeps the fonts and colours of its runs.
+
+#include "platform/printsurface/SurfaceExtensions.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace platform::exports {
+
+class HtmlExporter final : public DocumentExporter {
+public:
+    HtmlExporter(QString target, bool paged);
+
+    void PageCompleted(const PrintSurface& surface, int page) override;
+    void Finish(const PrintSurface& surface) override;
+
+private:
+    void WriteSingle(const PrintSurface& surface) const;
+    void WritePaged(const PrintSurface& surface) const;
+
+    QString m_target;
+    bool m_paged;
+    std::vector<QByteArray> m_pages;        // each page's markup (UTF-8), in page order
+};
+
+// The bar with its "%s" slots filled, in order, by the attributes of the first, previous, next and
+// last page links (empty where there is no such page) and its "%d" slots by page and page count.
+QString FilledNavigation(const QString& bar, const QString& target, int page, int pageCount);
+
+} // namespace platform::exports

@@ -1,0 +1,43 @@
+#pragma once
+// RTF export: one file with font and colour tables, each line a paragraph of formatted runs, page and
+// column breaks where the document has them, and the ExportRtfHeader in force for a page as the
+// header of its section.
+
+#include "platform/printsurface/SurfaceExtensions.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace platform::exports {
+
+class RtfExporter final : public DocumentExporter {
+public:
+    explicit RtfExporter(QString target);
+
+    void PageCompleted(const PrintSurface& surface, int page) override;
+    void Finish(const PrintSurface& surface) override;
+
+private:
+    int FontIndex(const QString& name);
+    int ColorIndex(quint32 color);
+    QString RunMarkup(const PrintSurface& surface, int styleIndex, const QString& text);
+
+    QString m_target;
+    QByteArray m_body;                      // the sections written so far (ASCII)
+    QString m_sectionKey;                   // layout and header of the section being written
+    int m_lastPage = 0;
+    QStringList m_fonts;
+    QHash<QString, int> m_fontIndex;
+    std::vector<quint32> m_colors;
+    QHash<quint32, int> m_colorIndex;
+};
+
+// The body of an RTF header line for a header group: without its own "{\rtf1 ... }" wrapper and with
+// tab stops that centre the middle part and right-align the last one. Text that is not balanced
+// RTF is taken as plain text, so it cannot break the file.
+QString RtfHeaderBody(const QString& header, double textWidth);
+
+} // namespace platform::exports

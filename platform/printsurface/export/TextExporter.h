@@ -1,0 +1,24 @@
+#pragma once
+// Plain-text export: one UTF-8 file, a line per printed line with its indentation and gaps as blanks,
+// header and footer lines, and a form feed between pages.
+
+#include "platform/printsurface/SurfaceExtensions.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace platform::exports {
+
+class TextExporter final : public DocumentExporter {
+public:
+    explicit TextExporter(QString target);
+
+    void PageCompleted(const PrintSurface& surface, int page) override;
+    void Finish(const PrintSurface& surface) override;
+
+private:
+    QString m_target;
+    QByteArray m_text;                      // UTF-8
+};
+
+} // namespace platform::exports

@@ -1,0 +1,118 @@
+// TextRTF: rich text read into runs and flowed on the surface like paragraphs, wrapping at the
+// column edge, with the surface's own paging.
+
+#include "platform/printsurface/PrintSurface.h"
+#include "platform/printsurface/rtf/LineBreaking.h"
+#include "platform/printsurface/rtf/RtfReader.h"
+
+#include <cmath>
+
+namespace platform::flow {
+
+namespace {
+
+constexpr double kDefaultTabStop = 720;   // the rich-text default: every half inch
+constexpr double kSamePlace = 0.5;
+
+class RichTextWriter {
+public:
+    explicit RichTextWriter(PrintSurface& surface) : m_surface(surface), m_base(surface.CurrentStyle()) {}
+
+    ~RichTextWriter() { m_surface.SetCurrentStyle(m_base); }
+
+    void Write(const rtf::Document& document)
+    {
+        for (const rtf::Paragraph& paragraph : document.paragraphs) {
+            if (paragraph.pageBreakBefore)
+                m_surface.NewPage();
+            for (const rtf::Run& run : paragraph.runs) {
+                Apply(run.format);
+                WriteText(run.text);
+            }
+            m_surface.Paragraph(QString());
+        }
+    }
+
+private:
+    void Apply(const rtf::CharFormat& format)
+    {
+        RunStyle style = m_base;
+        if (!format.fontName.isEmpty())
+            style.FontName = format.fontName;
+        style.FontSize = format.fontSize;
+        style.Bold = format.bold;
+        style.Italic = format.italic;
+        style.Underline = format.underline;
+        style.Color = format.color.value_or(0);
+        m_surface.SetCurrentStyle(style);
+    }
+
+    double LineStart() const { return m_surface.TextAreaLeft() + m_surface.IndentLeft(); }
+    bool AtLineStart() const { return m_surface.CurrentX() <= LineStart() + kSamePlace; }
+
+    // A line break inside a paragraph: no space after it.
+    void BreakLine()
+    {
+        const double spaceAfter = m_surface.SpaceAfter();
+        m_surface.SetSpaceAfter(0);
+        m_surface.Paragraph(QString());
+        m_surface.SetSpaceAfter(spaceAfter);
+    }
+
+    void Tab()
+    {
+        const double start = LineStart();
+        const double stop = start + (std::floor((m_surface.CurrentX() - start) / kDefaultTabStop) + 1) * kDefaultTabStop;
+        if (stop > m_surface.TextAreaRight())
+            BreakLine();
+        else
+            m_surface.SetCurrentX(stop);
+    }
+
+    // Tabs go to the next default stop, line breaks end the line; the words between them wrap.
+    void WriteText(const QString& text)
+    {
+        const MeasureText measure = [this](const QString& piece) { return m_surface.TextWidth(piece); };
+        qsizetype start = 0;
+        for (qsizetype i = 0; i <= text.size(); ++i) {
+            if (i < text.size() && text[i] != u'\t' && text[i] != u'\n')
+                continue;
+            for (const QString& word : Words(text.mid(start, i - start)))
+                WriteWord(word, measure);
+            if (i < text.size()) {
+                if (text[i] == u'\t')
+                    Tab();
+                else
+                    BreakLine();
+            }
+            start = i + 1;
+        }
+    }
+
+    void WriteWord(QString word, const MeasureText& measure)
+    {
+        if (!AtLineStart() && m_surface.CurrentX() + InkWidth(word, measure) > m_surface.TextAreaRight())
+            BreakLine();
+        while (word.size() > 1 && InkWidth(word, measure) > m_surface.TextAreaRight() - m_surface.CurrentX()) {
+            const qsizetype fit = FittingLength(word, m_surface.TextAreaRight() - m_surface.CurrentX(), measure);
+            m_surface.Text(word.left(fit));
+            BreakLine();
+            word = word.mid(fit);
+        }
+        m_surface.Text(word);
+    }
+
+    PrintSurface& m_surface;
+    const RunStyle m_base;
+};
+
+void FlowRichText(PrintSurface& surface, const QString& rtf)
+{
+    RichTextWriter(surface).Write(rtf::ReadRtf(rtf));
+}
+
+[[maybe_unused]] const bool registered = (RegisterRichTextFlow(FlowRichText), true);
+
+} // namespace
+
+} // namespace platform::flow
