@@ -14,9 +14,10 @@ std::unique_ptr<DocumentExporter> ExporterFor(const PrintSurface& surface)
 {
     const QString target = surface.ExportFile();
     switch (surface.ExportFormat()) {
+    // The code alone decides paging: ExportPaged may still be set from an earlier paged run.
     case efHtml:
     case efHtmlPlain:
-        return std::make_unique<HtmlExporter>(target, surface.ExportPaged() != 0);
+        return std::make_unique<HtmlExporter>(target, false);
     case efHtmlPaged:
     case efHtmlPagedPlain:
         return std::make_unique<HtmlExporter>(target, true);

@@ -138,6 +138,7 @@ QString ClassColour(const QString& html, const QString& spanText)
 TEST_F(ExportTest, HtmlIsOneUtf8FileWithEscapedTextInItsRunColours)
 {
     Export(efHtmlPlain, Target(u"list.html"_s));
+    surface.SetExportPaged(1);   // left over from a paged run: the format code decides
     WriteTwoPages();
 
     const QString html = QString::fromUtf8(ReadAll(Target(u"list.html"_s)));
