@@ -33,12 +33,15 @@ struct GErrorFree {
 };
 using GErrorPtr = std::unique_ptr<GError, GErrorFree>;
 
-// A scheme of two characters or more, so that "C:\x" stays a path.
+// A scheme of two characters or more, so that "C:\x" stays a path; a colon is legal in a file name, so
+// an existing file "notes:2024.txt" is a file too.
 QString UrlScheme(const QString& text)
 {
     static const QRegularExpression scheme(QStringLiteral("^([A-Za-z][A-Za-z0-9+.-]+):"));
     const auto match = scheme.match(text);
-    return match.hasMatch() ? match.captured(1).toLower() : QString();
+    if (!match.hasMatch() || QFileInfo::exists(text))
+        return {};
+    return match.captured(1).toLower();
 }
 
 QString LocalPathOf(const QString& fileOrUrl)

@@ -95,6 +95,16 @@ TEST_F(ShellExecTest, OpensALocalFileWithTheDefaultProgramAsOneFileUrl)
     EXPECT_EQ(ViewerArguments(), QStringList{page});
 }
 
+TEST_F(ShellExecTest, AnExistingFileWhoseNameLooksLikeAUrlIsAFile)
+{
+    const QString page = QStringLiteral("notes:2024.html");
+    QDir::setCurrent(Folder());
+    WriteFile(page, "<html></html>");
+
+    EXPECT_EQ(m_shell.ShellOpen(page), SHELL_OPENED);
+    EXPECT_EQ(ViewerArguments(), QStringList{Folder() + QStringLiteral("/notes:2024.html")});
+}
+
 TEST_F(ShellExecTest, ResultCodesTellTheFailuresApart)
 {
     const QString text = Folder() + QStringLiteral("/notes.quillery-unknown");
