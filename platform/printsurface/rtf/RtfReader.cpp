@@ -28,6 +28,7 @@ struct GroupState {
     bool bold = false;
     bool italic = false;
     bool underline = false;
+    bool hidden = false;
     int color = 0;
     int unicodeSkip = 1;
 };
@@ -355,6 +356,8 @@ private:
             state_.underline = on;
         } else if (word == u"ulnone") {
             state_.underline = false;
+        } else if (word == u"v") {
+            state_.hidden = on;
         } else if (word == u"f") {
             state_.font = parameter.value_or(0);
         } else if (word == u"fs") {
@@ -365,7 +368,7 @@ private:
         } else if (word == u"plain") {
             state_.font = -1;
             state_.halfPoints = kDefaultHalfPoints;
-            state_.bold = state_.italic = state_.underline = false;
+            state_.bold = state_.italic = state_.underline = state_.hidden = false;
             state_.color = 0;
         } else if (word == u"uc") {
             state_.unicodeSkip = std::max(0, parameter.value_or(1));
@@ -465,7 +468,7 @@ private:
 
     void AppendText(const QString& text)
     {
-        if (text.isEmpty())
+        if (text.isEmpty() || state_.hidden)
             return;
         const CharFormat format = CurrentFormat();
         if (!current_.runs.isEmpty() && current_.runs.last().format == format)

@@ -48,6 +48,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, RtfReaderText, testing::Values(
              uR"({\info{\title T}}{\header H}{\pict\pngblip 0a0b}body\par})"_s, u"body"_s},
     TextCase{"field result kept, instruction dropped",
              uR"({\rtf1 see {\field{\*\fldinst HYPERLINK "x"}{\fldrslt here}}\par})"_s, u"see here"_s},
+    TextCase{"hidden text", uR"({\rtf1 a{\v hidden}b\v c\plain d\par})"_s, u"abd"_s},
     TextCase{"binary data skipped", u"{\\rtf1 a{\\*\\blob\\bin3 }}}}b\\par}"_s, u"ab"_s},
     TextCase{"symbols", uR"({\rtf1 \~\emdash\lquote x\rquote\par})"_s, u"\u00A0\u2014\u2018x\u2019"_s},
     TextCase{"stray closing brace", uR"({\rtf1 a}}b\par})"_s, u"ab"_s},
