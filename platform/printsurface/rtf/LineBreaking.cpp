@@ -1,5 +1,7 @@
 #include "platform/printsurface/rtf/LineBreaking.h"
 
+#include "platform/printsurface/PrintSurface.h"
+
 namespace platform::flow {
 
 QStringList Words(const QString& text)
@@ -65,6 +67,14 @@ QStringList WrapLines(const QString& text, double width, const MeasureText& meas
         lines << line;
     }
     return lines;
+}
+
+void BreakLine(PrintSurface& surface)
+{
+    const double spaceAfter = surface.SpaceAfter();
+    surface.SetSpaceAfter(0);
+    surface.Paragraph(QString());
+    surface.SetSpaceAfter(spaceAfter);
 }
 
 } // namespace platform::flow

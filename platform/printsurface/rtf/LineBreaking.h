@@ -6,6 +6,10 @@
 #include <QStringList>
 #include <functional>
 
+namespace platform {
+class PrintSurface;
+}
+
 namespace platform::flow {
 
 using MeasureText = std::function<double(const QString&)>;
@@ -21,5 +25,8 @@ qsizetype FittingLength(const QString& text, double width, const MeasureText& me
 
 // Lines of text no wider than width (hard line ends in the text are kept as line ends).
 QStringList WrapLines(const QString& text, double width, const MeasureText& measure);
+
+// Ends the surface's current line inside a paragraph: like an empty Paragraph, without SpaceAfter.
+void BreakLine(PrintSurface& surface);
 
 } // namespace platform::flow

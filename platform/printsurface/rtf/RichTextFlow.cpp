@@ -50,21 +50,12 @@ private:
     double LineStart() const { return m_surface.TextAreaLeft() + m_surface.IndentLeft(); }
     bool AtLineStart() const { return m_surface.CurrentX() <= LineStart() + kSamePlace; }
 
-    // A line break inside a paragraph: no space after it.
-    void BreakLine()
-    {
-        const double spaceAfter = m_surface.SpaceAfter();
-        m_surface.SetSpaceAfter(0);
-        m_surface.Paragraph(QString());
-        m_surface.SetSpaceAfter(spaceAfter);
-    }
-
     void Tab()
     {
         const double start = LineStart();
         const double stop = start + (std::floor((m_surface.CurrentX() - start) / kDefaultTabStop) + 1) * kDefaultTabStop;
         if (stop > m_surface.TextAreaRight())
-            BreakLine();
+            BreakLine(m_surface);
         else
             m_surface.SetCurrentX(stop);
     }
@@ -83,7 +74,7 @@ private:
                 if (text[i] == u'\t')
                     Tab();
                 else
-                    BreakLine();
+                    BreakLine(m_surface);
             }
             start = i + 1;
         }
@@ -92,11 +83,11 @@ private:
     void WriteWord(QString word, const MeasureText& measure)
     {
         if (!AtLineStart() && m_surface.CurrentX() + InkWidth(word, measure) > m_surface.TextAreaRight())
-            BreakLine();
+            BreakLine(m_surface);
         while (word.size() > 1 && InkWidth(word, measure) > m_surface.TextAreaRight() - m_surface.CurrentX()) {
             const qsizetype fit = FittingLength(word, m_surface.TextAreaRight() - m_surface.CurrentX(), measure);
             m_surface.Text(word.left(fit));
-            BreakLine();
+            BreakLine(m_surface);
             word = word.mid(fit);
         }
         m_surface.Text(word);

@@ -47,14 +47,6 @@ bool AllEmpty(const QStringList& cells)
     return std::all_of(cells.begin(), cells.end(), [](const QString& cell) { return cell.isEmpty(); });
 }
 
-void BreakLine(PrintSurface& surface)
-{
-    const double spaceAfter = surface.SpaceAfter();
-    surface.SetSpaceAfter(0);
-    surface.Paragraph(QString());
-    surface.SetSpaceAfter(spaceAfter);
-}
-
 } // namespace
 
 void SurfaceTable::StartTable(PrintSurface&)
