@@ -71,7 +71,10 @@ QStringList QtNameFilters(const QString& platformFilter)
 
 MsgBoxResult QtUiServices::MsgBox(const QString& prompt, int style, const QString& title, QWidget* parent)
 {
-    QMessageBox box(IconOf(style), title, prompt, QMessageBox::NoButton, parent);
+    // Prompts carry the platform's line ends; a lone CR breaks the line there too.
+    QString text = prompt;
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QMessageBox box(IconOf(style), title, text, QMessageBox::NoButton, parent);
     const QList<ButtonSpec> buttons = ButtonsOf(style);
     for (const ButtonSpec& spec : buttons)
         box.addButton(spec.Button);
