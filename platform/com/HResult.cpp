@@ -38,6 +38,9 @@ qint32 HResultToErrorNumber(HRESULT hr)
 
 HRESULT SetErrorInfo(qint32 number, const QString& source, const QString& description) noexcept
 {
+    // Raising error 0 is itself an invalid call, as on the platform.
+    if (number == 0)
+        return SetErrorInfo(vbErrInvalidProcedureCall, source, StandardErrorDescription(vbErrInvalidProcedureCall));
     const HRESULT hr = ErrorNumberToHResult(number);
     try {
         t_errorInfo = ErrorInfo{hr, number, source, description};

@@ -114,6 +114,14 @@ TEST_F(TraceFixture, SavedErrorRoundTrip)
     EXPECT_EQ(raised.Description, QStringLiteral("Path not found"));
 }
 
+TEST_F(TraceFixture, RethrowingWithNothingSavedIsAnInvalidCall)
+{
+    auto trace = NewTrace();
+    const HRESULT hr = trace->RethrowSavedError();
+    ASSERT_TRUE(FAILED(hr));
+    EXPECT_EQ(ErrorOf(hr).Number, 5);
+}
+
 TEST_F(TraceFixture, AMissingApplicationPropertyFailsShowErrorAndTheReleaseStaysQuiet)
 {
     app.setProperty("Revision", QVariant());   // removes the dynamic property
