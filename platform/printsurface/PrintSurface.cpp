@@ -45,7 +45,26 @@ PrintSurface::PrintSurface(QObject* parent)
 {
 }
 
-PrintSurface::~PrintSurface() = default;
+namespace {
+
+PrintSurface::DestroyedHook& DestroyedHookSlot()
+{
+    static PrintSurface::DestroyedHook hook;
+    return hook;
+}
+
+} // namespace
+
+PrintSurface::~PrintSurface()
+{
+    if (const DestroyedHook& hook = DestroyedHookSlot())
+        hook(this);
+}
+
+void PrintSurface::SetDestroyedHook(DestroyedHook hook)
+{
+    DestroyedHookSlot() = std::move(hook);
+}
 
 // ---- document ----
 

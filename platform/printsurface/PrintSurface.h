@@ -29,6 +29,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -69,6 +70,10 @@ class PrintSurface : public QObject {
 public:
     explicit PrintSurface(QObject* parent = nullptr);
     ~PrintSurface() override;
+
+    // Called as any surface is destroyed, so that holders of a plain pointer to it can let go.
+    using DestroyedHook = std::function<void(PrintSurface* surface)>;
+    static void SetDestroyedHook(DestroyedHook hook);
 
     // ---- document ----
     void StartDoc();                      // raises errAlreadyOpen while a document is open or printing
