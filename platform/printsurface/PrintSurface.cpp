@@ -84,6 +84,7 @@ void PrintSurface::StartDoc()
     m_previewPage = 1;
     m_documentState = docOpen;
     m_exporter.reset();
+    m_exportRtfHeader.clear();   // set per source file: an earlier document's must not head this one
     if (!m_exportFile.isEmpty()) {
         try {
             m_exporter = extensions::CreateExporter(*this);

@@ -223,6 +223,28 @@ TEST_F(ExportTest, RtfCarriesTablesRunsBreaksAndEachFilesHeader)
     EXPECT_EQ(read.paragraphs[0].runs[0].format.fontName, u"Courier New");
 }
 
+TEST_F(ExportTest, AHeaderLineOfAnEarlierDocumentDoesNotCarryOver)
+{
+    Export(efRtf, Target(u"first.rtf"_s));
+    surface.StartDoc();
+    surface.SetExportRtfHeader(uR"({\rtf1\pard first.vbs\par })"_s);
+    Write(surface, u"one"_s);
+    surface.EndDoc();
+
+    Export(efRtf, Target(u"second.rtf"_s));
+    surface.StartDoc();
+    Write(surface, u"cover"_s);
+    surface.NewPage();
+    surface.SetExportRtfHeader(uR"({\rtf1\pard second.vbs\par })"_s);
+    Write(surface, u"two"_s);
+    surface.EndDoc();
+
+    const QString rtf = QString::fromLatin1(ReadAll(Target(u"second.rtf"_s)));
+    EXPECT_FALSE(rtf.contains(u"first.vbs"_s));
+    EXPECT_EQ(rtf.count(u"{\\header "_s), 1);
+    EXPECT_LT(rtf.indexOf(u"cover"_s), rtf.indexOf(u"{\\header "_s));
+}
+
 TEST(RtfHeaderBody, UnbalancedHeaderTextCannotBreakTheFile)
 {
     EXPECT_EQ(RtfHeaderBody(uR"({\rtf1 a}})"_s, 1000), uR"(\pard\tqc\tx500\tqr\tx1000 \{\\rtf1 a\}\}\par )"_s);
