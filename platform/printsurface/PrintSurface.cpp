@@ -109,6 +109,7 @@ void PrintSurface::EndDoc()
         }
         m_exporter.reset();
     }
+    m_exportFile.clear();   // an export ends with its document: later previews and prints write no file
     emit ViewChanged();
     if (!m_preview)
         PrintDoc(false, 0, 0);

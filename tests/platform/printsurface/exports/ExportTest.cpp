@@ -245,6 +245,21 @@ TEST_F(ExportTest, AHeaderLineOfAnEarlierDocumentDoesNotCarryOver)
     EXPECT_LT(rtf.indexOf(u"cover"_s), rtf.indexOf(u"{\\header "_s));
 }
 
+TEST_F(ExportTest, AnExportEndsWithItsDocument)
+{
+    Export(efHtml, Target(u"list.html"_s));
+    WriteTwoPages();
+    const QByteArray exported = ReadAll(Target(u"list.html"_s));
+    EXPECT_EQ(surface.ExportFile(), QString());
+
+    // A later preview, or a PDF run that leaves the export settings alone, writes no file.
+    surface.StartDoc();
+    Write(surface, u"preview only"_s);
+    surface.EndDoc();
+    EXPECT_EQ(ReadAll(Target(u"list.html"_s)), exported);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{u"list.html"_s});
+}
+
 TEST(RtfHeaderBody, UnbalancedHeaderTextCannotBreakTheFile)
 {
     EXPECT_EQ(RtfHeaderBody(uR"({\rtf1 a}})"_s, 1000), uR"(\pard\tqc\tx500\tqr\tx1000 \{\\rtf1 a\}\}\par )"_s);
