@@ -242,13 +242,13 @@ public:
     int ExportFormat() const { return m_exportFormat; }
     void SetExportFormat(int format) { m_exportFormat = format; }
     QString ExportFile() const { return m_exportFile; }
-    void SetExportFile(const QString& file) { m_exportFile = file; }
+    void SetExportFile(const QString& file) { m_exportFile = file; }   // for one document: EndDoc clears it
     int ExportPaged() const { return m_exportPaged; }
     void SetExportPaged(int paged) { m_exportPaged = paged; }
     QString ExportNavigation(int index) const;           // 0 top bar, 1 bottom bar
     void SetExportNavigation(int index, const QString& html);
     QString ExportRtfHeader() const { return m_exportRtfHeader; }
-    void SetExportRtfHeader(const QString& rtf) { m_exportRtfHeader = rtf; }
+    void SetExportRtfHeader(const QString& rtf) { m_exportRtfHeader = rtf; }   // from this page on; StartDoc clears it
 
     // ---- tables (through the registered table builder) ----
     void StartTable();
