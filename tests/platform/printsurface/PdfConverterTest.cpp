@@ -67,8 +67,17 @@ TEST(PdfConverter, WritesPagesOfTheirSizeWithTheTextInReadingOrder)
     EXPECT_TRUE(info.Output.contains(QRegularExpression(QStringLiteral("Page size:\\s+612 x 792 pts"))))
         << info.Output.toStdString();
 
-    const auto fonts = RunTool(testing_support::FindTool(QStringLiteral("pdffonts")), {file});
-    EXPECT_TRUE(fonts.Output.contains(QStringLiteral("Liberation"))) << fonts.Output.toStdString();
+    // Every font embedded, with its characters' codes, and the faces the Windows names stand for.
+    REQUIRE_TOOL(pdffonts, "pdffonts");
+    const QStringList fontLines = RunTool(pdffonts, {file}).Output.split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(2);
+    ASSERT_FALSE(fontLines.isEmpty());
+    for (const QString& line : fontLines) {
+        const QStringList columns = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        ASSERT_GE(columns.size(), 6) << line.toStdString();
+        EXPECT_EQ(columns[columns.size() - 5], QStringLiteral("yes")) << "embedded: " << line.toStdString();
+        EXPECT_EQ(columns[columns.size() - 3], QStringLiteral("yes")) << "unicode: " << line.toStdString();
+        EXPECT_TRUE(line.startsWith(QStringLiteral("Liberation"))) << line.toStdString();
+    }
 
     const auto text = RunTool(pdftotext, {QStringLiteral("-layout"), file, QStringLiteral("-")});
     ASSERT_EQ(text.ExitCode, 0);
