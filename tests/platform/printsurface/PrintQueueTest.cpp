@@ -16,6 +16,8 @@
 #include <QThread>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <unistd.h>
 
 using namespace platform;
 using testing_support::FindTool;
@@ -44,10 +46,13 @@ bool WaitFor(Condition condition, int timeoutMs)
     return true;
 }
 
-// The folders cups-pdf may write to: the user's ~/PDF, or its spool folders.
+// The folders cups-pdf may write to: ~/PDF of the user (by the account's home, which HOME may not
+// name), or its spool folders.
 QStringList OutputFolders()
 {
     QStringList folders{QDir::home().filePath(QStringLiteral("PDF"))};
+    if (const passwd* account = getpwuid(getuid()))
+        folders.append(QDir(QFile::decodeName(account->pw_dir)).filePath(QStringLiteral("PDF")));
     const QDir spool(QStringLiteral("/var/spool/cups-pdf"));
     for (const QString& name : spool.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
         folders.append(spool.filePath(name));
