@@ -17,10 +17,25 @@ constexpr qint32 kInvalidPropertyValue = 380;
 constexpr double kColumnSpacing = 360;   // a quarter inch between columns
 constexpr double kSamePosition = 0.01;
 
+constexpr double kLargestFontSize = 2048;   // points
+
 [[noreturn]] void InvalidValue(const QString& what)
 {
     throw VbError(kInvalidPropertyValue, QStringLiteral("PrintSurface"),
                   QStringLiteral("Invalid property value: %1").arg(what));
+}
+
+// A length of the page: finite and not negative.
+void RequireLength(double twips, const QString& what)
+{
+    if (!(twips >= 0) || !std::isfinite(twips))
+        InvalidValue(QStringLiteral("%1 %2").arg(what).arg(twips));
+}
+
+void RequireFontSize(double points)
+{
+    if (!(points > 0 && points <= kLargestFontSize))
+        InvalidValue(QStringLiteral("font size %1").arg(points));
 }
 
 bool HasLineBreak(const QString& text)
@@ -259,16 +274,18 @@ double PrintSurface::PageHeight() const
 
 void PrintSurface::SetPageWidth(double twips)
 {
-    if (!(twips > 0))
-        InvalidValue(QStringLiteral("page width %1").arg(twips));
+    RequireLength(twips, QStringLiteral("page width"));
+    if (twips == 0)
+        InvalidValue(QStringLiteral("page width 0"));
     m_paperSize = kPaperCustom;
     (m_orientation == orLandscape ? m_paperHeight : m_paperWidth) = twips;
 }
 
 void PrintSurface::SetPageHeight(double twips)
 {
-    if (!(twips > 0))
-        InvalidValue(QStringLiteral("page height %1").arg(twips));
+    RequireLength(twips, QStringLiteral("page height"));
+    if (twips == 0)
+        InvalidValue(QStringLiteral("page height 0"));
     m_paperSize = kPaperCustom;
     (m_orientation == orLandscape ? m_paperWidth : m_paperHeight) = twips;
 }
@@ -283,40 +300,35 @@ void PrintSurface::SetColumns(int columns)
 
 void PrintSurface::SetMarginLeft(double twips)
 {
-    if (!(twips >= 0))
-        InvalidValue(QStringLiteral("margin %1").arg(twips));
+    RequireLength(twips, QStringLiteral("margin"));
     m_marginLeft = twips;
     PageRecordChanged();
 }
 
 void PrintSurface::SetMarginTop(double twips)
 {
-    if (!(twips >= 0))
-        InvalidValue(QStringLiteral("margin %1").arg(twips));
+    RequireLength(twips, QStringLiteral("margin"));
     m_marginTop = twips;
     PageRecordChanged();
 }
 
 void PrintSurface::SetMarginRight(double twips)
 {
-    if (!(twips >= 0))
-        InvalidValue(QStringLiteral("margin %1").arg(twips));
+    RequireLength(twips, QStringLiteral("margin"));
     m_marginRight = twips;
     PageRecordChanged();
 }
 
 void PrintSurface::SetMarginBottom(double twips)
 {
-    if (!(twips >= 0))
-        InvalidValue(QStringLiteral("margin %1").arg(twips));
+    RequireLength(twips, QStringLiteral("margin"));
     m_marginBottom = twips;
     PageRecordChanged();
 }
 
 void PrintSurface::SetLineSpacing(double percent)
 {
-    if (!(percent >= 0))
-        InvalidValue(QStringLiteral("line spacing %1").arg(percent));
+    RequireLength(percent, QStringLiteral("line spacing"));
     m_lineSpacing = percent;
 }
 
@@ -338,13 +350,15 @@ void PrintSurface::SetPageBorder(int style)
 
 void PrintSurface::SetZoom(double percent)
 {
+    if (!(percent > 0) || !std::isfinite(percent))
+        InvalidValue(QStringLiteral("zoom %1").arg(percent));
     m_zoom = std::clamp(percent, std::min(m_zoomMin, m_zoomMax), std::max(m_zoomMin, m_zoomMax));
     emit ViewChanged();
 }
 
 void PrintSurface::SetZoomMin(double percent)
 {
-    if (!(percent > 0))
+    if (!(percent > 0) || !std::isfinite(percent))
         InvalidValue(QStringLiteral("zoom %1").arg(percent));
     m_zoomMin = percent;
     SetZoom(m_zoom);
@@ -352,7 +366,7 @@ void PrintSurface::SetZoomMin(double percent)
 
 void PrintSurface::SetZoomMax(double percent)
 {
-    if (!(percent > 0))
+    if (!(percent > 0) || !std::isfinite(percent))
         InvalidValue(QStringLiteral("zoom %1").arg(percent));
     m_zoomMax = percent;
     SetZoom(m_zoom);
@@ -654,8 +668,7 @@ void PrintSurface::SetFontName(const QString& name)
 
 void PrintSurface::SetFontSize(double points)
 {
-    if (!(points > 0))
-        InvalidValue(QStringLiteral("font size %1").arg(points));
+    RequireFontSize(points);
     m_style.FontSize = points;
     FontChanged();
 }
@@ -712,8 +725,7 @@ void PrintSurface::SetHeaderFontName(const QString& name)
 
 void PrintSurface::SetHeaderFontSize(double points)
 {
-    if (!(points > 0))
-        InvalidValue(QStringLiteral("font size %1").arg(points));
+    RequireFontSize(points);
     m_headerStyle.FontSize = points;
     PageRecordChanged();
 }

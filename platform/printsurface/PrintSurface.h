@@ -135,7 +135,7 @@ public:
 
     // ---- preview ----
     double Zoom() const { return m_zoom; }
-    void SetZoom(double percent);         // kept within ZoomMin..ZoomMax; sets ZoomMode to Percentage
+    void SetZoom(double percent);         // the Percentage mode's zoom, kept within ZoomMin..ZoomMax
     double ZoomMin() const { return m_zoomMin; }
     void SetZoomMin(double percent);
     double ZoomMax() const { return m_zoomMax; }
@@ -175,7 +175,7 @@ public:
     QString FontName() const { return m_style.FontName; }
     void SetFontName(const QString& name);
     double FontSize() const { return m_style.FontSize; }
-    void SetFontSize(double points);      // not above 0 raises VbError
+    void SetFontSize(double points);      // above 0 and up to 2048, else VbError
     bool FontBold() const { return m_style.Bold; }
     void SetFontBold(bool bold);
     bool FontItalic() const { return m_style.Italic; }

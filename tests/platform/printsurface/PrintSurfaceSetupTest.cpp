@@ -5,6 +5,7 @@
 #include "platform/vb/VbError.h"
 
 #include <QPrinter>
+#include <limits>
 #include <gtest/gtest.h>
 
 using namespace platform;
@@ -50,6 +51,13 @@ TEST(PrintSurfaceSetup, OutOfRangeValuesAreRefused)
 {
     PrintSurface surface;
     EXPECT_THROW(surface.SetMarginLeft(-1), VbError);
+    EXPECT_THROW(surface.SetMarginTop(std::numeric_limits<double>::quiet_NaN()), VbError);
+    EXPECT_THROW(surface.SetMarginRight(std::numeric_limits<double>::infinity()), VbError);
+    EXPECT_THROW(surface.SetPageWidth(0), VbError);
+    EXPECT_THROW(surface.SetZoom(std::numeric_limits<double>::quiet_NaN()), VbError);
+    EXPECT_THROW(surface.SetFontSize(5000), VbError);
+    EXPECT_THROW(surface.SetHeaderFontSize(-1), VbError);
+    EXPECT_THROW(surface.SetLineSpacing(-50), VbError);
     EXPECT_THROW(surface.SetColumns(0), VbError);
     EXPECT_THROW(surface.SetZoomMode(6), VbError);
     EXPECT_THROW(surface.SetPageOrientation(2), VbError);
