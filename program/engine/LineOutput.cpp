@@ -1,0 +1,140 @@
+// Line output of clsCodeProcessor: line numbers, wrapping behind the continuation mark, page and column flow.
+
+#include "platform/vb/VbConvert.h"
+#include "program/common/Globals.h"
+#include "program/common/Traced.h"
+#include "program/engine/CurrentPrinter.h"
+#include "program/engine/IgnoringErrors.h"
+#include "program/engine/clsCodeProcessor.h"
+#include "program/settings/clsOptions.h"
+
+qint32 g_lLineNumberWidth = 0;
+
+namespace {
+
+const QString kModule = QStringLiteral("clsCodeProcessor");
+const QString kContinuationMark = QString(QChar(0x00BB));
+
+qint32 Round(double value) { return qint32(platform::RoundHalfEven(value)); }
+
+QString NumberText()
+{
+    if (!g_Options.LineNumbersRequired)
+        return {};
+    const qint32 step = g_Options.LineNumberStep == 0 ? 1 : g_Options.LineNumberStep;
+    if (g_lLineNumber % step != 0)
+        return QStringLiteral("     ");
+    return QStringLiteral("%1").arg(g_lLineNumber, 5, 10, QLatin1Char('0'));
+}
+
+bool IsOneCharacter(const QString& text)
+{
+    return text.size() == 1 || (text.size() == 2 && text.at(0).isHighSurrogate() && text.at(1).isLowSurrogate());
+}
+
+// Starts a new output line behind the continuation mark, which stands at the right end of the
+// line-number column in 8 pt black "Times New Roman"; the text keeps its own font and colour.
+void WrapBehindMark(platform::PrintSurface& printer, const QString& text)
+{
+    printer.Paragraph(QString());
+    printer.RefreshTextArea();
+    const double mark = printer.TextWidth(kContinuationMark);
+    printer.SetCurrentX(printer.TextAreaLeft() + g_lLineNumberWidth - 2 * mark);
+    const QString name = printer.FontName();
+    const double size = printer.FontSize();
+    const platform::OleColor color = printer.TextColor();
+    printer.SetFontName(QStringLiteral("Times New Roman"));
+    printer.SetFontSize(8);
+    printer.SetTextColor(0);
+    printer.Text(kContinuationMark);
+    printer.SetFontName(name);
+    printer.SetFontSize(size);
+    printer.SetTextColor(color);
+    printer.SetCurrentX(printer.CurrentX() + printer.TextWidth(kContinuationMark));
+    printer.Text(text);
+}
+
+} // namespace
+
+void clsCodeProcessor::OutputLineNumber()
+{
+    Traced(kModule, QStringLiteral("OutputLineNumber"), [&](Tracer&) {
+        g_lLineNumberWidth = 0;
+        platform::PrintSurface& printer = CurrentPrinter();
+        printer.Styles().Apply(QStringLiteral("Line Numbers"));
+        if (g_Options.LineNumbersRequired) {
+            printer.MeasureText(QStringLiteral("Tg"));
+            const double height = printer.MeasuredHeight();
+            if (printer.CurrentY() + height > printer.PageHeight() - printer.MarginBottom()) {
+                if (printer.Columns() < 2) {
+                    printer.NewPage();
+                    printer.SetCurrentX(printer.MarginLeft());
+                } else {
+                    printer.NewColumn();
+                }
+            }
+        }
+        const QString number = NumberText();
+        printer.Paragraph(QString());
+        printer.Text(number + QLatin1Char(' '));
+        g_lLineNumberWidth = Round(printer.TextWidth(number + QStringLiteral("   ")));
+        ++g_lLineNumber;
+    });
+}
+
+void clsCodeProcessor::DrawText(const QString& text)
+{
+    Traced(kModule, QStringLiteral("DrawText"), [&](Tracer&) {
+        if (text.isEmpty() || g_bAbortRequested)
+            return;
+        platform::PrintSurface& printer = CurrentPrinter();
+        printer.RefreshTextArea();
+        const qint32 full = Round(printer.TextAreaRight() - printer.TextAreaLeft() - g_lLineNumberWidth);
+        const qint32 room = Round(printer.TextAreaRight() - printer.CurrentX());
+        const double width = printer.TextWidth(text);
+        if (width <= room) {
+            printer.Text(text);
+        } else if (width < full || IsOneCharacter(text)) {
+            // A single character wider than a whole line cannot be broken further: it gets a line of its own.
+            WrapBehindMark(printer, text);
+        } else {
+            for (qsizetype i = 0; i < text.size(); ++i) {
+                const qsizetype length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+                DrawText(text.mid(i, length));
+                i += length - 1;
+            }
+        }
+    });
+}
+
+void clsCodeProcessor::NewPageOrColumn(bool& pageOnly)
+{
+    IgnoringErrors([&] {
+        platform::PrintSurface& printer = CurrentPrinter();
+        if (printer.ColumnLine() < 2 && printer.CurrentColumn() < 2)
+            return;
+        printer.SetColumnLine(1);
+        if (!pageOnly && printer.CurrentColumn() < printer.Columns() && printer.Columns() > 1)
+            printer.NewColumn();
+        else
+            printer.NewPage();
+    });
+}
+
+void clsCodeProcessor::DrawPara(QString& text)
+{
+    IgnoringErrors([&] {
+        if (g_bAbortRequested)
+            return;
+        platform::PrintSurface& printer = CurrentPrinter();
+        printer.MeasureParagraph(text);
+        const double height = printer.MeasuredHeight();
+        if (printer.CurrentY() + height > printer.PageHeight() - printer.MarginBottom()) {
+            bool pageOnly = false;
+            NewPageOrColumn(pageOnly);
+            printer.RefreshTextArea();
+            printer.SetCurrentX(printer.TextAreaLeft());
+        }
+        printer.Paragraph(text);
+    });
+}

@@ -1,0 +1,215 @@
+// The statement renderer of clsCodeProcessor: the line driver and the printing of one line's tokens.
+
+#include "platform/vb/DoEvents.h"
+#include "program/common/Globals.h"
+#include "program/common/Traced.h"
+#include "program/common/basCommonRoutines.h"
+#include "program/common/basStringFunctions.h"
+#include "program/engine/CurrentPrinter.h"
+#include "program/engine/IgnoringErrors.h"
+#include "program/engine/LanguageKeywords.h"
+#include "program/engine/RegExpObject.h"
+#include "program/engine/VbText.h"
+#include "program/engine/clsCodeProcessor.h"
+#include "program/engine/clsDrawConnections.h"
+#include "program/engine/clsIndentVBScript.h"
+#include "program/preview/frmProgress.h"
+#include "program/settings/clsOptions.h"
+
+namespace {
+
+const QString kModule = QStringLiteral("clsCodeProcessor");
+const QChar kLineEnd = QLatin1Char('\r');
+const QString kProcedureHeader = QStringLiteral(
+    "^(private function|function|private sub|sub|private property|public property|friend|public function) ");
+const QString kProcedureEnd = QStringLiteral("^(end function|end sub|end property) ");
+
+RegExpObject& RegExp()
+{
+    if (!g_objRegExp)
+        throw platform::VbError(platform::vbErrObjectRequired);
+    return *g_objRegExp;
+}
+
+bool Matches(const QString& pattern, const QString& text)
+{
+    RegExp().SetPattern(pattern);
+    return RegExp().Test(text);
+}
+
+// The tokens joined, line ends removed, trimmed.
+QString LineText(const QStringList& tokens)
+{
+    QString line = tokens.join(QString());
+    line.remove(kLineEnd);
+    return vbtext::Trim(line);
+}
+
+bool IsWord(const QString& token)
+{
+    const QChar first = token.at(0);
+    return vbtext::IsLetter(first) || first == QLatin1Char('_') || first == QLatin1Char('#');
+}
+
+QString Capitalised(const QString& keyword) { return keyword.left(1).toUpper() + keyword.mid(1).toLower(); }
+
+} // namespace
+
+clsCodeProcessor& clsCodeProcessor::Instance()
+{
+    static clsCodeProcessor instance;
+    return instance;
+}
+
+void clsCodeProcessor::ParseVBScript(QString& text)
+{
+    Traced(kModule, QStringLiteral("ParseVBScript"), [&](Tracer&) {
+        clsDrawConnections::Instance().UnstackAll();
+        text.replace(QLatin1Char('\t'),
+                     QString(vbtext::ClampTabSize(g_Options.VBScriptOptions->TabSize), QLatin1Char(' ')));
+        SourceText source(std::exchange(text, QString()));
+        QString lineEnd(kLineEnd);
+        while (!source.IsEmpty()) {
+            const qsizetype before = source.Position();
+            QStringList tokens = ParseVBScriptStatement(source, lineEnd);
+            OutputVBScriptStatement(tokens, lineEnd);
+            if (g_bAbortRequested) {
+                text = source.Rest();
+                return;
+            }
+            // A tokenizer call that failed before reading anything would fail on the same text again.
+            if (source.Position() == before)
+                break;
+        }
+        text = source.Rest();
+        clsDrawConnections::Instance().UnstackAll();
+    });
+}
+
+// A line label: the text before the first ":" is a label name, and not a keyword ("Else:", "Next: REM x").
+bool clsCodeProcessor::IsLabelLine(const QString& lineText) const
+{
+    if (!basStringFunctions::Contains(lineText, QStringLiteral(":")))
+        return false;
+    const QString label = basStringFunctions::StringBefore(lineText, QStringLiteral(":"));
+    return basCommonRoutines::IsLineLabel(label + QLatin1Char(':')) && !basMain::IsKeyword(label);
+}
+
+void clsCodeProcessor::PrintWords(const QString& token)
+{
+    const QStringList words = token.split(QLatin1Char(' '));
+    for (qsizetype i = 0; i + 1 < words.size(); ++i)
+        DrawText(words.at(i) + QLatin1Char(' '));
+    DrawText(words.last());
+}
+
+void clsCodeProcessor::OutputVBScriptStatement(QStringList& tokens, QString& terminator)
+{
+    Q_UNUSED(terminator)
+    Traced(kModule, QStringLiteral("OutputVBScriptStatement"), [&](Tracer& tracer) {
+        if (g_bAbortRequested)
+            return;
+        platform::PrintSurface& printer = CurrentPrinter();
+        const clsLanguageOptions& options = *g_Options.VBScriptOptions;
+        QString lineText = LineText(tokens);
+        if (!g_bSamplePreview)
+            frmProgress::Instance().DisplayStatus(lineText);
+
+        const bool header = Matches(kProcedureHeader, lineText);
+        if (header)
+            clsDrawConnections::Instance().UnstackAll();
+
+        QString connectionText = lineText;
+        if (IsLabelLine(lineText)) {
+            const double x = printer.CurrentX();
+            SetFonts(QStringLiteral("Identifiers"), false);
+            DrawText(tokens.at(0) + QLatin1Char(':'));
+            printer.SetCurrentX(x);
+            // The label, its colon and a blank after it; any other token after the colon is kept.
+            qsizetype dropped = 2;
+            if (tokens.size() > 2 && tokens.at(2) == QLatin1String(" "))
+                dropped = 3;
+            tokens = tokens.mid(dropped);
+            tokens << QString(kLineEnd);
+            lineText = LineText(tokens);
+        }
+
+        if (options.IndentSourceCode) {
+            connectionText = clsIndentVBScript::Instance().IndentLine(vbtext::Trim(lineText));
+            RegExp().SetPattern(QStringLiteral("[ ]*"));
+            DrawText(QString(RegExp().Execute(connectionText).Length, QLatin1Char(' ')));
+        }
+
+        QString previous;
+        bool handedOver = false;
+        for (qsizetype index = -1; index + 1 < tokens.size();) {
+            QString token = GetNextToken(tokens, index);
+            if (vbtext::StartsWithNoCase(vbtext::LTrim(token), u"REM ")) {
+                SetFonts(QStringLiteral("Comments"), header);
+                PrintWords(token);
+                OutputLineNumber();
+                break;
+            }
+            if (token.startsWith(kLineEnd)) {
+                if (options.PrintConnections) {
+                    tracer.Stage(QStringLiteral("Draw connections"));
+                    clsDrawConnections::Instance().DrawConnections();
+                }
+                OutputLineNumber();
+                break;
+            }
+            const QChar first = token.isEmpty() ? QChar() : token.at(0);
+            if (token.isEmpty() || token == QLatin1String(" ")) {
+                SetFonts(QStringLiteral("Identifiers"), header);
+                DrawText(token);
+            } else if (first == QLatin1Char('\'')) {
+                SetFonts(QStringLiteral("Comments"), header);
+                PrintWords(token);
+            } else if (first == QLatin1Char('"')) {
+                SetFonts(QStringLiteral("Strings"), header);
+                PrintWords(token);
+            } else if (vbtext::IsDigit(first) || first == QLatin1Char('&')) {
+                SetFonts(QStringLiteral("Constants"), header);
+                DrawText(token);
+            } else if (IsWord(token)) {
+                bool candidate = false;
+                if (previous != QLatin1String(".") && previous != QLatin1String("!") && basMain::IsKeyword(token)) {
+                    if (options.FormatKeywords)
+                        token = Capitalised(token);
+                    SetFonts(QStringLiteral("Keywords"), header);
+                    candidate = options.PrintConnections;
+                } else if (token == QLatin1String("#")) {
+                    candidate = options.PrintConnections;
+                } else {
+                    SetFonts(QStringLiteral("Identifiers"), header);
+                }
+                if (candidate && !handedOver) {
+                    clsDrawConnections::Instance().FilterConnectionKeyword(connectionText, token);
+                    handedOver = true;
+                }
+                DrawText(token);
+            } else {
+                SetFonts(QStringLiteral("Identifiers"), header);
+                DrawText(token);
+            }
+            previous = token;
+            platform::DoEvents();
+        }
+
+        if (Matches(kProcedureEnd, vbtext::Trim(lineText) + QLatin1Char(' ')))
+            clsDrawConnections::Instance().UnstackAll();
+    });
+}
+
+void clsCodeProcessor::SetFonts(const QString& fontClass, bool headerFlag)
+{
+    IgnoringErrors([&] {
+        platform::PrintSurface& printer = CurrentPrinter();
+        if (!headerFlag) {
+            printer.Styles().Apply(fontClass);
+            return;
+        }
+        printer.Styles().Apply(QStringLiteral("Procedure Headers"));
+        printer.SetTextColor(g_Options.ColorMode == 2 ? platform::OleColor(g_Options.Fonts.Item(fontClass)->Color) : 0);
+    });
+}

@@ -1,0 +1,190 @@
+// The tokenizer of clsCodeProcessor: one physical source line into its tokens.
+
+#include "platform/vb/DoEvents.h"
+#include "platform/vb/VbError.h"
+#include "program/common/Globals.h"
+#include "program/common/Traced.h"
+#include "program/engine/RegExpObject.h"
+#include "program/engine/VbText.h"
+#include "program/engine/clsCodeProcessor.h"
+
+namespace {
+
+const QChar kLineEnd = QLatin1Char('\r');
+const QChar kBlank = QLatin1Char(' ');
+const QChar kQuote = QLatin1Char('"');
+
+using vbtext::IsDigit;
+using vbtext::IsLetter;
+
+bool IsHexDigit(QChar c)
+{
+    return IsDigit(c) || (c >= QLatin1Char('a') && c <= QLatin1Char('f')) ||
+           (c >= QLatin1Char('A') && c <= QLatin1Char('F'));
+}
+
+bool IsWordCharacter(QChar c) { return IsLetter(c) || IsDigit(c) || c == QLatin1Char('_') || c == QLatin1Char('.'); }
+
+RegExpObject& RegExp()
+{
+    if (!g_objRegExp)
+        throw platform::VbError(platform::vbErrObjectRequired);
+    return *g_objRegExp;
+}
+
+// Characters before the first match of the pattern from the read position, or -1 when none follows.
+qsizetype CharactersBefore(const SourceText& text, const QString& pattern)
+{
+    RegExpObject& regExp = RegExp();
+    regExp.SetPattern(pattern);
+    const RegExpObject::Match match = regExp.Execute(text.Text(), text.Position());
+    return match.Found ? match.FirstIndex - text.Position() : -1;
+}
+
+// c followed by the text, leading blanks removed, begins with "REM " (any case).
+bool StartsRemComment(QChar c, const SourceText& text)
+{
+    qsizetype offset = 0;
+    QChar first = c;
+    if (c == kBlank) {
+        while (text.At(offset) == kBlank)
+            ++offset;
+        first = text.At(offset++);
+    }
+    return first.toUpper() == QLatin1Char('R') && text.At(offset).toUpper() == QLatin1Char('E') &&
+           text.At(offset + 1).toUpper() == QLatin1Char('M') && text.At(offset + 2) == kBlank;
+}
+
+bool AbortRequested()
+{
+    platform::DoEvents();
+    return g_bAbortRequested;
+}
+
+} // namespace
+
+QChar clsCodeProcessor::GetNextChar(SourceText& text)
+{
+    if (text.IsEmpty())
+        return kLineEnd;
+    const QChar c = text.At(0);
+    text.Skip(1);
+    return c;
+}
+
+QString clsCodeProcessor::PeekNextChar(const SourceText& text) const
+{
+    return text.IsEmpty() ? QString() : QString(text.At(0));
+}
+
+QString clsCodeProcessor::GetNextToken(const QStringList& tokens, qsizetype& index) const
+{
+    ++index;
+    return index < tokens.size() ? tokens.at(index) : QString(kLineEnd);
+}
+
+QStringList clsCodeProcessor::ParseVBScriptStatement(SourceText& text, QString& terminator)
+{
+    Q_UNUSED(terminator)
+    QStringList tokens;
+    Traced(QStringLiteral("clsCodeProcessor"), QStringLiteral("ParseVBScriptStatement"), [&](Tracer& tracer) {
+        const qsizetype initialSize = text.Remaining() + 101;
+        if (!m_builder)
+            m_builder = std::make_unique<CStringBuilder>();
+        CStringBuilder& builder = *m_builder;
+        // Gathers c and the following characters while they pass the test; c becomes the first that fails.
+        const auto gather = [&](QChar& c, const auto& belongs) {
+            builder.Reset();
+            builder.Append(c);
+            // Past the end the line end comes back, which belongs to no token gathered here.
+            for (c = GetNextChar(text);; c = GetNextChar(text)) {
+                platform::DoEvents();
+                if (g_bAbortRequested || !belongs(c))
+                    break;
+                builder.Append(c);
+            }
+            return builder.ToString();
+        };
+        const auto restOfLine = [&](QChar& c) { return gather(c, [](QChar next) { return next != kLineEnd; }); };
+
+        while (text.At(0) == kBlank)
+            text.Skip(1);
+        QChar c = GetNextChar(text);
+        for (bool last = false; !last;) {
+            if (text.IsEmpty()) {
+                // The character in hand is still classified, unless it is the line end.
+                if (c == kLineEnd)
+                    break;
+                last = true;
+            }
+            if (AbortRequested())
+                break;
+            if (c == kLineEnd) {
+                tokens << QString(kBlank) << QString(kLineEnd);
+                break;
+            }
+            if (c == QLatin1Char('\t')) {
+                c = GetNextChar(text);
+            } else if (c == kBlank) {
+                const qsizetype blanks = CharactersBefore(text, QStringLiteral("[^ ]"));
+                text.Skip(blanks < 0 ? text.Remaining() : blanks);
+                tokens << QString(kBlank);
+                c = GetNextChar(text);
+            } else if (IsLetter(c) || c == QLatin1Char('_')) {
+                tracer.Stage(QStringLiteral("Processing a keyword or Comment"));
+                if (StartsRemComment(c, text)) {
+                    tokens << restOfLine(c);
+                } else {
+                    tracer.Stage(QStringLiteral("Processing a keyword"));
+                    tokens << gather(c, IsWordCharacter);
+                }
+            } else if (IsDigit(c)) {
+                const qsizetype digits = CharactersBefore(text, QStringLiteral("[^0-9]"));
+                tokens << (digits < 0 ? QString(c) : c + text.Take(digits));
+                c = GetNextChar(text);
+            } else if (c == QLatin1Char('&')) {
+                tracer.Stage(QStringLiteral("Processing a Hex value"));
+                c = GetNextChar(text);
+                if (c.toUpper() == QLatin1Char('H')) {
+                    tokens << QLatin1Char('&') + gather(c, [](QChar next) {
+                                  return IsHexDigit(next) || next == QLatin1Char('&');
+                              });
+                } else {
+                    tokens << QStringLiteral("&");
+                    if (!text.IsEmpty() || c != kLineEnd)
+                        continue;  // c is classified next
+                }
+            } else if (c == QLatin1Char('\'')) {
+                const qsizetype length = CharactersBefore(text, QStringLiteral("\\r"));
+                if (length < 0) {
+                    tokens << c + text.Take(text.Remaining());
+                    break;
+                }
+                tokens << c + text.Take(length);
+                c = GetNextChar(text);
+            } else if (c == QLatin1Char(':')) {
+                tracer.Stage(QStringLiteral("Processing multiple lines statement"));
+                tokens << QStringLiteral(":");
+                c = GetNextChar(text);
+                if (StartsRemComment(c, text))
+                    tokens << restOfLine(c);
+            } else if (c == kQuote) {
+                const qsizetype length = CharactersBefore(text, QStringLiteral("\\x22"));
+                if (length >= 0) {
+                    QString literal = kQuote + text.Take(length + 1);
+                    literal.replace(kLineEnd, kBlank);
+                    tokens << literal;
+                }
+                c = GetNextChar(text);
+            } else {
+                tokens << QString(c);
+                c = GetNextChar(text);
+            }
+            if (AbortRequested())
+                break;
+        }
+        if (tokens.isEmpty())
+            tokens.resize(initialSize);
+    });
+    return tokens;
+}

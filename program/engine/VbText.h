@@ -1,0 +1,83 @@
+#pragma once
+// The platform's text rules the engine leans on: Trim removes blanks only, comparisons may ignore case.
+
+#include <QString>
+#include <QStringView>
+
+namespace vbtext {
+
+inline bool IsBlank(QChar c) { return c == QLatin1Char(' '); }
+
+// Letters as the user's collation places them between "a" and "z": the Latin letters, accents included.
+inline bool IsLetter(QChar c)
+{
+    if (c.unicode() < 128)
+        return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
+    return c.isLetter() && c.script() == QChar::Script_Latin;
+}
+
+inline bool IsDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+
+// The widest indentation step the language dialog offers; a stored value outside 0..32 is held to it,
+// so that blanks per tab or per depth cannot run away.
+inline qint32 ClampTabSize(qint32 tabSize) { return tabSize < 0 ? 0 : tabSize > 32 ? 32 : tabSize; }
+
+inline QString LTrim(const QString& text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && IsBlank(text[i]))
+        ++i;
+    return text.mid(i);
+}
+
+inline QString RTrim(const QString& text)
+{
+    qsizetype n = text.size();
+    while (n > 0 && IsBlank(text[n - 1]))
+        --n;
+    return text.left(n);
+}
+
+inline QString Trim(const QString& text) { return LTrim(RTrim(text)); }
+
+inline bool StartsWithNoCase(QStringView text, QStringView prefix)
+{
+    return text.startsWith(prefix, Qt::CaseInsensitive);
+}
+
+inline bool EqualsNoCase(QStringView a, QStringView b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+
+// Cuts every string literal: from a double quote up to and including the next one, or to the end.
+inline QString RemoveStringLiterals(const QString& text)
+{
+    QString result;
+    result.reserve(text.size());
+    bool inString = false;
+    for (QChar c : text) {
+        if (c == QLatin1Char('"'))
+            inString = !inString;
+        else if (!inString)
+            result.append(c);
+    }
+    return result;
+}
+
+struct ThenSearch {
+    bool Found = false;      // " Then " occurs in the code, string literals and trailing comment cut off
+    bool TextAfter = false;  // something but blanks follows it: a single-line If
+};
+
+inline ThenSearch SearchThen(const QString& statement)
+{
+    QString code = RemoveStringLiterals(statement);
+    const qsizetype quote = code.indexOf(QLatin1Char('\''));
+    if (quote >= 0)
+        code.truncate(quote);
+    code = QLatin1Char(' ') + code + QLatin1Char(' ');
+    const qsizetype then = code.indexOf(QLatin1String(" Then "), 0, Qt::CaseInsensitive);
+    if (then < 0)
+        return {};
+    return {true, !Trim(code.mid(then + 6)).isEmpty()};
+}
+
+} // namespace vbtext

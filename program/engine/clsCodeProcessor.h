@@ -1,0 +1,46 @@
+#pragma once
+// The engine: tokenizes VBScript source line by line and prints each token in the style of its class,
+// with line numbers, wrapping, re-indentation and block connection lines.
+
+#include "program/engine/CStringBuilder.h"
+#include "program/engine/SourceText.h"
+
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+#include <memory>
+
+// Width in twips reserved for the line-number column of the current output line.
+extern qint32 g_lLineNumberWidth;
+
+class clsCodeProcessor {
+public:
+    // The program's one engine.
+    static clsCodeProcessor& Instance();
+
+    // ---- tokenizer ----
+    QStringList ParseVBScriptStatement(SourceText& text, QString& terminator);
+    QChar GetNextChar(SourceText& text);
+    QString PeekNextChar(const SourceText& text) const;
+
+    // ---- statement renderer ----
+    void ParseVBScript(QString& text);
+    void OutputVBScriptStatement(QStringList& tokens, QString& terminator);
+    void SetFonts(const QString& fontClass, bool headerFlag);
+
+    // ---- line output ----
+    void DrawPara(QString& text);
+
+private:
+    QString GetNextToken(const QStringList& tokens, qsizetype& index) const;
+    void PrintWords(const QString& token);
+    bool IsLabelLine(const QString& lineText) const;
+
+    void OutputLineNumber();
+    void DrawText(const QString& text);
+    void NewPageOrColumn(bool& pageOnly);
+
+    std::unique_ptr<CStringBuilder> m_builder;
+
+    friend class clsCodeProcessorTestAccess;
+};

@@ -1,0 +1,225 @@
+#include "program/engine/clsDrawConnections.h"
+
+#include "platform/vb/VbConvert.h"
+#include "program/common/Traced.h"
+#include "program/engine/CurrentPrinter.h"
+#include "program/engine/VbText.h"
+#include "program/settings/clsOptions.h"
+
+namespace {
+
+const QString kModule = QStringLiteral("clsDrawConnections");
+
+bool Is(const QString& word, const char* text) { return word.compare(QLatin1String(text), Qt::CaseInsensitive) == 0; }
+
+bool IsAnyOf(const QString& word, std::initializer_list<const char*> texts)
+{
+    for (const char* text : texts)
+        if (Is(word, text))
+            return true;
+    return false;
+}
+
+// An If part opens a block unless " Then " is followed by more code on the same part.
+bool IsBlockIf(const QString& part)
+{
+    const QString trimmed = vbtext::Trim(part);
+    if (!vbtext::StartsWithNoCase(trimmed, u"If ") && !vbtext::StartsWithNoCase(trimmed, u"#If "))
+        return true;
+    const vbtext::ThenSearch then = vbtext::SearchThen(trimmed);
+    return !(then.Found && then.TextAfter);
+}
+
+qint32 Round(double value) { return qint32(platform::RoundHalfEven(value)); }
+
+} // namespace
+
+clsDrawConnections::clsDrawConnections()
+{
+    Traced(kModule, QStringLiteral("Class_Initialize"), [&](Tracer&) { m_Tos = -1; });
+}
+
+clsDrawConnections& clsDrawConnections::Instance()
+{
+    static clsDrawConnections instance;
+    return instance;
+}
+
+void clsDrawConnections::AdjustCoordinates(qint32 AdjustmentReason)
+{
+    Q_UNUSED(AdjustmentReason)  // a new column and a new page move open blocks alike
+    Traced(kModule, QStringLiteral("AdjustCoordinates"), [&](Tracer&) {
+        const qint32 top = Round(CurrentPrinter().MarginTop());
+        for (qint32 i = m_Tos; i >= 0; --i) {
+            auto& entry = m_Stack.at(std::size_t(i));
+            entry->yPos = top;
+            entry->Continued = true;
+        }
+    });
+}
+
+clsDrawConnections::PartResult clsDrawConnections::ClassifyPart(const QString& w, const QString& w2, bool hasW2,
+                                                                const QString& part)
+{
+    const auto push = [&](const QString& keyword, bool start, bool middle, bool end) {
+        PushKeyword(keyword, start, middle, end);
+        return PartResult::Next;
+    };
+    if (Is(w, "#If"))
+        return push(QStringLiteral("#If"), true, false, false);
+    if (Is(w, "#Else"))
+        return push(QStringLiteral("#Else"), false, true, false);
+    if (Is(w, "#ElseIf"))
+        return push(QStringLiteral("#ElseIf"), false, true, false);
+    if (Is(w, "#End"))
+        return push(QStringLiteral("#EndIf"), false, false, true);
+    if (Is(w, "Enum"))
+        return push(QStringLiteral("Enum"), true, false, false);
+    if (Is(w, "Private") || Is(w, "Public")) {
+        if (!hasW2)
+            return PartResult::Next;
+        const QString scope = Is(w, "Private") ? QStringLiteral("Private ") : QStringLiteral("Public ");
+        if (Is(w2, "Type"))
+            return push(scope + QStringLiteral("Type"), true, false, false);
+        if (Is(w2, "Enum"))
+            return push(scope + QStringLiteral("Enum"), true, false, false);
+        return PartResult::Stop;
+    }
+    if (Is(w, "Case"))
+        return push(hasW2 && Is(w2, "Else") ? QStringLiteral("Case Else") : QStringLiteral("Case"), false, true,
+                    false);
+    if (Is(w, "If"))
+        return IsBlockIf(part) ? push(w, true, false, false) : PartResult::Next;
+    if (IsAnyOf(w, {"Select", "With", "For", "Do", "While", "Type"}))
+        return push(w, true, false, false);
+    if (Is(w, "ElseIf"))
+        return push(w, false, true, false);
+    if (Is(w, "Else"))
+        return push(hasW2 && Is(w2, "If") ? QStringLiteral("Else If") : w, false, true, false);
+    if (Is(w, "End")) {
+        if (!hasW2)
+            return PartResult::Next;
+        for (const char* block : {"If", "Select", "With", "Type", "Enum"})
+            if (Is(w2, block))
+                return push(QStringLiteral("End ") + QLatin1String(block), false, false, true);
+        return PartResult::Stop;
+    }
+    if (IsAnyOf(w, {"Next", "Loop", "Wend", "#Endif"}))
+        return push(w, false, false, true);
+    return PartResult::Next;
+}
+
+void clsDrawConnections::FilterConnectionKeyword(const QString& SourceLine, const QString& Keyword)
+{
+    Traced(kModule, QStringLiteral("FilterConnectionKeyword"), [&](Tracer&) {
+        const QStringList parts = SourceLine.split(QLatin1Char(':'));
+        for (qsizetype i = 0; i < parts.size(); ++i) {
+            if (vbtext::Trim(parts[i]).isEmpty())
+                return;
+            QString part = vbtext::Trim(QString(parts[i]).remove(QLatin1String("<%")));
+            part.remove(QLatin1String("%>"));
+            part.replace(QLatin1String("If("), QLatin1String("If ("), Qt::CaseInsensitive);
+            const QStringList words = part.split(QLatin1Char(' '));
+            const QString& w = words.first();
+            const bool hasW2 = words.size() > 1;
+            const QString w2 = hasW2 ? words.at(1) : QString();
+            if (i == 0 && !vbtext::EqualsNoCase(w, Keyword) && Keyword != QLatin1String("#"))
+                return;
+            if (ClassifyPart(w, w2, hasW2, part) == PartResult::Stop)
+                return;
+        }
+    });
+}
+
+void clsDrawConnections::DrawConnections()
+{
+    Traced(kModule, QStringLiteral("DrawConnections"), [&](Tracer& tracer) {
+        tracer.Stage(QStringLiteral("Get fonts object for Line Numbers"));
+        const auto lineNumbers = g_Options.Fonts.Item(QStringLiteral("Line Numbers"));
+        tracer.Stage(QStringLiteral("Get fonts object for Keywords"));
+        const auto keywords = g_Options.Fonts.Item(QStringLiteral("Keywords"));
+        platform::PrintSurface& printer = CurrentPrinter();
+        printer.RefreshTextArea();
+        printer.SetFontSize(keywords->Size);
+        printer.SetFontName(keywords->Name);
+        printer.SetPenColor(platform::OleColor(lineNumbers->Color));
+        const qint32 h = Round(printer.TextHeight(QStringLiteral("Ag")));
+        const qint32 w = Round(printer.TextWidth(QStringLiteral("W")) / 2);
+        printer.SetPenWidth(1);
+        for (qint32 i = 0; i <= m_Tos; ++i) {
+            const clsConnection entry = *m_Stack.at(std::size_t(i));
+            const qint32 x = Round(printer.TextAreaLeft() + entry.xPos - w);
+            const qint32 y = Round(entry.yPos + h / 2.0 + 20);
+            if (entry.isStartKeyword) {
+                if (!entry.Continued)
+                    printer.DrawLine(x, y, x + w, y);
+                printer.DrawLine(x, y, x, Round(printer.CurrentY() + h / 2.0 + 20));
+            } else if (entry.isMiddleKeyword) {
+                if (!entry.Continued)
+                    printer.DrawLine(x, y, x + w, y);
+            } else if (entry.isEndKeyword) {
+                printer.DrawLine(x, y, x + w, y);
+                Unstack();
+            }
+        }
+    });
+}
+
+void clsDrawConnections::Unstack()
+{
+    Traced(kModule, QStringLiteral("Unstack"), [&](Tracer&) {
+        if (m_Tos < 0)
+            return;
+        const clsConnection& top = *m_Stack.at(std::size_t(m_Tos));
+        if (!top.isEndKeyword && top.Keyword != QLatin1String("Case"))
+            return;
+        while (m_Tos >= 0) {
+            const bool start = m_Stack.at(std::size_t(m_Tos))->isStartKeyword;
+            PopKeyword();
+            if (start)
+                return;
+        }
+    });
+}
+
+void clsDrawConnections::UnstackAll()
+{
+    Traced(kModule, QStringLiteral("UnstackAll"), [&](Tracer&) {
+        while (m_Tos >= 0)
+            PopKeyword();
+        m_Tos = -1;
+        m_Stack.assign(1, std::nullopt);
+    });
+}
+
+void clsDrawConnections::PushKeyword(const QString& Keyword, bool StartKeyword, bool MiddleKeyword, bool EndKeyword)
+{
+    Traced(kModule, QStringLiteral("PushKeyword"), [&](Tracer&) {
+        platform::PrintSurface& printer = CurrentPrinter();
+        printer.RefreshTextArea();
+        clsConnection entry;
+        entry.Keyword = Keyword;
+        entry.isStartKeyword = StartKeyword;
+        entry.isMiddleKeyword = MiddleKeyword;
+        entry.isEndKeyword = EndKeyword;
+        entry.xPos = Round(printer.CurrentX() - printer.TextAreaLeft());
+        entry.yPos = Round(printer.CurrentY());
+        entry.Continued = false;
+        entry.Column = qint16(printer.CurrentColumn());
+        entry.Page = qint16(std::min(printer.CurrentPage(), 32767));
+        ++m_Tos;
+        if (std::size_t(m_Tos) >= m_Stack.size())
+            m_Stack.resize(std::size_t(m_Tos) + 101);
+        m_Stack[std::size_t(m_Tos)] = entry;
+    });
+}
+
+void clsDrawConnections::PopKeyword()
+{
+    Traced(kModule, QStringLiteral("PopKeyword"), [&](Tracer&) {
+        if (m_Tos < 0)
+            return;
+        m_Stack[std::size_t(m_Tos)].reset();
+        --m_Tos;
+    });
+}

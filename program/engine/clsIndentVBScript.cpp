@@ -1,0 +1,207 @@
+#include "program/engine/clsIndentVBScript.h"
+
+#include "program/common/Traced.h"
+#include "program/engine/VbText.h"
+#include "program/settings/clsOptions.h"
+
+#include <algorithm>
+
+namespace {
+
+const QString kModule = QStringLiteral("clsInDdent");
+// Past this many blanks the platform's 16-bit arithmetic overflowed; deeper lines stay at this width.
+constexpr qint64 kMaxIndentWidth = 32767;
+
+// The statement begins with the entry, followed by a blank or ":" (case ignored).
+bool BeginsWithEntry(const QString& statement, const QString& entry)
+{
+    if (statement.size() <= entry.size() || !vbtext::StartsWithNoCase(statement, entry))
+        return false;
+    const QChar next = statement[entry.size()];
+    return next == QLatin1Char(' ') || next == QLatin1Char(':');
+}
+
+bool EndsWithContinuation(const QString& text) { return vbtext::Trim(text).endsWith(QLatin1String(" _")); }
+
+} // namespace
+
+clsIndentVBScript& clsIndentVBScript::Instance()
+{
+    static clsIndentVBScript instance;
+    return instance;
+}
+
+void clsIndentVBScript::Initialise()
+{
+    Traced(kModule, QStringLiteral("Initialise"), [&](Tracer&) {
+        m_ProcedureStarts.clear();
+        for (const char* scope : {"", "Public ", "Private ", "Friend "})
+            for (const char* modifier : {"", "Static "})
+                for (const char* kind : {"Sub", "Function", "Property Let", "Property Get", "Property Set", "Type",
+                                         "Enum"})
+                    m_ProcedureStarts << QLatin1String(scope) + QLatin1String(modifier) + QLatin1String(kind);
+        m_IndentNext = {"If", "ElseIf", "Else", "#If", "#ElseIf", "#Else", "Select Case", "Case", "With", "For",
+                        "Do", "While"};
+        m_ProcedureEnds = {"End Sub", "End Function", "End Property", "End Type", "End Enum"};
+        m_OutdentThis = {"ElseIf", "Else", "End If", "#ElseIf", "#Else", "#End If", "Case", "End Select",
+                         "End With", "Next", "Loop", "Wend"};
+        m_iIndentLevel = 0;
+        m_iPendingIndent = 0;
+        m_bAlignCommentsWithCode = g_Options.VBScriptOptions->CommentsIndentStyle == 1;
+    });
+}
+
+void clsIndentVBScript::Reset()
+{
+    Traced(kModule, QStringLiteral("Reset"), [&](Tracer&) {
+        m_iIndentLevel = 0;
+        m_bContinued = false;
+        // A file that ended inside a continued If or a Type block must not shift the next one.
+        bIfContinued = false;
+        bInTypeBlock = false;
+    });
+}
+
+bool clsIndentVBScript::IsRem(const QString& line, qsizetype pos)
+{
+    bool result = false;
+    Traced(kModule, QStringLiteral("IsRem"), [&](Tracer&) {
+        if (pos < 1 || !vbtext::StartsWithNoCase(QStringView(line).mid(pos - 1), u"Rem "))
+            return;
+        result = pos == 1 || line[pos - 2] == QLatin1Char(' ');
+    });
+    return result;
+}
+
+void clsIndentVBScript::CheckLine(const QString& sLine, qint16& miIndentNext, qint16& iOutdentThis,
+                                  bool& bProcStart, bool& bFirstProcLine)
+{
+    Traced(kModule, QStringLiteral("CheckLine"), [&](Tracer&) {
+        miIndentNext = 0;
+        iOutdentThis = 0;
+        const QString trimmed = vbtext::Trim(sLine);
+        const QString statement = trimmed + QLatin1Char(' ');
+        if (!bInTypeBlock) {
+            for (const QString& entry : std::as_const(m_IndentNext))
+                miIndentNext += BeginsWithEntry(statement, entry);
+            for (const QString& entry : std::as_const(m_OutdentThis))
+                iOutdentThis += BeginsWithEntry(statement, entry);
+        }
+        for (const QString& entry : std::as_const(m_ProcedureStarts)) {
+            if (!BeginsWithEntry(statement, entry))
+                continue;
+            if (!bInTypeBlock)
+                ++miIndentNext;
+            bProcStart = true;
+            bFirstProcLine = true;
+            if (entry.endsWith(QLatin1String("Type")) || entry.endsWith(QLatin1String("Enum")))
+                bInTypeBlock = true;
+        }
+        for (const QString& entry : std::as_const(m_ProcedureEnds)) {
+            if (!BeginsWithEntry(statement, entry))
+                continue;
+            bInTypeBlock = false;
+            ++iOutdentThis;
+        }
+        if (bInTypeBlock)
+            return;
+        if (!bIfContinued && !vbtext::StartsWithNoCase(statement, u"If ") &&
+            !vbtext::StartsWithNoCase(statement, u"#If "))
+            return;
+        if (bIfContinued)
+            miIndentNext = 1;
+        bIfContinued = EndsWithContinuation(trimmed);
+        const vbtext::ThenSearch then = vbtext::SearchThen(trimmed);
+        if (then.Found) {
+            if (then.TextAfter)
+                miIndentNext = 0;
+            bIfContinued = false;
+        }
+        if (bIfContinued)
+            miIndentNext = 0;
+    });
+}
+
+QString clsIndentVBScript::Indentation(qint32 levels) const
+{
+    const qint64 width = std::clamp<qint64>(qint64(levels) * m_iTabSize, 0, kMaxIndentWidth);
+    return QString(width, QLatin1Char(' '));
+}
+
+void clsIndentVBScript::ExamineStatement(const QString& statement, bool firstOnLine)
+{
+    qint16 indentNext = 0;
+    qint16 outdentThis = 0;
+    bool procStart = false;
+    bool firstProcLine = false;
+    CheckLine(statement, indentNext, outdentThis, procStart, firstProcLine);
+    if (firstOnLine) {
+        m_iIndentLevel = std::max(0, m_iIndentLevel - outdentThis);
+        m_iPendingIndent += indentNext;
+    } else {
+        m_iPendingIndent += indentNext - outdentThis;
+    }
+}
+
+QString clsIndentVBScript::IndentStatements(const QString& line)
+{
+    qsizetype start = 0;
+    bool inString = false;
+    for (qsizetype p = 0; p < line.size(); ++p) {
+        const QChar c = line[p];
+        if (c == QLatin1Char('"')) {
+            inString = !inString;
+            continue;
+        }
+        if (inString)
+            continue;
+        if (c == QLatin1Char(':') && p + 1 < line.size() && line[p + 1] == QLatin1Char(' ')) {
+            ExamineStatement(line.mid(start, p - start), start == 0);
+            start = p + 2;
+            continue;
+        }
+        if (c != QLatin1Char('\'') && !IsRem(line, p + 1))
+            continue;
+        if (p == 0) {
+            if (m_bAlignCommentsWithCode)
+                return Indentation(m_iIndentLevel) + line;
+            return Indentation(m_iIndentLevel > 0 ? 1 : 0) + line;
+        }
+        ExamineStatement(line.mid(start, p - start), start == 0);
+        const QString code = line.left(p);
+        const QString indented = Indentation(m_bContinued ? m_iIndentLevel + 2 : m_iIndentLevel) + code;
+        m_bContinued = EndsWithContinuation(code);
+        const QString gap = m_iTabSize > 0 ? QString(m_iTabSize, QLatin1Char(' ')) : QStringLiteral(" ");
+        return indented + gap + line.mid(p);
+    }
+    if (start < line.size() - 1)
+        ExamineStatement(line.mid(start), start == 0);
+    const QString indented = Indentation(m_bContinued ? m_iIndentLevel + 2 : m_iIndentLevel) + line;
+    m_bContinued = EndsWithContinuation(line);
+    return indented;
+}
+
+QString clsIndentVBScript::IndentLine(const QString& sLine)
+{
+    QString result;
+    Traced(kModule, QStringLiteral("IndentLine"), [&](Tracer&) {
+        m_bAlignCommentsWithCode = g_Options.VBScriptOptions->CommentsIndentStyle == 1;
+        m_iTabSize = vbtext::ClampTabSize(g_Options.VBScriptOptions->TabSize);
+        QString line = sLine;
+        line.remove(QLatin1Char('\r'));
+        line = vbtext::Trim(line);
+        if (!m_bContinued)
+            m_iPendingIndent = 0;
+        if (!line.isEmpty()) {
+            qsizetype leading = 0;
+            while (leading < line.size() && line[leading] == QChar(4))
+                ++leading;
+            result = IndentStatements(line.mid(leading) + QLatin1Char(' '));
+        }
+        if (!m_bContinued) {
+            m_iIndentLevel = std::max(0, m_iIndentLevel + m_iPendingIndent);
+            m_iPendingIndent = 0;
+        }
+    });
+    return result;
+}

@@ -1,0 +1,36 @@
+#pragma once
+// Re-indents VBScript statement lines by their block depth, whatever indentation the file had.
+
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+class clsIndentVBScript {
+public:
+    // The program's one re-indenter.
+    static clsIndentVBScript& Instance();
+
+    void Initialise();
+    void Reset();
+    QString IndentLine(const QString& sLine);
+    void CheckLine(const QString& sLine, qint16& miIndentNext, qint16& iOutdentThis, bool& bProcStart,
+                   bool& bFirstProcLine);
+
+private:
+    bool IsRem(const QString& line, qsizetype pos);
+    QString IndentStatements(const QString& line);
+    void ExamineStatement(const QString& statement, bool firstOnLine);
+    QString Indentation(qint32 levels) const;
+
+    qint32 m_iIndentLevel = 0;
+    qint32 m_iPendingIndent = 0;
+    bool m_bContinued = false;
+    qint32 m_iTabSize = 0;
+    bool m_bAlignCommentsWithCode = false;
+    bool bIfContinued = false;
+    bool bInTypeBlock = false;
+    QStringList m_ProcedureStarts;
+    QStringList m_IndentNext;
+    QStringList m_ProcedureEnds;
+    QStringList m_OutdentThis;
+};

@@ -1,0 +1,89 @@
+#include "EngineFixture.h"
+
+#include "program/common/Globals.h"
+
+#include <gtest/gtest.h>
+
+using engine_testing::EngineTest;
+using engine_testing::TokenizeLines;
+
+namespace {
+
+const QString CR = QStringLiteral("\r");
+
+struct TokenCase {
+    const char* name;
+    QString text;
+    std::vector<QStringList> lines;
+};
+
+class TokenizerTest : public EngineTest {};
+
+TEST_F(TokenizerTest, TokensOfEachLine)
+{
+    const std::vector<TokenCase> cases = {
+        {"hex, operators and a decimal", "x = &HFF& + 1.5\rz",
+         {{"x", " ", "=", " ", "&HFF&", " ", "+", " ", "1", ".", "5", " ", CR}, {"z"}}},
+        {"runs of blanks", "a b  c   d\rz", {{"a", " ", "b", " ", "c", " ", "d", " ", CR}, {"z"}}},
+        {"property reference and With member", "obj.Value\r.Value\rz",
+         {{"obj.Value", " ", CR}, {".", "Value", " ", CR}, {"z"}}},
+        {"REM line after indentation", "   Rem this is it\rz", {{"Rem this is it", " ", CR}, {"z"}}},
+        {"Remark is a word", "Remark = 1\rz", {{"Remark", " ", "=", " ", "1", " ", CR}, {"z"}}},
+        {"REM before the line end is a word", "REM\rz", {{"REM", " ", CR}, {"z"}}},
+        {"REM after code", "x = 1 REM note\rz", {{"x", " ", "=", " ", "1", " ", "REM note", " ", CR}, {"z"}}},
+        {"REM after a colon", "x = 1 : REM note\rz",
+         {{"x", " ", "=", " ", "1", " ", ":", " REM note", " ", CR}, {"z"}}},
+        {"apostrophe comment on the last line", "x\r' last words", {{"x", " ", CR}, {"' last words"}}},
+        {"doubled quote, hex and a trailing Rem", "x = \"a\"\"b\" & &h1F: Rem tail\rz",
+         {{"x", " ", "=", " ", "\"a\"", "\"b\"", " ", "&", " ", "&h1F", ":", " Rem tail", " ", CR}, {"z"}}},
+        {"number at the end without a line end", "x = 12", {{"x", " ", "=", " ", "1", "2"}}},
+        {"number at the end with a line end", "x = 12\r", {{"x", " ", "=", " ", "12"}}},
+        {"string across lines", "x = \"a\rb\"\rz", {{"x", " ", "=", " ", "\"a b\"", " ", CR}, {"z"}}},
+        {"unmatched quote", "x = \"abc d", {{"x", " ", "=", " ", "abc", " ", "d"}}},
+        {"last line without a line end", "MsgBox(x)", {{"MsgBox", "(", "x", ")"}}},
+        {"last line with a line end", "MsgBox(x)\r", {{"MsgBox", "(", "x", ")"}}},
+        {"hash and ampersand alone", "#If a&b Then\rz",
+         {{"#", "If", " ", "a", "&", "b", " ", "Then", " ", CR}, {"z"}}},
+        {"accented letters belong to words", "caf\u00e9 = 1\rz", {{"caf\u00e9", " ", "=", " ", "1", " ", CR}, {"z"}}},
+    };
+    for (const TokenCase& c : cases) {
+        const std::vector<QStringList> lines = TokenizeLines(c.text);
+        ASSERT_EQ(lines.size(), c.lines.size()) << c.name;
+        for (size_t i = 0; i < lines.size(); ++i)
+            EXPECT_EQ(lines[i], c.lines[i]) << c.name << ", line " << i;
+    }
+}
+
+TEST_F(TokenizerTest, BlanksOnlyGiveAnEmptyListOfTheInitialSize)
+{
+    const std::vector<QStringList> lines = TokenizeLines(QStringLiteral("   "));
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].size(), 3 + 101);
+    EXPECT_TRUE(std::all_of(lines[0].cbegin(), lines[0].cend(), [](const QString& t) { return t.isEmpty(); }));
+}
+
+TEST_F(TokenizerTest, ReadsOnlyItsOwnLine)
+{
+    SourceText source(QStringLiteral("a = 1\rb = 2\r"));
+    QString lineEnd = CR;
+    clsCodeProcessor::Instance().ParseVBScriptStatement(source, lineEnd);
+    EXPECT_EQ(source.Rest(), QStringLiteral("b = 2\r"));
+    EXPECT_EQ(clsCodeProcessor::Instance().PeekNextChar(source), QStringLiteral("b"));
+    EXPECT_EQ(clsCodeProcessor::Instance().GetNextChar(source), QLatin1Char('b'));
+    SourceText empty;
+    EXPECT_EQ(clsCodeProcessor::Instance().GetNextChar(empty), QLatin1Char('\r'));
+    EXPECT_EQ(clsCodeProcessor::Instance().PeekNextChar(empty), QString());
+}
+
+TEST_F(TokenizerTest, AnAbortRequestEndsTheLineAtOnce)
+{
+    g_bAbortRequested = true;
+    SourceText source(QStringLiteral("a = 1\rb = 2\r"));
+    QString lineEnd = CR;
+    const QStringList tokens = clsCodeProcessor::Instance().ParseVBScriptStatement(source, lineEnd);
+    g_bAbortRequested = false;
+    EXPECT_TRUE(std::all_of(tokens.cbegin(), tokens.cend(), [](const QString& t) { return t.isEmpty(); }));
+    EXPECT_GE(source.Remaining(), 10);
+}
+
+} // namespace
