@@ -6,6 +6,7 @@
 #include "program/settings/clsOptions.h"
 
 #include <gtest/gtest.h>
+#include <QFile>
 #include <map>
 
 using engine_testing::EngineTest;
@@ -184,6 +185,47 @@ TEST_F(RendererTest, TabsAndIndentation)
     surface.NewPage();
     PrintSource(QStringLiteral("If a Then\rx = 1\rEnd If"));
     EXPECT_EQ(OutputLines(surface.CurrentPage()), QStringList({"00001 If a Then ", "00002    x = 1 ", "00003 End If"}));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(RendererTest, AnAbortEndsTheFileAfterTheCurrentLine)
+{
+    QObject::connect(&surface, &platform::PrintSurface::NewPageEvent, [] { g_bAbortRequested = true; });
+    QString text;
+    for (int i = 1; i <= 300; ++i)
+        text += QStringLiteral("line%1 = %1\r").arg(i);
+    clsCodeProcessorTestAccess::OutputLineNumber();
+    clsCodeProcessor::Instance().ParseVBScript(text);
+    ASSERT_TRUE(g_bAbortRequested);
+    g_bAbortRequested = false;
+    EXPECT_EQ(surface.PageCount(), 2);
+    EXPECT_LE(Runs(2).size(), 1u) << "nothing of the file after the break";
+    EXPECT_TRUE(text.startsWith(QStringLiteral("line"))) << "the unprinted rest stays with the caller";
+    EXPECT_TRUE(text.endsWith(QStringLiteral("line300 = 300\r")));
+}
+
+TEST_F(RendererTest, TheSampleBesideTheProgramPrintsWholeAndReindented)
+{
+    g_Options.VBScriptOptions->IndentSourceCode = true;
+    g_Options.VBScriptOptions->PrintConnections = true;
+    QFile sample(qEnvironmentVariable("QUILLERY_BINARY_DIR") + QStringLiteral("/bin/Quillery.vbs"));
+    ASSERT_TRUE(sample.open(QIODevice::ReadOnly)) << "the build copies the sample beside the program";
+    QString text = QString::fromUtf8(sample.readAll()).replace(QStringLiteral("\r\n"), QStringLiteral("\r"));
+    text.replace(QLatin1Char('\n'), QLatin1Char('\r'));
+    const qsizetype lines = text.count(QLatin1Char('\r'));
+    PrintSource(text);
+    const QStringList printed = OutputLines();
+    EXPECT_EQ(printed.size(), lines);
+    EXPECT_TRUE(printed.contains(QStringLiteral("00001 ' Quillery sample: how each kind of source text prints ")));
+    EXPECT_TRUE(printed.contains(QStringLiteral("00008   Dim intIndex, strItem ")));
+    const auto caseElse = std::find_if(printed.begin(), printed.end(),
+                                       [](const QString& line) { return line.contains(QLatin1String("Case Else")); });
+    ASSERT_NE(caseElse, printed.end());
+    EXPECT_EQ(caseElse->mid(6), QStringLiteral("  Case Else ")) << "at the depth of its Select Case";
+    EXPECT_FALSE(Lines().empty()) << "connection lines for its blocks";
 }
 
 } // namespace
