@@ -1,0 +1,53 @@
+#pragma once
+// Reading folders for the folder tree: "/" and "\" both separate folders, a letter and a colon at the
+// start name a drive (none exists here). An unreadable folder raises a VbError with the reason.
+
+#include <QObject>
+#include <QStringList>
+
+namespace folders {
+
+// The path as the file system takes it ("\" made "/"); empty for an empty path or one on a drive.
+QString FileSystemPath(const QString& path);
+// The separator a path already uses (its last one); "/" when it has none.
+QChar SeparatorOf(const QString& path);
+bool EndsWithSeparator(const QString& path);
+// The subfolder names of a folder (hidden ones too, links to folders followed), sorted without regard
+// to case.
+QStringList Subfolders(const QString& path);
+// Whether the folder has at least one subfolder; stops at the first.
+bool HasSubfolder(const QString& path);
+// Raises the folder's error unless it can be opened for listing.
+void CheckReadable(const QString& path);
+
+} // namespace folders
+
+// The subfolders of one folder, as full paths built on the folder's path as given.
+class DirListBox : public QObject {
+    Q_OBJECT
+public:
+    explicit DirListBox(QObject* parent = nullptr);
+    // Lists the folder; when it cannot be read, raises and keeps the earlier listing.
+    void SetPath(const QString& path);
+    QString Path() const { return m_path; }
+    qint32 ListCount() const { return qint32(m_names.size()); }
+    // The path, a separator unless the path ends in one, and the subfolder's name.
+    QString List(qint32 index) const;
+
+private:
+    QString m_path;
+    QStringList m_names;
+};
+
+// The files of one folder; the folder tree only asks whether a folder can be listed.
+class FileListBox : public QObject {
+    Q_OBJECT
+public:
+    explicit FileListBox(QObject* parent = nullptr);
+    // Raises when the folder cannot be read, keeping the earlier path.
+    void SetPath(const QString& path);
+    QString Path() const { return m_path; }
+
+private:
+    QString m_path;
+};
