@@ -73,6 +73,18 @@ QString TrimBlanks(const QString& text)
     return text.mid(first, last - first);
 }
 
+// The control's own pointer is the hourglass while it reads folders, whatever ends the reading.
+class WaitCursor {
+public:
+    explicit WaitCursor(QWidget& control) : m_control(control) { m_control.setCursor(Qt::WaitCursor); }
+    ~WaitCursor() { m_control.unsetCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+
+private:
+    QWidget& m_control;
+};
+
 // Windows lengths are twips; the screen decides the pixels.
 int TwipsToPixels(double twips, int dotsPerInch)
 {
@@ -171,7 +183,7 @@ void DirTree::LoadTreeView(const QString& Path)
 
 void DirTree::DirTree_Expand(QTreeWidgetItem* Node)
 {
-    setCursor(Qt::WaitCursor);
+    const WaitCursor hourglass(*this);
     Traced(kModule, QStringLiteral("DirTree_Expand"), [&](Tracer& trace) {
         QTreeWidgetItem* first = Node->child(0);
         // Loaded before, or its folder could not be read then.
@@ -212,7 +224,6 @@ void DirTree::DirTree_Expand(QTreeWidgetItem* Node)
             }
         }
     });
-    unsetCursor();
 }
 
 void DirTree::dirtree_NodeClick(QTreeWidgetItem* Node)

@@ -31,17 +31,19 @@ bool IsMediaMount(const QString& rootPath)
     return IsUnder(rootPath, QStringLiteral("/media")) || IsUnder(rootPath, QStringLiteral("/run/media"));
 }
 
-// The kernel's removable flag sits on the whole disk, above a partition's folder.
+// The kernel's removable flag sits on the whole disk; a partition's folder lies inside its disk's.
 bool IsRemovableBlockDevice(const QByteArray& device)
 {
     if (!device.startsWith("/dev/"))
         return false;
-    const QString block = QStringLiteral("/sys/class/block/") + QFile::decodeName(device.mid(5)).section(QLatin1Char('/'), -1);
-    const QString disk = QFileInfo(block).canonicalFilePath();
-    for (const QString& flag : {block + QStringLiteral("/removable"), QFileInfo(disk).path() + QStringLiteral("/removable")}) {
-        QFile file(flag);
-        if (!disk.isEmpty() && file.open(QIODevice::ReadOnly))
-            return file.readAll().trimmed() == "1";
+    const QString name = QFile::decodeName(device.mid(5)).section(QLatin1Char('/'), -1);
+    const QString folder = QFileInfo(QStringLiteral("/sys/class/block/") + name).canonicalFilePath();
+    if (folder.isEmpty())
+        return false;
+    for (const QString& candidate : {folder, QFileInfo(folder).path()}) {
+        QFile flag(candidate + QStringLiteral("/removable"));
+        if (flag.open(QIODevice::ReadOnly))
+            return flag.readAll().trimmed() == "1";
     }
     return false;
 }

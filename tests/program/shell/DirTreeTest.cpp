@@ -90,6 +90,17 @@ TEST_F(DirTreeTest, ControlsCarryTheirNames)
         EXPECT_NE(m_tree.findChild<QObject*>(QString::fromLatin1(name)), nullptr) << name;
 }
 
+TEST_F(DirTreeTest, TheTreeFillsTheControlPastASmallMargin)
+{
+    m_tree.show();
+    m_tree.resize(240, 180);
+    const QRect view = View()->geometry();
+    EXPECT_GT(view.left(), 0);
+    EXPECT_GT(view.top(), 0);
+    EXPECT_EQ(view.right(), 239);
+    EXPECT_EQ(view.bottom(), 179);
+}
+
 TEST_F(DirTreeTest, OneFolderIsTheRootExpandedAndSelectedWithoutTellingTheHost)
 {
     const struct {
