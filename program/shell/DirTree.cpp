@@ -85,7 +85,7 @@ private:
     QWidget& m_control;
 };
 
-// Windows lengths are twips; the screen decides the pixels.
+// The control lays its tree out in twips; the screen decides the pixels.
 int TwipsToPixels(double twips, int dotsPerInch)
 {
     return int(twips * dotsPerInch / 1440.0 + 0.5);
