@@ -1,9 +1,12 @@
 #include "platform/ui/QtUiServices.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QDialog>
 #include <QFileDialog>
+#include <QFontDialog>
 #include <QMessageBox>
+#include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -96,7 +99,10 @@ FileDialogResult QtUiServices::FileDialog(const FileDialogRequest& request, QWid
 {
     QFileDialog dialog(parent, request.Title, request.InitialDir);
     dialog.setAcceptMode(request.Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(request.Save || !request.FileMustExist ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (request.MultiSelect && !request.Save)
+        dialog.setFileMode(QFileDialog::ExistingFiles);
+    else
+        dialog.setFileMode(request.Save || !request.FileMustExist ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     if (!request.OverwritePrompt)
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
     const QStringList filters = QtNameFilters(request.Filter);
@@ -112,7 +118,8 @@ FileDialogResult QtUiServices::FileDialog(const FileDialogRequest& request, QWid
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return result;
     result.Accepted = true;
-    result.FileName = dialog.selectedFiles().front();
+    result.FileNames = dialog.selectedFiles();
+    result.FileName = result.FileNames.front();
     result.FilterIndex = qMax(0, int(filters.indexOf(dialog.selectedNameFilter()))) + 1;
     return result;
 }
@@ -126,6 +133,32 @@ bool QtUiServices::PrintDialog(QPrinter& printer, QWidget* parent)
 {
     QPrintDialog dialog(&printer, parent);
     return dialog.exec() == QDialog::Accepted;
+}
+
+bool QtUiServices::PageSetupDialog(QPrinter& printer, QWidget* parent)
+{
+    QPageSetupDialog dialog(&printer, parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool QtUiServices::FontDialog(QFont& font, QColor& color, QWidget* parent)
+{
+    // Qt's font dialog offers no colour: the colour given comes back unchanged.
+    Q_UNUSED(color);
+    bool accepted = false;
+    const QFont chosen = QFontDialog::getFont(&accepted, font, parent);
+    if (accepted)
+        font = chosen;
+    return accepted;
+}
+
+bool QtUiServices::ColorDialog(QColor& color, QWidget* parent)
+{
+    const QColor chosen = QColorDialog::getColor(color, parent);
+    if (!chosen.isValid())
+        return false;
+    color = chosen;
+    return true;
 }
 
 int QtUiServices::ShowModal(QDialog& dialog)

@@ -11,6 +11,9 @@ public:
     FileDialogResult FileDialog(const FileDialogRequest& request, QWidget* parent) override;
     QString BrowseForFolder(const QString& title, const QString& initialDir, QWidget* parent) override;
     bool PrintDialog(QPrinter& printer, QWidget* parent) override;
+    bool PageSetupDialog(QPrinter& printer, QWidget* parent) override;
+    bool FontDialog(QFont& font, QColor& color, QWidget* parent) override;
+    bool ColorDialog(QColor& color, QWidget* parent) override;
     int ShowModal(QDialog& dialog) override;
     void Beep() override;
     void Sleep(int milliseconds) override;

@@ -8,7 +8,9 @@
 #include <QStringList>
 #include <QtGlobal>
 
+class QColor;
 class QDialog;
+class QFont;
 class QPrinter;
 class QWidget;
 
@@ -38,11 +40,13 @@ struct FileDialogRequest {
     bool PathMustExist = false;
     bool OverwritePrompt = false;
     bool HideReadOnly = true;
+    bool MultiSelect = false;  // open dialog: several files of one folder may be chosen
 };
 
 struct FileDialogResult {
     bool Accepted = false;
-    QString FileName;       // full path
+    QString FileName;       // full path (the first, when several were chosen)
+    QStringList FileNames;  // every chosen file's full path, in the dialog's order
     int FilterIndex = 1;
 };
 
@@ -56,6 +60,12 @@ public:
     virtual QString BrowseForFolder(const QString& title, const QString& initialDir, QWidget* parent = nullptr) = 0;
     // True when the user confirms the print dialog; the printer then holds the choices.
     virtual bool PrintDialog(QPrinter& printer, QWidget* parent = nullptr) = 0;
+    // True when the user confirms the page setup dialog; the printer then holds the choices.
+    virtual bool PageSetupDialog(QPrinter& printer, QWidget* parent = nullptr) = 0;
+    // True when the user confirms the font dialog; font and color then hold the choice.
+    virtual bool FontDialog(QFont& font, QColor& color, QWidget* parent = nullptr) = 0;
+    // True when the user confirms the colour dialog; color then holds the choice.
+    virtual bool ColorDialog(QColor& color, QWidget* parent = nullptr) = 0;
     // Runs a dialog modally and returns its result code (QDialog::Accepted / Rejected or done(n)).
     virtual int ShowModal(QDialog& dialog) = 0;
     virtual void Beep() = 0;

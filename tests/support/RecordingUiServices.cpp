@@ -30,9 +30,13 @@ void RecordingUiServices::Reset()
     FileDialogReplies.clear();
     FolderReplies.clear();
     PrintDialogReplies.clear();
+    PageSetupDialogReplies.clear();
+    FontDialogReplies.clear();
+    ColorDialogReplies.clear();
     ModalReplies.clear();
     FixedNow = QDateTime();
     Calls.clear();
+    FileDialogRequests.clear();
     m_pointer = vbDefault;
 }
 
@@ -52,6 +56,7 @@ MsgBoxResult RecordingUiServices::MsgBox(const QString& prompt, int style, const
 FileDialogResult RecordingUiServices::FileDialog(const FileDialogRequest& request, QWidget*)
 {
     Calls << UiCall{QStringLiteral("FileDialog"), request.Title, request.Filter, request.FilterIndex};
+    FileDialogRequests << request;
     return FileDialogReplies.isEmpty() ? FileDialogResult{} : FileDialogReplies.takeFirst();
 }
 
@@ -65,6 +70,24 @@ bool RecordingUiServices::PrintDialog(QPrinter& printer, QWidget*)
 {
     Calls << UiCall{QStringLiteral("PrintDialog"), {}, {}, 0};
     return PrintDialogReplies.isEmpty() ? false : PrintDialogReplies.takeFirst()(printer);
+}
+
+bool RecordingUiServices::PageSetupDialog(QPrinter& printer, QWidget*)
+{
+    Calls << UiCall{QStringLiteral("PageSetupDialog"), {}, {}, 0};
+    return PageSetupDialogReplies.isEmpty() ? false : PageSetupDialogReplies.takeFirst()(printer);
+}
+
+bool RecordingUiServices::FontDialog(QFont& font, QColor& color, QWidget*)
+{
+    Calls << UiCall{QStringLiteral("FontDialog"), {}, {}, 0};
+    return FontDialogReplies.isEmpty() ? false : FontDialogReplies.takeFirst()(font, color);
+}
+
+bool RecordingUiServices::ColorDialog(QColor& color, QWidget*)
+{
+    Calls << UiCall{QStringLiteral("ColorDialog"), {}, {}, 0};
+    return ColorDialogReplies.isEmpty() ? false : ColorDialogReplies.takeFirst()(color);
 }
 
 int RecordingUiServices::ShowModal(QDialog& dialog)

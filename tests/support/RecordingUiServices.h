@@ -9,7 +9,8 @@
 namespace testing_support {
 
 struct UiCall {
-    QString Kind;    // "MsgBox", "FileDialog", "BrowseForFolder", "PrintDialog", "ShowModal", "Beep", "Sleep"
+    QString Kind;    // "MsgBox", "FileDialog", "BrowseForFolder", "PrintDialog", "PageSetupDialog", "FontDialog",
+                     // "ColorDialog", "ShowModal", "Beep", "Sleep"
     QString Text;    // prompt, dialog title or dialog objectName
     QString Title;
     int Style = 0;   // message box style, or the sleep in milliseconds
@@ -22,10 +23,14 @@ public:
     QList<platform::FileDialogResult> FileDialogReplies;  // default: cancelled
     QList<QString> FolderReplies;                         // default: cancelled ("")
     QList<std::function<bool(QPrinter&)>> PrintDialogReplies;  // default: cancelled
+    QList<std::function<bool(QPrinter&)>> PageSetupDialogReplies;  // default: cancelled
+    QList<std::function<bool(QFont&, QColor&)>> FontDialogReplies;  // default: cancelled
+    QList<std::function<bool(QColor&)>> ColorDialogReplies;    // default: cancelled
     QList<std::function<int(QDialog&)>> ModalReplies;     // default: the dialog is rejected unseen
     QDateTime FixedNow;                                   // default: the real clock
 
     QList<UiCall> Calls;
+    QList<platform::FileDialogRequest> FileDialogRequests;  // every file dialog asked for, in order
     QList<UiCall> CallsOf(const QString& kind) const;
     QStringList MessagesShown() const;
     void Reset();
@@ -34,6 +39,9 @@ public:
     platform::FileDialogResult FileDialog(const platform::FileDialogRequest& request, QWidget* parent) override;
     QString BrowseForFolder(const QString& title, const QString& initialDir, QWidget* parent) override;
     bool PrintDialog(QPrinter& printer, QWidget* parent) override;
+    bool PageSetupDialog(QPrinter& printer, QWidget* parent) override;
+    bool FontDialog(QFont& font, QColor& color, QWidget* parent) override;
+    bool ColorDialog(QColor& color, QWidget* parent) override;
     int ShowModal(QDialog& dialog) override;
     void Beep() override;
     void Sleep(int milliseconds) override;

@@ -1,0 +1,9 @@
+#include "SystemPrinter.h"
+
+#include <QPrinter>
+
+QPrinter& SystemPrinter()
+{
+    static QPrinter printer;
+    return printer;
+}
