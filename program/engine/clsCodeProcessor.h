@@ -3,12 +3,18 @@
 // with line numbers, wrapping, re-indentation and block connection lines.
 
 #include "program/engine/CStringBuilder.h"
+#include "program/engine/OutputItem.h"
 #include "program/engine/SourceText.h"
 
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
 #include <memory>
+
+class QLabel;
+namespace platform {
+class PrintSurface;
+}
 
 // Width in twips reserved for the line-number column of the current output line.
 extern qint32 g_lLineNumberWidth;
@@ -31,7 +37,18 @@ public:
     // ---- line output ----
     void DrawPara(QString& text);
 
+    // ---- output runs (clsCodeProcessor_Run.cpp, clsCodeProcessor_CoverAndContents.cpp) ----
+    void ProcessFiles(const OutputItemList& items, bool& Preview);
+    void ProcessFile(QString& path);
+    void SetRtfExportHeader(platform::PrintSurface& surface, QString& fileName);
+    void PrintTOC();
+    // The table of contents, one "file TAB procedure TAB page" entry per line; nothing fills it yet.
+    QStringList TocEntries;
+
 private:
+    void SetCaption(QLabel& label, const QString& text);
+    void PrintCverSheet();
+
     QString GetNextToken(const QStringList& tokens, qsizetype& index) const;
     void PrintWords(const QString& token);
     bool IsLabelLine(const QString& lineText) const;

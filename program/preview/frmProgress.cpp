@@ -1,5 +1,6 @@
 #include "program/preview/frmProgress.h"
 
+#include "program/common/Application.h"
 #include "program/common/Globals.h"
 #include "platform/printsurface/PrintSurface.h"
 #include "platform/vb/DoEvents.h"
@@ -27,7 +28,7 @@ frmProgress::frmProgress()
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("frmProgress"));
-    setWindowTitle(QStringLiteral("Quillery"));
+    setWindowTitle(App().Title());
 
     imgApplicationNAme = new QLabel(this);
     imgApplicationNAme->setObjectName(QStringLiteral("imgApplicationNAme"));

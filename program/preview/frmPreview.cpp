@@ -1,0 +1,399 @@
+#include "program/preview/frmPreview.h"
+
+#include "program/common/Application.h"
+#include "program/common/Globals.h"
+#include "program/common/Traced.h"
+#include "program/common/basCommonRoutines.h"
+#include "program/engine/PrintSetup.h"
+#include "program/preview/frmProgress.h"
+#include "program/settings/SettingsPrintSeam.h"
+#include "program/settings/clsOptions.h"
+#include "platform/printsurface/PdfConverter.h"
+#include "platform/printsurface/PreviewWidget.h"
+#include "platform/printsurface/PrintSurface.h"
+#include "platform/ui/UiServices.h"
+#include "platform/vb/DoEvents.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QScopeGuard>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kModule = QStringLiteral("frmPreview");
+
+// Window controls are laid out in twips like the rest of the program; one pixel is 15 twips.
+constexpr int kTwipsPerPixel = 15;
+constexpr int kToolbarHeight = 360 / kTwipsPerPixel;
+
+} // namespace
+
+QPointer<frmPreview> frmPreview::s_instance;
+
+// The settings load makes this window's surface current, loading the window hidden.
+[[maybe_unused]] static const bool g_previewSeamInstalled = [] {
+    PrintSeam().PreviewSurface = [] { return frmPreview::Instance().vsPrinter; };
+    return true;
+}();
+
+frmPreview& frmPreview::Instance()
+{
+    if (!s_instance)
+        s_instance = new frmPreview;
+    return *s_instance;
+}
+
+bool frmPreview::IsLoaded() { return !s_instance.isNull(); }
+
+frmPreview::frmPreview()
+{
+    setObjectName(QStringLiteral("frmPreview"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    BuildControls();
+    Form_Load();
+}
+
+void frmPreview::BuildControls()
+{
+    vsPrinter = new platform::PrintSurface(this);
+    vsPrinter->setObjectName(QStringLiteral("vsPrinter"));
+    VSPDF = new platform::PdfConverter(this);
+    VSPDF->setObjectName(QStringLiteral("VSPDF"));
+
+    auto* preview = new platform::PreviewWidget(*vsPrinter, this);
+    preview->setObjectName(QStringLiteral("vsPrinterView"));
+
+    picToolbar = new QWidget(this);
+    picToolbar->setObjectName(QStringLiteral("picToolbar"));
+    picToolbar->setFixedHeight(kToolbarHeight);
+    picButtons = new QWidget(picToolbar);
+    picButtons->setObjectName(QStringLiteral("picButtons"));
+    cmdClose = new QPushButton(QStringLiteral("Close"), picToolbar);
+    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+
+    cmbZoomMode = new QComboBox(picButtons);
+    cmbZoomMode->setObjectName(QStringLiteral("cmbZoomMode"));
+    cmbZoom = new QComboBox(picButtons);
+    cmbZoom->setObjectName(QStringLiteral("cmbZoom"));
+    cmdPrint = new QToolButton(picButtons);
+    cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
+    cmdPrint->setToolTip(QStringLiteral("Print"));
+    cmdPrint->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    const QStyle::StandardPixmap pageIcons[] = {QStyle::SP_MediaSkipBackward, QStyle::SP_MediaSeekBackward,
+                                                QStyle::SP_MediaSeekForward, QStyle::SP_MediaSkipForward};
+    for (int index = 0; index < 4; ++index) {
+        cmdPage[index] = new QToolButton(picButtons);
+        cmdPage[index]->setObjectName(QStringLiteral("cmdPage_%1").arg(index));
+        cmdPage[index]->setIcon(style()->standardIcon(pageIcons[index]));
+        connect(cmdPage[index], &QToolButton::clicked, this, [this, index] { cmdPage_Click(index); });
+    }
+    lblPage = new QLabel(picButtons);
+    lblPage->setObjectName(QStringLiteral("lblPage"));
+    lblPage->setAlignment(Qt::AlignCenter);
+    lblPage->setFont(QFont(QStringLiteral("Small Fonts"), 7));
+    lblPage->setMinimumWidth(80);
+    picWaterMark = new QLabel(this);
+    picWaterMark->setObjectName(QStringLiteral("picWaterMark"));
+    picWaterMark->setVisible(false);
+
+    auto* buttons = new QHBoxLayout(picButtons);
+    buttons->setContentsMargins(0, 0, 0, 0);
+    buttons->addWidget(cmbZoomMode);
+    buttons->addWidget(cmbZoom);
+    buttons->addWidget(cmdPrint);
+    buttons->addWidget(cmdPage[0]);
+    buttons->addWidget(cmdPage[1]);
+    buttons->addWidget(lblPage);
+    buttons->addWidget(cmdPage[2]);
+    buttons->addWidget(cmdPage[3]);
+    auto* toolbar = new QHBoxLayout(picToolbar);
+    toolbar->setContentsMargins(0, 0, 0, 0);
+    toolbar->addWidget(picButtons);
+    toolbar->addStretch();
+    toolbar->addWidget(cmdClose);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(1, 1, 1, 0);
+    layout->setSpacing(0);
+    layout->addWidget(preview, 1);
+    layout->addWidget(picToolbar);
+
+    connect(cmdClose, &QPushButton::clicked, this, &frmPreview::cmdClose_Click);
+    connect(cmdPrint, &QToolButton::clicked, this, &frmPreview::cmdPrint_Click);
+    connect(cmbZoom, &QComboBox::currentIndexChanged, this, &frmPreview::cmbZoom_Click);
+    connect(cmbZoomMode, &QComboBox::currentIndexChanged, this, &frmPreview::cmbZoomMode_Click);
+    connect(vsPrinter, &platform::PrintSurface::NewPageEvent, this, &frmPreview::vsPrinter_NewPage);
+    connect(vsPrinter, &platform::PrintSurface::NewColumnEvent, this, &frmPreview::vsPrinter_NewColumn);
+    connect(vsPrinter, &platform::PrintSurface::Error, this, &frmPreview::vsPrinter_Error);
+    connect(vsPrinter, &platform::PrintSurface::BeforeUserZoom, this,
+            [this](double zoom) { vsPrinter_BeforeUserZoom(qint32(zoom)); });
+    connect(vsPrinter, &platform::PrintSurface::AfterUserZoom, this, &frmPreview::vsPrinter_AfterUserZoom);
+    connect(vsPrinter, &platform::PrintSurface::BeforeUserPage, this, &frmPreview::vsPrinter_BeforeUserPage);
+    connect(vsPrinter, &platform::PrintSurface::AfterUserPage, this, &frmPreview::vsPrinter_AfterUserPage);
+}
+
+void frmPreview::Form_Load()
+{
+    Traced(kModule, QStringLiteral("Form_Load"), [this](Tracer&) {
+        basCommonRoutines::ShowCaption(*this);
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        setGeometry(screen.left() + 1, screen.top() + 1, int(screen.width() * 0.9), int(screen.height() * 0.9));
+
+        const QSignalBlocker zoomBlocker(cmbZoom);
+        const QSignalBlocker modeBlocker(cmbZoomMode);
+        cmbZoom->clear();
+        for (int percent = 400; percent >= 25; percent -= 5)
+            cmbZoom->addItem(QString::number(percent) + QLatin1Char('%'));
+        cmbZoom->setCurrentIndex(-1);
+        cmbZoomMode->clear();
+        cmbZoomMode->addItems({QStringLiteral("Percentage"), QStringLiteral("Thumbnails"), QStringLiteral("Two Pages"),
+                               QStringLiteral("Whole Page"), QStringLiteral("Page Width"), QStringLiteral("Stretch")});
+        cmbZoomMode->setCurrentIndex(-1);
+
+        // The settings load opens this window before it has read the zoom.
+        if (g_Options.Zoom > 0)
+            vsPrinter->SetZoom(g_Options.Zoom);
+        vsPrinter->SetZoomMode(g_Options.ZoomMode);
+        cmbZoom->setEnabled(vsPrinter->ZoomMode() == 0);
+        basCommonRoutines::PositionItemInControl(*cmbZoom, QString::number(g_Options.Zoom) + QLatin1Char('%'));
+    });
+    // Selecting the mode from code runs the user's handling too.
+    cmbZoomMode->setCurrentIndex(vsPrinter->ZoomMode());
+}
+
+void frmPreview::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    Form_Activate();
+}
+
+void frmPreview::Form_Activate()
+{
+    Traced(kModule, QStringLiteral("Form_Activate"), [this](Tracer&) { UpdateStatusPage(); });
+}
+
+void frmPreview::closeEvent(QCloseEvent* event)
+{
+    if (!m_unloading && g_bOutputInProgress) {
+        platform::Ui().MsgBox(QStringLiteral("Please cancel preview before closing this window"),
+                              platform::vbInformation, App().Title(), this);
+        event->ignore();
+        return;
+    }
+    Form_Unload();
+    event->accept();
+}
+
+void frmPreview::Unload()
+{
+    m_unloading = true;
+    close();
+    m_unloading = false;
+}
+
+void frmPreview::Form_Unload()
+{
+    // Each step on its own: a failing one must not keep the main window disabled.
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == QStringLiteral("frmMain")) {
+            window->setEnabled(true);
+            window->setVisible(true);
+        }
+    }
+    try {
+        g_Options.SaveOptions();
+    } catch (const std::exception&) {
+    }
+}
+
+void frmPreview::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    cmdClose->move(picToolbar->width() - cmdClose->width() - 40 / kTwipsPerPixel, cmdClose->y());
+    if (QWidget* surface = findChild<QWidget*>(QStringLiteral("vsPrinterView"))) {
+        frmProgress& progress = frmProgress::Instance();
+        const QPoint origin = surface->mapToGlobal(QPoint(0, 0));
+        progress.move(origin.x() + (surface->width() - progress.width()) / 2,
+                      origin.y() + (surface->height() - progress.height()) / 2);
+    }
+}
+
+// ---- page indicators, zoom and paging ----
+
+void frmPreview::UpdateStatusPage(std::optional<qint32> NewPage)
+{
+    Traced(kModule, QStringLiteral("UpdateStatusPage"), [&](Tracer&) {
+        const qint32 page = NewPage.value_or(vsPrinter->PreviewPage());
+        if (page == 0)
+            return;
+        lblPage->setText(QString::number(page) + QStringLiteral(" of ") + QString::number(vsPrinter->PageCount()));
+        frmProgress::Instance().UpdateStatusPage();
+        platform::DoEvents();
+    });
+}
+
+void frmPreview::ApplySelectedZoom()
+{
+    // A stored zoom that is no entry of the list leaves nothing selected: it is kept as it is.
+    if (cmbZoom->currentIndex() < 0)
+        return;
+    const QString text = cmbZoom->currentText();
+    const qsizetype percent = text.indexOf(QLatin1Char('%'));
+    bool isNumber = false;
+    const double zoom = (percent < 0 ? text : text.left(percent)).trimmed().toDouble(&isNumber);
+    if (!isNumber)
+        return;
+    vsPrinter->SetZoom(zoom);
+    g_Options.Zoom = zoom;
+}
+
+void frmPreview::cmbZoom_Click()
+{
+    Traced(kModule, QStringLiteral("cmbZoom_Click"), [this](Tracer&) { ApplySelectedZoom(); });
+}
+
+void frmPreview::cmbZoomMode_Click()
+{
+    Traced(kModule, QStringLiteral("cmbZoomMode_Click"), [this](Tracer&) {
+        const int mode = cmbZoomMode->currentIndex();
+        if (mode < 0)
+            return;
+        cmbZoom->setEnabled(mode == 0);
+        if (mode == 0)
+            ApplySelectedZoom();
+        vsPrinter->SetZoomMode(mode);
+        UpdateStatusPage();
+        g_Options.ZoomMode = mode;
+    });
+}
+
+void frmPreview::Synchronise()
+{
+    Traced(kModule, QStringLiteral("Synchronise"), [this](Tracer&) {
+        if (m_synchronising)
+            return;
+        m_synchronising = true;
+        const auto done = qScopeGuard([this] { m_synchronising = false; });
+        if (cmbZoomMode->currentIndex() == vsPrinter->ZoomMode())
+            cmbZoomMode_Click();
+        else
+            cmbZoomMode->setCurrentIndex(vsPrinter->ZoomMode());
+    });
+}
+
+void frmPreview::vsPrinter_BeforeUserZoom(qint32 NewZoom)
+{
+    Traced(kModule, QStringLiteral("vsPrinter_BeforeUserZoom"), [&](Tracer&) { vsPrinter_MouseZoom(NewZoom); });
+}
+
+void frmPreview::vsPrinter_AfterUserZoom()
+{
+    Traced(kModule, QStringLiteral("vsPrinter_AfterUserZoom"), [this](Tracer&) { vsPrinter_MouseZoom(0); });
+}
+
+void frmPreview::vsPrinter_MouseZoom(qint32 NewZoom)
+{
+    Traced(kModule, QStringLiteral("vsPrinter_MouseZoom"), [&](Tracer&) {
+        if (cmbZoomMode->currentIndex() != 0)
+            Synchronise();
+        else
+            basCommonRoutines::PositionItemInControl(*cmbZoom, QString::number(NewZoom) + QLatin1Char('%'));
+    });
+}
+
+void frmPreview::vsPrinter_BeforeUserPage(qint32 NewPage)
+{
+    Traced(kModule, QStringLiteral("vsPrinter_BeforeUserPage"), [&](Tracer&) { vsPrinter_MousePage(NewPage); });
+}
+
+void frmPreview::vsPrinter_AfterUserPage()
+{
+    Traced(kModule, QStringLiteral("vsPrinter_AfterUserPage"), [this](Tracer&) { vsPrinter_MousePage(0); });
+}
+
+void frmPreview::vsPrinter_MousePage(qint32 NewPage)
+{
+    Traced(kModule, QStringLiteral("vsPrinter_MousePage"), [&](Tracer&) { UpdateStatusPage(NewPage); });
+}
+
+void frmPreview::cmdPage_Click(int Index)
+{
+    Traced(kModule, QStringLiteral("cmdPage_Click"), [&](Tracer&) {
+        const qint32 count = vsPrinter->PageCount();
+        qint32 page = vsPrinter->PreviewPage();
+        switch (Index) {
+        case 0: page = 1; break;
+        case 1: page = qMax(page - 1, 1); break;
+        case 2: page = qMin(page + 1, count); break;
+        case 3: page = count; break;
+        default: break;
+        }
+        vsPrinter->SetPreviewPage(page);
+        UpdateStatusPage();
+    });
+}
+
+void frmPreview::cmdPrint_Click()
+{
+    Traced(kModule, QStringLiteral("cmdPrint_Click"), [this](Tracer&) {
+        cmdPrint->setEnabled(false);
+        const auto enable = qScopeGuard([this] { cmdPrint->setEnabled(true); });
+        // The dialog and the pages are this window's, whatever surface a sample preview left current.
+        platform::PrintSurface* const current = g_vsPrinter;
+        g_vsPrinter = vsPrinter;
+        const auto restore = qScopeGuard([current] { g_vsPrinter = current; });
+        qint32 firstPage = 0, lastPage = 0, copies = 0;
+        if (!basCommonRoutines::GetPrintParameters(firstPage, lastPage, copies))
+            return;
+        vsPrinter->EndDoc();
+        vsPrinter->SetPageProgressText(QStringLiteral("Now Printing Page %d"));
+        QWidget* view = findChild<QWidget*>(QStringLiteral("vsPrinterView"));
+        view->setVisible(false);
+        const auto show = qScopeGuard([view] { view->setVisible(true); });
+        vsPrinter->PrintDoc(false, firstPage, lastPage);
+    });
+}
+
+void frmPreview::cmdClose_Click()
+{
+    Traced(kModule, QStringLiteral("cmdClose_Click"), [this](Tracer&) {
+        if (cmdClose->text().compare(QStringLiteral("Cancel"), Qt::CaseInsensitive) == 0)
+            g_bAbortRequested = true;
+        else
+            Unload();
+    });
+}
+
+void frmPreview::vsPrinter_Error()
+{
+    Traced(kModule, QStringLiteral("vsPrinter_Error"), [this](Tracer& tracer) {
+        switch (vsPrinter->ErrorCode()) {
+        case platform::errAlreadyOpen:
+            tracer.Stage(QStringLiteral("Print/preview already open"));
+            break;
+        case platform::errPrinterNotAvailable:
+        case platform::errNoDiskAccess:
+        case platform::errNoRendering:
+        case platform::errNotSupported:
+            break;
+        case platform::errPrinterNotResponding:
+            platform::Ui().MsgBox(QStringLiteral("Printer is not responding"), platform::vbCritical,
+                                  App().Title(), this);
+            break;
+        case platform::errUserAbort:
+            g_bAbortRequested = true;
+            break;
+        default:
+            tracer.Stage(QStringLiteral("Unexpected Printer error"));
+            break;
+        }
+    });
+}

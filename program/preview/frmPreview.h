@@ -1,0 +1,95 @@
+#pragma once
+// The preview window: holds the print surface of every output run, shows the finished document page by
+// page with zoom and paging, prints it, and puts the page furniture on each new page.
+
+#include <QImage>
+#include <QPointer>
+#include <QWidget>
+#include <array>
+#include <optional>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QToolButton;
+
+namespace platform {
+class PrintSurface;
+class PdfConverter;
+}
+
+class frmPreview : public QWidget {
+    Q_OBJECT
+public:
+    // The one preview window, loaded (hidden) on first reference.
+    static frmPreview& Instance();
+    static bool IsLoaded();
+    // Closes the window on the program's behalf; only the user's closes are refused during a run.
+    void Unload();
+
+    // Page furniture for output runs.
+    void PrintPageHeader();
+    void PrintPageFooter();
+    void PrepareNewPage();
+    void DrawSeparatorLine();
+    qint32 StartDoc(QString& DocumentName);
+    // A fresh watermark picture is read at the next page.
+    void ForgetWaterMark();
+
+    platform::PrintSurface* vsPrinter;
+    platform::PdfConverter* VSPDF;
+    QWidget* picToolbar;
+    QPushButton* cmdClose;
+    QWidget* picButtons;
+    QComboBox* cmbZoomMode;
+    QComboBox* cmbZoom;
+    QToolButton* cmdPrint;
+    std::array<QToolButton*, 4> cmdPage;
+    QLabel* lblPage;
+    QLabel* picWaterMark;
+    bool m_Preview = false;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    frmPreview();
+    void BuildControls();
+    void Form_Load();
+    void Form_Activate();
+    void Form_Unload();
+
+    void PrintHeaderAndFooter();
+    void PrintPageHeaderFooter();
+    void NewPageOrColumn(bool PageOnly);
+    void PrintWaterMark();
+    void UpdateStatusPage(std::optional<qint32> NewPage = std::nullopt);
+
+    void vsPrinter_NewPage();
+    void vsPrinter_NewColumn();
+    void vsPrinter_Error();
+    void vsPrinter_BeforeUserZoom(qint32 NewZoom);
+    void vsPrinter_AfterUserZoom();
+    void vsPrinter_MouseZoom(qint32 NewZoom);
+    void vsPrinter_BeforeUserPage(qint32 NewPage);
+    void vsPrinter_AfterUserPage();
+    void vsPrinter_MousePage(qint32 NewPage);
+
+    void cmbZoom_Click();
+    void cmbZoomMode_Click();
+    void cmdClose_Click();
+    void cmdPage_Click(int Index);
+    void cmdPrint_Click();
+    void Synchronise();
+    void ApplySelectedZoom();
+
+    bool m_preparingPage = false;
+    bool m_synchronising = false;
+    bool m_unloading = false;
+    QString m_waterMarkFile;   // the file whose picture picWaterMark holds
+    QImage m_waterMark;
+
+    static QPointer<frmPreview> s_instance;
+};

@@ -1,0 +1,86 @@
+#include "OutputRunFixture.h"
+
+#include "ComRegistration.h"
+#include "RecordingUiServices.h"
+#include "program/common/Globals.h"
+#include "program/engine/clsCodeProcessor.h"
+#include "program/preview/frmPreview.h"
+#include "program/preview/frmProgress.h"
+#include "program/settings/clsOptions.h"
+#include "platform/printsurface/PrintSurface.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace testing_support {
+
+void OutputRunTest::SetUp()
+{
+    RegisterBuildLibraries();
+    g_Options = clsOptions();
+    g_Options.LoadOptions();
+    g_Options.ViewExportedFile = false;
+    g_bAbortRequested = false;
+    g_sExportFileName.clear();
+    ASSERT_TRUE(m_folder.isValid());
+}
+
+void OutputRunTest::TearDown()
+{
+    // No output run may end up in an error report.
+    for (const UiCall& call : FakeUi().CallsOf(QStringLiteral("ShowModal")))
+        ADD_FAILURE() << "error report: " << call.Text.toStdString();
+    if (frmPreview::IsLoaded()) {
+        delete &frmPreview::Instance();
+    }
+    if (frmProgress::IsLoaded())
+        delete &frmProgress::Instance();
+    g_vsPrinter = nullptr;
+}
+
+QString OutputRunTest::WriteFile(const QString& name, const QByteArray& bytes)
+{
+    const QString path = m_folder.filePath(name);
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    return path;
+}
+
+QString OutputRunTest::WriteSource(const QString& name, int lines, const QByteArray& lineEnd)
+{
+    QByteArray text;
+    for (int line = 1; line <= lines; ++line)
+        text += "x" + QByteArray::number(line) + " = " + QByteArray::number(line) + lineEnd;
+    return WriteFile(name, text);
+}
+
+OutputItemList OutputRunTest::Items(const QStringList& paths)
+{
+    OutputItemList items;
+    for (const QString& path : paths) {
+        const QFileInfo info(path);
+        items.append({info.fileName(), info.path(), true});
+    }
+    return items;
+}
+
+void OutputRunTest::Run(const QStringList& paths, bool preview)
+{
+    clsCodeProcessor::Instance().ProcessFiles(Items(paths), preview);
+}
+
+platform::PrintSurface& OutputRunTest::Surface() { return *frmPreview::Instance().vsPrinter; }
+
+const platform::Page& OutputRunTest::PageAt(int page) { return Surface().GetDocument().Pages.at(size_t(page - 1)); }
+
+QString OutputRunTest::PageText(int page)
+{
+    QStringList texts;
+    for (const platform::DisplayItem& item : PageAt(page).Items)
+        if (const auto* run = std::get_if<platform::TextRun>(&item))
+            texts << run->Text;
+    return texts.join(QLatin1Char(' '));
+}
+
+} // namespace testing_support

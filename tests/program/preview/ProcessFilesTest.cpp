@@ -1,0 +1,258 @@
+// Whole output runs on the real surface, read back from the document the preview window built.
+
+#include "OutputRunFixture.h"
+#include "RecordingUiServices.h"
+
+#include "program/common/Globals.h"
+#include "program/engine/clsCodeProcessor.h"
+#include "program/preview/frmPreview.h"
+#include "program/preview/frmProgress.h"
+#include "program/settings/clsOptions.h"
+#include "platform/printsurface/PrintSurface.h"
+
+#include <QImage>
+#include <QPushButton>
+
+using testing_support::FakeUi;
+
+namespace {
+
+class ProcessFilesTest : public testing_support::OutputRunTest {};
+
+} // namespace
+
+TEST_F(ProcessFilesTest, EachFileStartsOnANewPageNumberedFromOneWithItsOwnHeader)
+{
+    const QString first = WriteSource(QStringLiteral("first.vbs"), 3);
+    const QString second = WriteSource(QStringLiteral("second.vbs"), 2);
+    Run({first, second});
+
+    ASSERT_EQ(Surface().PageCount(), 2);
+    EXPECT_TRUE(PageText(1).contains(QStringLiteral("00003")));
+    EXPECT_TRUE(PageText(2).contains(QStringLiteral("00001")));
+    EXPECT_FALSE(PageText(2).contains(QStringLiteral("00003")));
+    EXPECT_TRUE(PageAt(1).Header.startsWith(first + QLatin1Char('|')));
+    EXPECT_TRUE(PageAt(2).Header.startsWith(second + QLatin1Char('|')));
+    EXPECT_TRUE(PageAt(2).Footer.contains(QStringLiteral("|Page 2|")));
+    // The run is over: flags, windows and the Close button are back at rest.
+    EXPECT_FALSE(g_bOutputInProgress);
+    EXPECT_EQ(frmPreview::Instance().cmdClose->text(), QStringLiteral("Close"));
+    EXPECT_FALSE(frmProgress::Instance().isVisible());
+    EXPECT_TRUE(frmPreview::Instance().isVisible());
+}
+
+TEST_F(ProcessFilesTest, AFileThatCannotBeReadGetsItsPageWithOnlyItsFirstLineNumber)
+{
+    const QString folder = m_folder.filePath(QStringLiteral("folder.vbs"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString after = WriteSource(QStringLiteral("after.vbs"), 2);
+    Run({m_folder.filePath(QStringLiteral("missing.vbs")), folder, after});
+
+    ASSERT_EQ(Surface().PageCount(), 3);
+    for (int page : {1, 2})
+        EXPECT_EQ(PageText(page).trimmed(), QStringLiteral("00001")) << page;
+    EXPECT_TRUE(PageText(3).contains(QStringLiteral("x2")));
+}
+
+TEST_F(ProcessFilesTest, MixedLineEndsGiveOneLinePerLineEnd)
+{
+    const QString mixed = WriteFile(QStringLiteral("mixed.vbs"), "a = 1\r\nb = 2\nc = 3\rd = 4");
+    Run({mixed});
+    EXPECT_TRUE(PageText(1).contains(QStringLiteral("00004")));
+    EXPECT_FALSE(PageText(1).contains(QStringLiteral("00005")));
+}
+
+TEST_F(ProcessFilesTest, CancelDuringTheThirdOfFiveStopsThatFileAndSkipsTheRest)
+{
+    QStringList paths;
+    for (int file = 1; file <= 5; ++file)
+        paths << WriteSource(QStringLiteral("file%1.vbs").arg(file), 200);
+    g_Options.ExportFormat = 4;
+    g_sExportFileName = m_folder.filePath(QStringLiteral("out.rtf"));
+    frmPreview& preview = frmPreview::Instance();
+    // The user presses Cancel as the third file begins.
+    QObject::connect(preview.vsPrinter, &platform::PrintSurface::NewPageEvent, preview.vsPrinter, [&] {
+        if (g_sCurrentSourceFile == paths[2])
+            preview.cmdClose->click();
+    });
+    Run(paths);
+
+    QStringList headers;
+    for (const platform::Page& page : Surface().GetDocument().Pages)
+        headers << page.Header;
+    const QString all = headers.join(QLatin1Char('\n'));
+    EXPECT_TRUE(all.contains(paths[2]));
+    EXPECT_FALSE(all.contains(paths[3]));
+    EXPECT_FALSE(all.contains(paths[4]));
+    const int last = Surface().PageCount();
+    EXPECT_FALSE(PageText(last).contains(QStringLiteral("x2 ")));
+    EXPECT_EQ(Surface().DocumentState(), platform::docEnded);
+    EXPECT_TRUE(QFileInfo::exists(m_folder.filePath(QStringLiteral("out.rtf"))));
+    EXPECT_FALSE(g_bAbortRequested);
+    EXPECT_TRUE(g_sExportFileName.isEmpty());
+}
+
+TEST_F(ProcessFilesTest, RtfExportCarriesEachFilesEscapedHeaderLine)
+{
+    const QString braces = WriteSource(QStringLiteral("a{b}.vbs"), 1);
+    g_Options.ExportFormat = 4;
+    g_sExportFileName = m_folder.filePath(QStringLiteral("out.rtf"));
+    Run({braces});
+    EXPECT_TRUE(Surface().ExportRtfHeader().contains(QStringLiteral("a\\{b\\}.vbs")));
+}
+
+TEST_F(ProcessFilesTest, PreviewAfterAnExportWritesNothing)
+{
+    const QString source = WriteSource(QStringLiteral("s.vbs"), 1);
+    g_Options.ExportFormat = 0;
+    g_sExportFileName = m_folder.filePath(QStringLiteral("first.html"));
+    Run({source});
+    ASSERT_TRUE(QFileInfo::exists(m_folder.filePath(QStringLiteral("first.html"))));
+    QFile::remove(m_folder.filePath(QStringLiteral("first.html")));
+    Run({source});
+    EXPECT_FALSE(QFileInfo::exists(m_folder.filePath(QStringLiteral("first.html"))));
+    EXPECT_TRUE(Surface().ExportFile().isEmpty());
+}
+
+TEST_F(ProcessFilesTest, PagedHtmlExportGetsTheNavigationBars)
+{
+    const QString source = WriteSource(QStringLiteral("s.vbs"), 1);
+    g_Options.ExportFormat = 2;
+    g_sExportFileName = m_folder.filePath(QStringLiteral("paged.html"));
+    Run({source});
+    EXPECT_EQ(Surface().ExportPaged(), 1);
+    EXPECT_TRUE(Surface().ExportNavigation(0).contains(QStringLiteral("Page %d of %d")));
+    EXPECT_EQ(Surface().ExportNavigation(1), QStringLiteral("<br><br>") + Surface().ExportNavigation(0));
+}
+
+TEST_F(ProcessFilesTest, PdfThatCannotBeWrittenIsReportedAndNothingIsOpened)
+{
+    const QString source = WriteSource(QStringLiteral("s.vbs"), 1);
+    g_Options.ExportFormat = 99;
+    g_Options.ViewExportedFile = true;
+    g_sExportFileName = m_folder.path();   // a folder: the converter cannot write it
+    Run({source});
+    const QStringList messages = FakeUi().MessagesShown();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith(QStringLiteral("Failure to convert output to PDF. \nError = '")));
+    EXPECT_TRUE(messages[0].endsWith(QStringLiteral("'\n\nPlease make sure that the file is not currently open.")));
+    EXPECT_TRUE(g_sExportFileName.isEmpty());
+}
+
+TEST_F(ProcessFilesTest, PrintingNamesTheJobAndShowsOnlyTheProgressWindow)
+{
+    const QString source = WriteSource(QStringLiteral("s.vbs"), 1);
+    Run({source}, false);
+    EXPECT_EQ(Surface().DocumentName(), QStringLiteral("Quillery - Printing"));
+    EXPECT_EQ(Surface().PageProgressText(), QStringLiteral("Now Printing Page %d"));
+    EXPECT_FALSE(frmPreview::Instance().isVisible());
+    EXPECT_FALSE(frmPreview::Instance().m_Preview);
+}
+
+TEST_F(ProcessFilesTest, PlainTextCoverSheetFillsPageOneAndTheListingStartsOnPageTwo)
+{
+    qputenv("QUILLERY_COVER_AUTHOR", "Ann {Lee}");
+    g_Options.CoverSheetFileName = WriteFile(QStringLiteral("cover.txt"), "Title line\nBy %QUILLERY_COVER_AUTHOR%\n");
+    g_Options.Columns = 2;
+    g_Options.PageBorder = 3;
+    const QString source = WriteSource(QStringLiteral("s.vbs"), 2);
+    Run({source});
+
+    ASSERT_EQ(Surface().PageCount(), 2);
+    EXPECT_TRUE(PageText(1).contains(QStringLiteral("Title line")));
+    EXPECT_TRUE(PageText(1).contains(QStringLiteral("By Ann {Lee}")));
+    EXPECT_FALSE(PageText(1).contains(QStringLiteral("00001")));
+    EXPECT_TRUE(PageAt(1).Header.isEmpty());
+    EXPECT_TRUE(PageAt(1).Footer.isEmpty());
+    EXPECT_EQ(PageAt(1).Border, 0);
+    EXPECT_TRUE(PageText(2).contains(QStringLiteral("00001")));
+    EXPECT_EQ(PageAt(2).Columns, 2);
+    EXPECT_EQ(PageAt(2).Border, 3);
+    EXPECT_TRUE(PageAt(2).Header.startsWith(source));
+}
+
+TEST_F(ProcessFilesTest, CoverSheetOfBlanksOnlyIsNoCoverSheet)
+{
+    g_Options.CoverSheetFileName = QStringLiteral("   ");
+    Run({WriteSource(QStringLiteral("s.vbs"), 1)});
+    EXPECT_EQ(Surface().PageCount(), 1);
+    EXPECT_TRUE(PageText(1).contains(QStringLiteral("00001")));
+}
+
+TEST_F(ProcessFilesTest, MissingCoverSheetGivesOneMessageAndAnEmptyCoverPage)
+{
+    g_Options.CoverSheetFileName = m_folder.filePath(QStringLiteral("none.txt"));
+    Run({WriteSource(QStringLiteral("s.vbs"), 1)});
+    ASSERT_EQ(FakeUi().MessagesShown().size(), 1);
+    EXPECT_TRUE(FakeUi().MessagesShown()[0].startsWith(QStringLiteral("Failure to render the Coversheet file. Error = 53 - ")));
+    EXPECT_EQ(Surface().PageCount(), 2);
+    EXPECT_TRUE(PageText(1).trimmed().isEmpty());
+}
+
+TEST_F(ProcessFilesTest, WebCoverSheetIsNeverRead)
+{
+    g_Options.CoverSheetFileName = QStringLiteral("HTTP://example.invalid/cover.txt");
+    Run({WriteSource(QStringLiteral("s.vbs"), 1)});
+    EXPECT_TRUE(FakeUi().MessagesShown().isEmpty());
+    EXPECT_EQ(Surface().PageCount(), 2);
+}
+
+TEST_F(ProcessFilesTest, WatermarkIsDrawnFirstCentredAndDecodedOncePerRun)
+{
+    const QString picture = m_folder.filePath(QStringLiteral("mark.png"));
+    QImage(200, 100, QImage::Format_RGB32).save(picture);
+    g_Options.WatermarkBitmapFile = picture;
+    QStringList paths;
+    for (int file = 1; file <= 3; ++file)
+        paths << WriteSource(QStringLiteral("f%1.vbs").arg(file), 1);
+    frmPreview& preview = frmPreview::Instance();
+    // A changed file in the middle of a run does not reach the run's later pages.
+    QObject::connect(preview.vsPrinter, &platform::PrintSurface::NewPageEvent, preview.vsPrinter, [&] {
+        if (preview.vsPrinter->PageCount() == 1)
+            QImage(40, 40, QImage::Format_RGB32).save(picture);
+    });
+    Run(paths);
+
+    ASSERT_EQ(Surface().PageCount(), 3);
+    for (int page = 1; page <= 3; ++page) {
+        ASSERT_FALSE(PageAt(page).Items.empty());
+        const auto* mark = std::get_if<platform::PictureItem>(&PageAt(page).Items.front());
+        ASSERT_NE(mark, nullptr) << page;
+        EXPECT_DOUBLE_EQ(mark->X, 4620) << page;
+        EXPECT_DOUBLE_EQ(mark->Y, 7170) << page;
+        EXPECT_DOUBLE_EQ(mark->Width, 3000) << page;
+    }
+}
+
+TEST_F(ProcessFilesTest, MissingWatermarkGivesOneMessagePerPageAndTheRunCompletes)
+{
+    g_Options.WatermarkBitmapFile = m_folder.filePath(QStringLiteral("gone.png"));
+    Run({WriteSource(QStringLiteral("a.vbs"), 1), WriteSource(QStringLiteral("b.vbs"), 1)});
+    EXPECT_EQ(Surface().PageCount(), 2);
+    const QString expected = QStringLiteral("Watermark file '") + g_Options.WatermarkBitmapFile + QStringLiteral("' does not exist");
+    EXPECT_EQ(FakeUi().MessagesShown(), (QStringList{expected, expected}));
+}
+
+TEST_F(ProcessFilesTest, WithTwoColumnsTheNextFileStillStartsOnANewPage)
+{
+    g_Options.Columns = 2;
+    Run({WriteSource(QStringLiteral("a.vbs"), 2), WriteSource(QStringLiteral("b.vbs"), 2)});
+    ASSERT_EQ(Surface().PageCount(), 2);
+    EXPECT_TRUE(PageAt(2).Header.startsWith(m_folder.filePath(QStringLiteral("b.vbs"))));
+}
+
+TEST_F(ProcessFilesTest, TheCoverPageHasNeitherWatermarkNorBorder)
+{
+    const QString picture = m_folder.filePath(QStringLiteral("mark.png"));
+    QImage(20, 20, QImage::Format_RGB32).save(picture);
+    g_Options.WatermarkBitmapFile = picture;
+    g_Options.CoverSheetFileName = WriteFile(QStringLiteral("cover.doc"), "ignored");
+    Run({WriteSource(QStringLiteral("s.vbs"), 1)});
+    ASSERT_EQ(Surface().PageCount(), 2);
+    for (const platform::DisplayItem& item : PageAt(1).Items)
+        EXPECT_FALSE(std::holds_alternative<platform::PictureItem>(item));
+    EXPECT_TRUE(PageText(1).trimmed().isEmpty());
+    EXPECT_EQ(PageAt(1).Border, 0);
+    ASSERT_FALSE(PageAt(2).Items.empty());
+    EXPECT_TRUE(std::holds_alternative<platform::PictureItem>(PageAt(2).Items.front()));
+}
