@@ -160,7 +160,9 @@ QString clsIndentVBScript::IndentStatements(const QString& line)
             start = p + 2;
             continue;
         }
-        if (c != QLatin1Char('\'') && !IsRem(line, p + 1))
+        // IsRem can only hold where an R stands; asking it elsewhere would cost a traced call per character.
+        const bool remHere = (c == QLatin1Char('R') || c == QLatin1Char('r')) && IsRem(line, p + 1);
+        if (c != QLatin1Char('\'') && !remHere)
             continue;
         if (p == 0) {
             if (m_bAlignCommentsWithCode)
