@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <chrono>
 #include <dlfcn.h>
 #include <map>
 
@@ -17,7 +18,18 @@ using RegisterFunction = HRESULT (*)();
 struct CachedClass {
     QString LibraryPath;
     ComPtr<IClassFactory> Factory;
+    quint64 CheckedAtChange = 0; // the registry's change count when the path was last looked up
+    std::chrono::steady_clock::time_point CheckedAt;
 };
+
+// Traced procedures create a tracer per call, so a class's registration is looked up again only after the
+// registry changed in this process, or after this long for a change made by another process.
+constexpr auto kRegistrationRecheck = std::chrono::milliseconds(250);
+
+bool StillCurrent(const CachedClass& cached, std::chrono::steady_clock::time_point now)
+{
+    return cached.CheckedAtChange == RegistryChangeCount() && now - cached.CheckedAt < kRegistrationRecheck;
+}
 
 // Class objects of the process, on the one thread that creates objects.
 std::map<CLSID, CachedClass>& ClassCache()
@@ -118,12 +130,16 @@ HRESULT CoGetClassObject(const CLSID& clsid, const IID& iid, void** object) noex
     if (!object)
         return E_POINTER;
     *object = nullptr;
-    const QString source = clsid.ToString();
     try {
+        const auto now = std::chrono::steady_clock::now();
+        auto cached = ClassCache().find(clsid);
+        if (cached != ClassCache().end() && StillCurrent(cached->second, now))
+            return cached->second.Factory->QueryInterface(iid, object);
+
+        const QString source = clsid.ToString();
         const std::optional<QString> path = ClassesRootText(QStringLiteral("CLSID\\%1\\InprocServer32").arg(source));
         if (!path || path->isEmpty())
             return CannotCreate(source, QStringLiteral("class not registered"));
-        auto cached = ClassCache().find(clsid);
         if (cached == ClassCache().end() || cached->second.LibraryPath != *path) {
             QString failure;
             void* library = LoadLibrary(*path, &failure);
@@ -136,11 +152,13 @@ HRESULT CoGetClassObject(const CLSID& clsid, const IID& iid, void** object) noex
             const HRESULT hr = getClassObject(clsid, IClassFactory::iid, factory.PutVoid());
             if (FAILED(hr) || !factory)
                 return CannotCreate(source, QStringLiteral("%1 does not provide the class").arg(*path));
-            cached = ClassCache().insert_or_assign(clsid, CachedClass{*path, factory}).first;
+            cached = ClassCache().insert_or_assign(clsid, CachedClass{*path, factory, 0, {}}).first;
         }
+        cached->second.CheckedAtChange = RegistryChangeCount();
+        cached->second.CheckedAt = now;
         return cached->second.Factory->QueryInterface(iid, object);
     } catch (...) {
-        return ResultOfCurrentException(source);
+        return ResultOfCurrentException(clsid.ToString());
     }
 }
 

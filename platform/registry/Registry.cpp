@@ -403,9 +403,15 @@ qint32 RegistryWriteBatch::Commit()
     return Store::Instance().endBatch();
 }
 
+quint64 RegistryChangeCount()
+{
+    return registry::RegistryFile::ChangeCount();
+}
+
 void ReloadRegistryConfiguration()
 {
     Store::Instance().reset();
+    registry::RegistryFile::NoteChange();
 }
 
 } // namespace platform

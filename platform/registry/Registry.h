@@ -99,6 +99,10 @@ private:
     bool m_active = true;
 };
 
+// Counts the changes of the store's contents that this process has seen: its own writes, reloads, and files
+// found changed on disk when read. Lets a cache of registry data tell cheaply that it is still current.
+quint64 RegistryChangeCount();
+
 // Closes every open key and forgets the loaded files, so that the next call reads the environment
 // (BRELLWICK_REGISTRY_DIR, BRELLWICK_REGISTRY_READONLY, XDG_CONFIG_HOME, XDG_CONFIG_DIRS) and the files anew.
 void ReloadRegistryConfiguration();

@@ -58,6 +58,20 @@ qint32 ErrorOf(const QFileDevice& file)
 
 } // namespace
 
+namespace {
+quint64 g_changeCount = 0; // the store is used from the one UI thread
+} // namespace
+
+quint64 RegistryFile::ChangeCount()
+{
+    return g_changeCount;
+}
+
+void RegistryFile::NoteChange()
+{
+    ++g_changeCount;
+}
+
 RegistryFile::RegistryFile(QString rootName, QString filePath, bool readOnly)
     : m_rootName(std::move(rootName)), m_filePath(std::move(filePath)), m_readOnly(readOnly)
 {
@@ -108,6 +122,7 @@ qint32 RegistryFile::apply(const RegistryMutation& change, bool deferWrite)
         return ERROR_ACCESS_DENIED;
     if (const qint32 error = ApplyMutation(m_tree, change))
         return error;
+    NoteChange();
     m_pending.append(change);
     return deferWrite ? ERROR_SUCCESS : flush();
 }
@@ -157,6 +172,7 @@ void RegistryFile::load(const FileStamp& stamp)
     if (unchanged)
         return;
 
+    NoteChange();
     RegistryKey fromFile;
     m_damaged = readable ? !ReadRegText(bytes, m_rootName, &fromFile) : readStamp.exists;
     m_fileBytes = bytes;

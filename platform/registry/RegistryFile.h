@@ -42,6 +42,10 @@ public:
     // shows the file as it is, and the error is returned.
     qint32 flush();
 
+    // How many changes of any root's contents this process has seen.
+    static quint64 ChangeCount();
+    static void NoteChange();
+
 private:
     void look();
     void refresh();
