@@ -184,3 +184,22 @@ TEST_F(PreviewWindowTest, SurfaceErrorsByCode)
     preview.vsPrinter->RaiseError(5);
     EXPECT_TRUE(g_bAbortRequested);
 }
+
+TEST_F(PreviewWindowTest, PageFurnitureGoesOnTheSurfaceBeingBuilt)
+{
+    frmPreview& preview = frmPreview::Instance();
+    platform::PrintSurface sample;
+    sample.setObjectName(QStringLiteral("Vp"));
+    g_vsPrinter = &sample;
+    g_sCurrentSourceFile = QStringLiteral("/scripts/sample.vbs");
+    sample.StartDoc();
+    sample.SetCurrentY(5000);
+    preview.PrepareNewPage();
+    // The page was still empty: no new page, but the furniture is set again and the text starts at the top.
+    EXPECT_EQ(sample.PageCount(), 1);
+    EXPECT_DOUBLE_EQ(sample.CurrentY(), sample.MarginTop());
+    EXPECT_TRUE(sample.Header().startsWith(QStringLiteral("/scripts/sample.vbs|")));
+    EXPECT_TRUE(sample.Footer().contains(QStringLiteral("|Page 1|")));
+    EXPECT_TRUE(preview.vsPrinter->Header().isEmpty());
+    sample.EndDoc();
+}

@@ -256,3 +256,12 @@ TEST_F(ProcessFilesTest, TheCoverPageHasNeitherWatermarkNorBorder)
     ASSERT_FALSE(PageAt(2).Items.empty());
     EXPECT_TRUE(std::holds_alternative<platform::PictureItem>(PageAt(2).Items.front()));
 }
+
+TEST_F(ProcessFilesTest, RichTextCoverSheetTakesEnvironmentValuesAsPlainText)
+{
+    qputenv("QUILLERY_COVER_OWNER", "Ann {\\b Lee}");
+    g_Options.CoverSheetFileName = WriteFile(QStringLiteral("cover.RTF"), "{\\rtf1\\ansi Owner: %QUILLERY_COVER_OWNER%\\par}");
+    Run({WriteSource(QStringLiteral("s.vbs"), 1)});
+    ASSERT_EQ(Surface().PageCount(), 2);
+    EXPECT_TRUE(PageText(1).contains(QStringLiteral("Ann {\\b Lee}"))) << PageText(1).toStdString();
+}
