@@ -87,6 +87,7 @@ QStringList clsCodeProcessor::ParseVBScriptStatement(SourceText& text, QString& 
 {
     Q_UNUSED(terminator)
     QStringList tokens;
+    bool completed = false;
     Traced(QStringLiteral("clsCodeProcessor"), QStringLiteral("ParseVBScriptStatement"), [&](Tracer& tracer) {
         const qsizetype initialSize = text.Remaining() + 101;
         if (!m_builder)
@@ -185,6 +186,10 @@ QStringList clsCodeProcessor::ParseVBScriptStatement(SourceText& text, QString& 
         }
         if (tokens.isEmpty())
             tokens.resize(initialSize);
+        completed = true;
     });
+    // A failed line yields no tokens at all; its text stays consumed as far as it was read.
+    if (!completed)
+        tokens.clear();
     return tokens;
 }

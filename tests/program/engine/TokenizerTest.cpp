@@ -1,6 +1,7 @@
 #include "EngineFixture.h"
 
 #include "program/common/Globals.h"
+#include "program/engine/RegExpObject.h"
 
 #include <gtest/gtest.h>
 
@@ -84,6 +85,25 @@ TEST_F(TokenizerTest, AnAbortRequestEndsTheLineAtOnce)
     g_bAbortRequested = false;
     EXPECT_TRUE(std::all_of(tokens.cbegin(), tokens.cend(), [](const QString& t) { return t.isEmpty(); }));
     EXPECT_GE(source.Remaining(), 10);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TokenizerTest, AFailedLineYieldsNoTokensAndTheFileStillEnds)
+{
+    expectErrorReports = true;
+    g_objRegExp.reset();  // every search fails
+    SourceText source(QStringLiteral("ab cd\rx"));
+    QString lineEnd = CR;
+    EXPECT_TRUE(clsCodeProcessor::Instance().ParseVBScriptStatement(source, lineEnd).isEmpty());
+    EXPECT_EQ(ErrorReports(), 1);
+    EXPECT_EQ(source.Rest(), QStringLiteral("cd\rx")) << "consumed as far as it was read";
+
+    QString text = QStringLiteral("a b\rc d\r   \re f");
+    clsCodeProcessor::Instance().ParseVBScript(text);
+    EXPECT_TRUE(text.isEmpty());
 }
 
 } // namespace
