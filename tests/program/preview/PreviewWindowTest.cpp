@@ -4,6 +4,7 @@
 #include "RecordingUiServices.h"
 
 #include "program/common/Globals.h"
+#include "program/engine/basMain_PageFurniture.h"
 #include "program/preview/frmPreview.h"
 #include "program/preview/frmProgress.h"
 #include "program/settings/clsOptions.h"
@@ -202,4 +203,23 @@ TEST_F(PreviewWindowTest, PageFurnitureGoesOnTheSurfaceBeingBuilt)
     EXPECT_TRUE(sample.Footer().contains(QStringLiteral("|Page 1|")));
     EXPECT_TRUE(preview.vsPrinter->Header().isEmpty());
     sample.EndDoc();
+}
+
+TEST_F(PreviewWindowTest, SampleHeaderAndFooterTakeThePageHeaderFontBlackInMonochrome)
+{
+    platform::PrintSurface sample;
+    g_vsPrinter = &sample;
+    g_sCurrentSourceFile = QStringLiteral("C:\\Scripts/test.vbs");
+    const auto font = g_Options.Fonts.Item(QStringLiteral("Page Headers"));
+    for (const qint32 mode : {1, 2}) {
+        g_Options.ColorMode = mode;
+        basMain::PrintPageHeader();
+        basMain::PrintPageFooter();
+        EXPECT_EQ(sample.HeaderColor(), mode == 2 ? platform::OleColor(font->Color) : 0u) << mode;
+        EXPECT_EQ(sample.HeaderFontName(), font->Name);
+        EXPECT_DOUBLE_EQ(sample.HeaderFontSize(), font->Size);
+        EXPECT_FALSE(sample.HeaderFlag());
+    }
+    EXPECT_EQ(sample.Header(), QStringLiteral("C:\\Scripts/test.vbs| | "));
+    EXPECT_TRUE(sample.Footer().startsWith(QStringLiteral("C:\\Scripts/test.vbs|Page ")));
 }
