@@ -49,6 +49,11 @@ bool ExtensionDiffers(const QString& path, QString defaultExt)
 
 } // namespace
 
+clsOpenSave::clsOpenSave()
+{
+    SetFilter(QStringLiteral("All Files (*.*)|*.*"));
+}
+
 QString clsOpenSave::Filter() const
 {
     QString text = m_filter;

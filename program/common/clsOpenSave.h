@@ -9,6 +9,8 @@ class QWidget;
 
 class clsOpenSave {
 public:
+    clsOpenSave();
+
     // Out: where the chosen path's extension starts (0-based; the path's length when it has none, 0 when
     // the name ends with a dot).
     qint16 FileExt() const { return m_fileExt; }
@@ -53,7 +55,7 @@ private:
     qint16 m_maxFileSize = 260;
     QString m_initDir = QStringLiteral("C:\\");
     qint32 m_flags = 0;
-    QString m_filter = QStringLiteral("All Files (*.*)") + QChar(0) + QStringLiteral("*.*") + QChar(0) + QChar(0);
+    QString m_filter;
     qint16 m_filterIndex = 1;
     QString m_fileTitle;
     QString m_filename;
