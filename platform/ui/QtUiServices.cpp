@@ -67,6 +67,8 @@ QStringList QtNameFilters(const QString& platformFilter)
     for (int i = 0; i + 1 < parts.size(); i += 2) {
         QString patterns = parts[i + 1];
         patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+        // "*.*" means every file on the platform; here it would skip names without a dot.
+        patterns.replace(QLatin1String("*.*"), QLatin1String("*"));
         filters << QStringLiteral("%1 (%2)").arg(parts[i], patterns);
     }
     return filters;

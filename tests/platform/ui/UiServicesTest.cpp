@@ -10,7 +10,7 @@ using testing_support::FakeUi;
 TEST(UiServices, PlatformFiltersBecomeQtNameFilters)
 {
     EXPECT_EQ(QtNameFilters(QStringLiteral("VBScript (*.vbs)|*.vbs;*.VBS|All Files|*.*")),
-              (QStringList{QStringLiteral("VBScript (*.vbs) (*.vbs *.VBS)"), QStringLiteral("All Files (*.*)")}));
+              (QStringList{QStringLiteral("VBScript (*.vbs) (*.vbs *.VBS)"), QStringLiteral("All Files (*)")}));
     EXPECT_TRUE(QtNameFilters(QString()).isEmpty());
 }
 
