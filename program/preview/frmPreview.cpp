@@ -98,7 +98,9 @@ void frmPreview::BuildControls()
     lblPage = new QLabel(picButtons);
     lblPage->setObjectName(QStringLiteral("lblPage"));
     lblPage->setAlignment(Qt::AlignCenter);
-    lblPage->setFont(QFont(QStringLiteral("Small Fonts"), 7));
+    QFont pageFont(QStringLiteral("Small Fonts"));
+    pageFont.setPointSizeF(6.75);
+    lblPage->setFont(pageFont);
     lblPage->setMinimumWidth(80);
     picWaterMark = new QLabel(this);
     picWaterMark->setObjectName(QStringLiteral("picWaterMark"));
