@@ -1,5 +1,7 @@
 #include "Globals.h"
 
+#include "platform/printsurface/PrintSurface.h"
+
 platform::PrintSurface* g_vsPrinter = nullptr;
 bool g_bAbortRequested = false;
 bool g_bOutputInProgress = false;
@@ -12,3 +14,16 @@ CaseInsensitiveDictionary g_dicKeywords;
 bool g_bMainFormLoading = false;
 QString g_sApplicationVersion = QStringLiteral("1.2");
 bool g_bShowingFonts = false;
+
+namespace {
+
+// g_vsPrinter lets go of a surface that is destroyed (a preference dialog's sample surface goes with its window).
+[[maybe_unused]] const bool g_forgetsDestroyedSurfaces = [] {
+    platform::PrintSurface::SetDestroyedHook([](platform::PrintSurface* surface) {
+        if (g_vsPrinter == surface)
+            g_vsPrinter = nullptr;
+    });
+    return true;
+}();
+
+} // namespace

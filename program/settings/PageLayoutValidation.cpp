@@ -4,7 +4,6 @@
 #include "platform/vb/VbConvert.h"
 #include "program/common/Globals.h"
 #include "program/common/Traced.h"
-#include "program/settings/SettingsPrintSeam.h"
 #include "program/settings/clsOptions.h"
 
 #include <cmath>
@@ -19,32 +18,6 @@ qint32 ToTwips(double length, double twipsPerUnit, const QString& procedure)
     Traced(kCommonModule, procedure, [&](Tracer&) { twips = platform::CLng(length * twipsPerUnit); });
     return twips;
 }
-
-// A hidden window that owns one print surface; kept until the program ends.
-QWidget* HiddenSurfaceWindow(const QString& windowName, platform::PrintSurface*& surface)
-{
-    auto* window = new QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint);
-    window->setObjectName(windowName);
-    window->setAttribute(Qt::WA_DontShowOnScreen);
-    surface = new platform::PrintSurface(window);
-    surface->setObjectName(QStringLiteral("vsPrinter"));
-    return window;
-}
-
-// The seam of the settings load, and g_vsPrinter let go of when its surface goes (a preference
-// dialog's sample surface is destroyed with its window).
-[[maybe_unused]] const bool g_installed = [] {
-    SettingsPrintSeam& seam = PrintSeam();
-    if (!seam.PreviewSurface)
-        seam.PreviewSurface = [] { return &StandInPreviewSurface(); };
-    if (!seam.ValidatePrinterOptions)
-        seam.ValidatePrinterOptions = [] { frmValidation::Instance().ValidatePrinterOptions(); };
-    platform::PrintSurface::SetDestroyedHook([](platform::PrintSurface* surface) {
-        if (g_vsPrinter == surface)
-            g_vsPrinter = nullptr;
-    });
-    return true;
-}();
 
 } // namespace
 
@@ -156,10 +129,3 @@ void frmValidation::ValidatePrinterOptions()
     });
 }
 
-platform::PrintSurface& StandInPreviewSurface()
-{
-    static platform::PrintSurface* surface = nullptr;
-    static QWidget* window = HiddenSurfaceWindow(QStringLiteral("PreviewSurfaceHolder"), surface);
-    Q_UNUSED(window);
-    return *surface;
-}

@@ -41,5 +41,3 @@ private:
     platform::PrintSurface* m_vsPrinter;
 };
 
-// The surface the settings load makes current while the program has no preview window of its own.
-platform::PrintSurface& StandInPreviewSurface();

@@ -1,7 +1,13 @@
-#include "SettingsPrintSeam.h"
+#include "program/settings/SettingsPrintSeam.h"
+
+#include "program/preview/frmPreview.h"
+#include "program/settings/PageLayoutValidation.h"
 
 SettingsPrintSeam& PrintSeam()
 {
-    static SettingsPrintSeam seam;
+    static SettingsPrintSeam seam{
+        [] { return frmPreview::Instance().vsPrinter; },
+        [] { frmValidation::Instance().ValidatePrinterOptions(); },
+    };
     return seam;
 }

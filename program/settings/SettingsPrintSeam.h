@@ -1,7 +1,6 @@
 #pragma once
 // Where the settings meet the print surface: the preview window's surface that the load makes current,
-// and the page-layout validation. The print-surface side installs both; until it does, the load leaves
-// g_vsPrinter alone and nothing is validated.
+// and the page-layout validation. Tests may put their own in place of either.
 
 #include <functional>
 

@@ -4,8 +4,8 @@
 
 #include "platform/printsurface/PrintSurface.h"
 #include "program/common/Globals.h"
+#include "program/preview/frmPreview.h"
 #include "program/settings/PageLayoutValidation.h"
-#include "program/settings/SettingsPrintSeam.h"
 #include "program/settings/clsOptions.h"
 
 #include <functional>
@@ -164,14 +164,14 @@ TEST_F(PageLayoutValidationTest, AMarginThatIsNoNumberOrOverflowsIsReportedAndGi
     EXPECT_TRUE(Reports()[2].contains(QStringLiteral("InchesToTwips")));
 }
 
-TEST_F(PageLayoutValidationTest, TheSettingsLoadMakesTheStandInPreviewSurfaceCurrentAndValidates)
+TEST_F(PageLayoutValidationTest, TheSettingsLoadMakesThePreviewWindowsSurfaceCurrentAndValidates)
 {
-    ASSERT_TRUE(PrintSeam().PreviewSurface);
-    ASSERT_TRUE(PrintSeam().ValidatePrinterOptions);
     SetText(platform::HKEY_LOCAL_MACHINE, kBase, QStringLiteral("Page Border"), QStringLiteral("0"));
     g_vsPrinter = nullptr;
     g_Options.LoadOptions();
-    EXPECT_EQ(g_vsPrinter, &StandInPreviewSurface());
+    ASSERT_TRUE(frmPreview::IsLoaded());
+    EXPECT_EQ(g_vsPrinter, frmPreview::Instance().vsPrinter);
+    EXPECT_FALSE(frmPreview::Instance().isVisible());
     EXPECT_EQ(g_vsPrinter->objectName(), QStringLiteral("vsPrinter"));
     EXPECT_EQ(g_Options.PageBorder, 3);
     EXPECT_EQ(g_Options.ZoomMode, 0);   // the load default 3 never survives
@@ -183,12 +183,12 @@ TEST_F(PageLayoutValidationTest, ADestroyedSurfaceIsNotLeftInGVsPrinter)
     g_vsPrinter = sample;
     delete sample;
     EXPECT_EQ(g_vsPrinter, nullptr);
-    platform::PrintSurface other;
-    g_vsPrinter = &StandInPreviewSurface();
+    platform::PrintSurface kept;
+    g_vsPrinter = &kept;
     {
         platform::PrintSurface unrelated;
     }
-    EXPECT_EQ(g_vsPrinter, &StandInPreviewSurface());
+    EXPECT_EQ(g_vsPrinter, &kept);
 }
 
 } // namespace
