@@ -9,6 +9,7 @@
 #include "program/preview/frmProgress.h"
 #include "program/settings/clsOptions.h"
 #include "platform/printsurface/PrintSurface.h"
+#include "platform/vb/VbError.h"
 
 #include <QImage>
 #include <QPushButton>
@@ -264,4 +265,28 @@ TEST_F(ProcessFilesTest, RichTextCoverSheetTakesEnvironmentValuesAsPlainText)
     Run({WriteSource(QStringLiteral("s.vbs"), 1)});
     ASSERT_EQ(Surface().PageCount(), 2);
     EXPECT_TRUE(PageText(1).contains(QStringLiteral("Ann {\\b Lee}"))) << PageText(1).toStdString();
+}
+
+TEST_F(ProcessFilesTest, AFailingCoverSheetLeavesTheListingItsColumns)
+{
+    QByteArray cover;
+    for (int line = 0; line < 300; ++line)
+        cover += "cover line\n";
+    g_Options.CoverSheetFileName = WriteFile(QStringLiteral("long.txt"), cover);
+    g_Options.Columns = 2;
+    g_Options.PageBorder = 3;
+    frmPreview& preview = frmPreview::Instance();
+    // The cover overflows its page, and the page it runs onto fails.
+    QObject::connect(preview.vsPrinter, &platform::PrintSurface::NewPageEvent, preview.vsPrinter, [] {
+        if (g_lPrintSection == 3 && g_vsPrinter->PageCount() == 2)
+            throw platform::VbError(platform::vbErrInvalidProcedureCall);
+    });
+    const QString source = WriteSource(QStringLiteral("s.vbs"), 1);
+    Run({source});
+
+    EXPECT_EQ(FakeUi().CallsOf(QStringLiteral("ShowModal")).size(), 1);
+    FakeUi().Calls.clear();
+    const platform::Page& listing = PageAt(Surface().PageCount());
+    EXPECT_TRUE(listing.Header.startsWith(source));
+    EXPECT_EQ(listing.Columns, 2);
 }
