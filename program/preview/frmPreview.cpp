@@ -6,7 +6,6 @@
 #include "program/common/basCommonRoutines.h"
 #include "program/engine/PrintSetup.h"
 #include "program/preview/frmProgress.h"
-#include "program/settings/SettingsPrintSeam.h"
 #include "program/settings/clsOptions.h"
 #include "platform/printsurface/PdfConverter.h"
 #include "platform/printsurface/PreviewWidget.h"
@@ -37,12 +36,6 @@ constexpr int kToolbarHeight = 360 / kTwipsPerPixel;
 } // namespace
 
 QPointer<frmPreview> frmPreview::s_instance;
-
-// The settings load makes this window's surface current, loading the window hidden.
-[[maybe_unused]] static const bool g_previewSeamInstalled = [] {
-    PrintSeam().PreviewSurface = [] { return frmPreview::Instance().vsPrinter; };
-    return true;
-}();
 
 frmPreview& frmPreview::Instance()
 {
