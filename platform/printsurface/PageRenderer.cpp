@@ -2,8 +2,10 @@
 
 #include "platform/printsurface/PrintSurface.h"
 
+#include <QPaintDevice>
 #include <QPainter>
 #include <QPen>
+#include <QTextLayout>
 
 namespace platform {
 
@@ -50,7 +52,7 @@ void PageRenderer::Render(QPainter& painter, int pageNumber)
                                painter.setPen(OleToQColor(style.Color));
                                penStyle = run.Style;
                            }
-                           painter.drawText(QPointF(run.X, run.Baseline), run.Text);
+                           DrawRun(painter, run);
                        },
                        [&](const LineItem& line) {
                            QPen pen(OleToQColor(line.Color));
@@ -70,6 +72,43 @@ void PageRenderer::Render(QPainter& painter, int pageNumber)
     RenderFurniture(painter, page, pageNumber);
     RenderBorder(painter, page);
     painter.restore();
+}
+
+void PageRenderer::DrawRun(QPainter& painter, const TextRun& run)
+{
+    const QFont& font = FontOf(run.Style);
+    // Decorations drawn from a glyph run sit a hair apart from drawText's; keep those on drawText.
+    if (font.underline()) {
+        painter.drawText(QPointF(run.X, run.Baseline), run.Text);
+        return;
+    }
+    const int dpi = painter.device()->logicalDpiY();
+    if (dpi != m_shapedDpi) {
+        m_shaped.clear();
+        m_shapedDpi = dpi;
+    }
+    if (m_shaped.size() <= size_t(run.Style))
+        m_shaped.resize(size_t(run.Style) + 1);
+    auto& shaped = m_shaped[size_t(run.Style)];
+    auto found = shaped.constFind(run.Text);
+    if (found == shaped.constEnd()) {
+        QTextLayout layout(run.Text, font, painter.device());
+        layout.setCacheEnabled(false);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        layout.endLayout();
+        QList<QGlyphRun> glyphs = layout.glyphRuns();
+        // Positions from the baseline, as drawText places its point.
+        for (QGlyphRun& glyphRun : glyphs) {
+            QList<QPointF> positions = glyphRun.positions();
+            for (QPointF& position : positions)
+                position.ry() -= line.ascent();
+            glyphRun.setPositions(positions);
+        }
+        found = shaped.insert(run.Text, std::move(glyphs));
+    }
+    for (const QGlyphRun& glyphRun : *found)
+        painter.drawGlyphRun(QPointF(run.X, run.Baseline), glyphRun);
 }
 
 void PageRenderer::RenderFurniture(QPainter& painter, const Page& page, int pageNumber)

@@ -6,6 +6,9 @@
 #include "platform/printsurface/FontMetricsCache.h"
 
 #include <QFont>
+#include <QGlyphRun>
+#include <QHash>
+#include <QList>
 #include <vector>
 
 class QPainter;
@@ -21,12 +24,17 @@ public:
 
 private:
     const QFont& FontOf(int style);
+    void DrawRun(QPainter& painter, const TextRun& run);
     void RenderFurniture(QPainter& painter, const Page& page, int pageNumber);
     void RenderBorder(QPainter& painter, const Page& page);
 
     const Document& m_document;
     std::vector<QFont> m_fonts;          // per document style, made on first use
     std::vector<bool> m_fontMade;
+    // Shaped runs per style and text: source code repeats its words, and shaping is the dearest part
+    // of drawing text. Valid for one device resolution.
+    std::vector<QHash<QString, QList<QGlyphRun>>> m_shaped;
+    int m_shapedDpi = 0;
     FontMetricsCache m_metrics;
 };
 
