@@ -1,0 +1,123 @@
+#include "program/preferences/PreferenceDialog.h"
+
+#include "program/common/Application.h"
+#include "program/common/Traced.h"
+#include "program/common/basCommonRoutines.h"
+#include "program/preferences/clsTabOrder.h"
+#include "program/settings/clsOptions.h"
+
+#include "platform/printsurface/PreviewWidget.h"
+#include "platform/printsurface/PrintSurface.h"
+#include "platform/ui/UiServices.h"
+#include "platform/widgets/TabDialog.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace preferences {
+
+PreferenceDialog::PreferenceDialog(const QString& module, SampleStart start, QWidget* parent)
+    : QDialog(parent), m_module(module), m_start(start)
+{
+}
+
+void PreferenceDialog::BindCommonControls(const CommonControls& controls)
+{
+    cmbDevice = controls.cmbDevice;
+    cmdOk = controls.cmdOk;
+    cmdCancel = controls.cmdCancel;
+    m_tabControl = controls.tabControl;
+
+    Vp = new platform::PrintSurface(this);
+    Vp->setObjectName(QStringLiteral("Vp"));
+    VpView = new platform::PreviewWidget(*Vp, controls.surfacePlace);
+    VpView->setObjectName(QStringLiteral("Vp"));
+    auto* layout = new QVBoxLayout(controls.surfacePlace);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(VpView);
+
+    connect(cmbDevice, &QComboBox::currentIndexChanged, this, [this] { cmbDevice_Click(); });
+    connect(cmdOk, &QPushButton::clicked, this, [this] { cmdOk_Click(); });
+    connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+    connect(Vp, &platform::PrintSurface::Error, this, [this] { Vp_Error(); });
+}
+
+void PreferenceDialog::Display()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
+void PreferenceDialog::SetDevice(QString& printerName)
+{
+    if (printerName.isEmpty())
+        printerName = Vp->Device();
+    basCommonRoutines::PositionItemInControl(*cmbDevice, printerName);
+}
+
+void PreferenceDialog::UpdatePreview()
+{
+    if (mbLoading)
+        return;
+    Traced(m_module, QStringLiteral("UpdatePreview"), [&](Tracer&) { RenderSample(*this, *Vp, m_start); });
+}
+
+void PreferenceDialog::cmbDevice_Click()
+{
+    if (mbLoading)
+        return;
+    Traced(m_module, QStringLiteral("cmbDevice_Click"), [&](Tracer&) {
+        g_Options.Device = cmbDevice->currentText();
+        DeviceChanged();
+        UpdatePreview();
+    });
+}
+
+void PreferenceDialog::cmdOk_Click()
+{
+    Traced(m_module, QStringLiteral("cmdOk_Click"), [&](Tracer& trace) {
+        trace.Stage(QStringLiteral("Calling SaveOptions"));
+        g_Options.SaveOptions();
+        hide();
+    });
+}
+
+void PreferenceDialog::cmdCancel_Click()
+{
+    Traced(m_module, QStringLiteral("cmdCancel_Click"), [&](Tracer&) { hide(); });
+}
+
+void PreferenceDialog::Vp_Error()
+{
+    const QString message = QString::fromLatin1(SurfaceErrorMessage(Vp->ErrorCode()));
+    if (!message.isEmpty())
+        platform::Ui().MsgBox(message, platform::vbOKOnly, App().Title(), this);
+}
+
+void PreferenceDialog::ConfigureTabOrder()
+{
+    Traced(m_module, QStringLiteral("ConfigureTabOrder"), [&](Tracer&) {
+        const QList<QWidget*> common{cmbDevice, VpView, cmdOk, cmdCancel, m_tabControl};
+        for (QWidget* control : common)
+            control->setEnabled(true);
+        clsTabOrder order;
+        for (QWidget* control : TabPageControls(m_tabControl->Tab()))
+            order.Add(*control);
+        for (QWidget* control : common)
+            order.Add(*control);
+        order.SetTabOrder();
+    });
+}
+
+bool PreferenceDialog::event(QEvent* event)
+{
+    const bool handled = QDialog::event(event);
+    if (event->type() == QEvent::WindowActivate)
+        Form_Activate();
+    return handled;
+}
+
+} // namespace preferences

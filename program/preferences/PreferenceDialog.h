@@ -1,0 +1,87 @@
+#pragma once
+// What both preference dialogs share: the printer list cmbDevice, the sample surface Vp with its view,
+// OK and Cancel, the loading flag, the sample refresh, the surface's error messages, the tab order of
+// the current page and the activation hook. A dialog builds its design, then calls BindCommonControls.
+//
+// Life cycle: modeless, shown with Display(); OK saves every setting and hides, Cancel only hides (the
+// edits stay in g_Options); a hidden dialog keeps its controls, flags and last sample.
+
+#include "program/preferences/SamplePreview.h"
+
+#include <QDialog>
+#include <QList>
+#include <QString>
+
+class QComboBox;
+class QPushButton;
+
+namespace platform {
+class PreviewWidget;
+class PrintSurface;
+class TabDialog;
+}
+
+namespace preferences {
+
+class PreferenceDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    // Shows the window modeless and activates it.
+    void Display();
+    // An empty name becomes (in the caller's variable) the printer Vp uses; then the first printer
+    // beginning with the name is selected; when none does, the selection stays.
+    void SetDevice(QString& printerName);
+    // Fills the font controls from one font class.
+    virtual void ShowFontsFor(const QString& FontFor) = 0;
+
+    platform::PrintSurface* Vp = nullptr;       // the sample surface (objectName "Vp")
+    platform::PreviewWidget* VpView = nullptr;  // its view on the window (objectName "Vp")
+
+protected:
+    // module: the name the dialog's procedures are traced under.
+    PreferenceDialog(const QString& module, SampleStart start, QWidget* parent = nullptr);
+
+    struct CommonControls {
+        QComboBox* cmbDevice = nullptr;
+        QPushButton* cmdOk = nullptr;
+        QPushButton* cmdCancel = nullptr;
+        platform::TabDialog* tabControl = nullptr;
+        QWidget* surfacePlace = nullptr;   // the empty widget that receives Vp's view
+    };
+    // Creates Vp in its place and connects the printer list, OK, Cancel and the surface's Error event.
+    void BindCommonControls(const CommonControls& controls);
+
+    // Renders the sample on Vp unless loading.
+    void UpdatePreview();
+    void cmbDevice_Click();
+    void cmdOk_Click();
+    void cmdCancel_Click();
+    // Message box for the surface's error codes 1 to 5; other codes show nothing.
+    void Vp_Error();
+    // Enables the common controls and orders the current page's controls, then the common ones.
+    void ConfigureTabOrder();
+
+    // Called by cmbDevice_Click after the printer was stored.
+    virtual void DeviceChanged() = 0;
+    // The controls of a tab page in tab order; none for a page the dialog does not know.
+    virtual QList<QWidget*> TabPageControls(int tab) const = 0;
+    // Runs each time the window becomes the program's active window.
+    virtual void Form_Activate() = 0;
+
+    bool event(QEvent* event) override;
+
+    const QString& Module() const { return m_module; }
+
+    bool mbLoading = false;
+    QComboBox* cmbDevice = nullptr;
+    QPushButton* cmdOk = nullptr;
+    QPushButton* cmdCancel = nullptr;
+    platform::TabDialog* m_tabControl = nullptr;
+
+private:
+    QString m_module;
+    SampleStart m_start;
+};
+
+} // namespace preferences
