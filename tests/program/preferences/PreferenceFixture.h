@@ -1,0 +1,78 @@
+#pragma once
+// Preference dialog tests: default settings, the language dialog loaded on demand and unloaded after
+// each test, and readers of its sample surface.
+
+#include "tests/program/common/ProgramTestFixture.h"
+
+#include "program/common/Globals.h"
+#include "program/preferences/frmLanguagePreferences.h"
+#include "program/settings/clsOptions.h"
+
+#include "platform/printsurface/PrintSurface.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <variant>
+
+namespace preferences_test {
+
+class PreferenceTest : public program_test::ProgramTestFixture {
+protected:
+    void SetUp() override
+    {
+        ProgramTestFixture::SetUp();
+        g_Options = clsOptions();
+        g_Options.LoadOptions();
+        g_bShowingFonts = false;
+    }
+
+    void TearDown() override
+    {
+        if (frmLanguagePreferences::IsLoaded())
+            delete &frmLanguagePreferences::Instance();
+        ProgramTestFixture::TearDown();
+    }
+
+    // The dialog loaded and activated once, as its first showing does; renders counted from then on.
+    frmLanguagePreferences& OpenLanguageDialog()
+    {
+        auto& dialog = frmLanguagePreferences::Instance();
+        Activate(dialog);
+        QObject::connect(dialog.Vp, &platform::PrintSurface::NewPageEvent, &dialog, [this, &dialog] {
+            if (dialog.Vp->CurrentPage() == 1)
+                ++m_renders;
+        });
+        m_renders = 0;
+        return dialog;
+    }
+
+    static void Activate(QWidget& dialog)
+    {
+        QEvent activate(QEvent::WindowActivate);
+        QApplication::sendEvent(&dialog, &activate);
+    }
+
+    template <class T>
+    static T& Control(QWidget& dialog, const char* name)
+    {
+        T* control = dialog.findChild<T*>(QString::fromLatin1(name));
+        if (!control)
+            throw std::runtime_error(std::string("no control ") + name);
+        return *control;
+    }
+
+    // Every text run of the sample document, joined by blanks.
+    static QString SampleText(const platform::PrintSurface& surface)
+    {
+        QStringList texts;
+        for (const platform::Page& page : surface.GetDocument().Pages)
+            for (const platform::DisplayItem& item : page.Items)
+                if (const auto* run = std::get_if<platform::TextRun>(&item))
+                    texts << run->Text;
+        return texts.join(QLatin1Char(' '));
+    }
+
+    int m_renders = 0;
+};
+
+} // namespace preferences_test
