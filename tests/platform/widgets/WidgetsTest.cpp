@@ -105,3 +105,38 @@ TEST(TabDialogTest, ClickReportsThePreviousPageOnEveryChangeOnly)
 }
 
 } // namespace
+
+namespace {
+
+struct TwoFields {
+    QWidget window;
+    platform::LongIntegerEdit* first = new platform::LongIntegerEdit(&window);
+    QLineEdit* second = new QLineEdit(&window);
+    TwoFields()
+    {
+        first->move(0, 0);
+        second->move(0, 40);
+        window.resize(200, 100);
+        window.show();
+        window.activateWindow();
+    }
+};
+
+TEST(NumericEditTest, ValidateCanKeepTheFocusAndOnlyAFocusThatLeftReportsLostFocus)
+{
+    for (const bool refuse : {true, false}) {
+        TwoFields w;
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w.window));
+        w.first->setFocus();
+        ASSERT_TRUE(w.first->Editor()->hasFocus());
+        int lost = 0;
+        QObject::connect(w.first, &platform::NumericEdit::Validate, [refuse](bool& cancel) { cancel = refuse; });
+        QObject::connect(w.first, &platform::NumericEdit::LostFocus, [&] { ++lost; });
+        w.second->setFocus();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(w.first->Editor()->hasFocus(), refuse) << refuse;
+        EXPECT_EQ(lost, refuse ? 0 : 1) << refuse;
+    }
+}
+
+} // namespace

@@ -15,6 +15,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QToolBar>
 
 namespace preferences_test {
@@ -340,6 +341,42 @@ TEST_F(LanguagePreferencesTest, DefaultsAnsweredNoChangesNothingAndYesRestoresTh
     ASSERT_FALSE(questions.isEmpty());
     EXPECT_EQ(questions.last().Text, QStringLiteral("Are you sure that you want to reset all the default font attributes?"));
     EXPECT_EQ(questions.last().Style, platform::vbYesNo | platform::vbQuestion);
+}
+
+
+TEST_F(LanguagePreferencesTest, DisplayShowsTheWindowAndItsActivationDrawsTheSample)
+{
+    auto& dialog = frmLanguagePreferences::Instance();
+    EXPECT_TRUE(dialog.Vp->GetDocument().Pages.empty());
+    dialog.Display();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_TRUE(SampleText(*dialog.Vp).contains(QStringLiteral("intTotal")));
+}
+
+TEST_F(LanguagePreferencesTest, HandlersSetOffByTheLoadingDrawNothing)
+{
+    g_Options.LineNumbersRequired = true;
+    g_Options.VBScriptOptions->IndentSourceCode = true;
+    g_vsPrinter = nullptr;
+    auto& dialog = frmLanguagePreferences::Instance();
+    EXPECT_TRUE(Control<QCheckBox>(dialog, "chkLineNumbersRequired").isChecked());
+    EXPECT_EQ(g_vsPrinter, nullptr);
+    EXPECT_TRUE(dialog.Vp->GetDocument().Pages.empty());
+    EXPECT_TRUE(dialog.isEnabled());
+    EXPECT_EQ(FakeUi().CurrentMousePointer(), platform::vbDefault);
+}
+
+TEST_F(LanguagePreferencesTest, SettingsTheSurfaceRefusesLeaveTheWindowUsable)
+{
+    auto& dialog = OpenLanguageDialog();
+    g_Options.PaperSize = 31999;
+    Activate(dialog);
+    EXPECT_EQ(Reports().size(), 1);   // the surface set-up's own report
+    EXPECT_TRUE(dialog.isEnabled());
+    EXPECT_FALSE(g_bSamplePreview);
+    EXPECT_EQ(FakeUi().CurrentMousePointer(), platform::vbDefault);
+    EXPECT_EQ(g_vsPrinter, dialog.Vp);
 }
 
 } // namespace
