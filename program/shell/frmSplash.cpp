@@ -1,0 +1,55 @@
+#include "program/shell/frmSplash.h"
+
+#include "program/common/basCommonRoutines.h"
+#include "program/shell/InfoWindowParts.h"
+#include "program/shell/ShellAddresses.h"
+
+#include "platform/com/ControlHost.h"
+
+#include <QFont>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+
+frmSplash::frmSplash()
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint)
+{
+    setObjectName(QStringLiteral("frmSplash"));
+    setWindowIcon(basMain::GetApplicationIcon());
+    info_window::SetDesign(*this, 3510, 4485);
+    imgApplicationNAme = info_window::AddBanner(*this, QStringLiteral("imgApplicationNAme"));
+
+    lblNotice = new QLabel(this);
+    lblNotice->setObjectName(QStringLiteral("lblNotice"));
+    lblNotice->setGeometry(info_window::ToPixels(90), info_window::ToPixels(1200), info_window::ToPixels(3375),
+                           info_window::ToPixels(1515));
+    lblNotice->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    lblNotice->setWordWrap(true);
+    lblNotice->setAttribute(Qt::WA_TranslucentBackground);
+
+    QFont heading = font();
+    heading.setBold(true);
+    info_window::AddHeading(*this, QStringLiteral("lblInternet"), QStringLiteral("Internet"), heading, Qt::red, 90, 2850);
+    info_window::AddLinkLabel(*this, QStringLiteral("UrlWebAddress"), shell_addresses::kWebCaption,
+                              shell_addresses::kWebAddress, QStringLiteral("Tahoma,9"), 90, 3090);
+    info_window::AddHeading(*this, QStringLiteral("lblEmail"), QStringLiteral("Email"), heading, Qt::red, 90, 3450);
+    info_window::AddLinkLabel(*this, QStringLiteral("urlEmail"), shell_addresses::kEmailCaption,
+                              shell_addresses::kEmailAddress, QStringLiteral("Tahoma,9"), 90, 3690);
+    // A link that cannot be created shows its caption; the splash still stands.
+    platform::com::LoadHostedControls(this);
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+    Form_Load();
+}
+
+void frmSplash::Form_Load()
+{
+    lblNotice->setText(
+        QStringLiteral("This program is protected by copyright law and international treaties.\n"
+                       "Unauthorised reproduction or distribution of this program, or any part of it, may result in "
+                       "civil and criminal penalties."));
+    show();
+    raise();
+    basCommonRoutines::ForceForegroundWindow(this);
+}

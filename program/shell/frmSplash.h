@@ -1,0 +1,19 @@
+#pragma once
+// The splash window, shown by the entry routine while the settings and keywords load.
+
+#include <QWidget>
+
+class QLabel;
+
+class frmSplash : public QWidget {
+    Q_OBJECT
+public:
+    // Loads the window, which shows it.
+    frmSplash();
+
+    QLabel* imgApplicationNAme;
+    QLabel* lblNotice;
+
+private:
+    void Form_Load();
+};
