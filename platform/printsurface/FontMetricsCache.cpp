@@ -3,6 +3,7 @@
 #include "platform/printsurface/PrintSurface.h"
 
 #include <QPaintDevice>
+#include <QRawFont>
 
 namespace platform {
 
@@ -50,7 +51,9 @@ FontMetricsCache::Entry& FontMetricsCache::EntryOf(const RunStyle& style)
     auto& slot = m_entries[key];
     if (!slot) {
         slot = std::make_unique<Entry>();
-        slot->Metrics = std::make_unique<QFontMetricsF>(PrintSurface::RenderFont(key), &TwipsDevice());
+        const QFont font = PrintSurface::RenderFont(key);
+        slot->Metrics = std::make_unique<QFontMetricsF>(font, &TwipsDevice());
+        slot->Advances = UnshapedAsciiAdvances(QFont(font, &TwipsDevice()), *slot->Metrics);
     }
     m_lastFont = key;
     m_last = slot.get();
@@ -62,9 +65,51 @@ const QFontMetricsF& FontMetricsCache::Metrics(const RunStyle& style)
     return *EntryOf(style).Metrics;
 }
 
+std::optional<FontMetricsCache::AsciiAdvances> FontMetricsCache::UnshapedAsciiAdvances(const QFont& font,
+                                                                                       const QFontMetricsF& metrics)
+{
+    const QRawFont raw = QRawFont::fromFont(font);
+    if (!raw.isValid())
+        return std::nullopt;
+    // OpenType and AAT tables that move or replace glyphs by context.
+    for (const char* table : {"GSUB", "GPOS", "kern", "morx", "mort", "kerx", "trak"})
+        if (!raw.fontTable(table).isEmpty())
+            return std::nullopt;
+    AsciiAdvances advances;
+    QString all;
+    double sum = 0;
+    for (int i = 0; i < kAsciiCount; ++i) {
+        const QChar c(char16_t(kFirstAscii + i));
+        // A character the font lacks comes from another font, which may shape.
+        if (!raw.supportsCharacter(c))
+            return std::nullopt;
+        advances[size_t(i)] = metrics.horizontalAdvance(QString(c));
+        sum += advances[size_t(i)];
+        all += c;
+    }
+    if (metrics.horizontalAdvance(all) != sum)
+        return std::nullopt;
+    return advances;
+}
+
 double FontMetricsCache::Width(const RunStyle& style, const QString& text)
 {
     Entry& entry = EntryOf(style);
+    if (entry.Advances) {
+        // Advances are whole 64ths of a unit, so adding them up is exact in any order.
+        double width = 0;
+        bool ascii = true;
+        for (const QChar c : text) {
+            const unsigned index = unsigned(c.unicode()) - kFirstAscii;
+            if (index >= unsigned(kAsciiCount)) {
+                ascii = false;
+                break;
+            }
+            width += (*entry.Advances)[index];
+        }
+        if (ascii)
+            return width;
+    }
     if (text.size() > kLongestCachedWidth)
         return entry.Metrics->horizontalAdvance(text);
     const auto found = entry.Widths.constFind(text);

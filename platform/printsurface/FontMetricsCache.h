@@ -6,7 +6,9 @@
 
 #include <QFontMetricsF>
 #include <QHash>
+#include <array>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 
 class QPaintDevice;
@@ -20,10 +22,19 @@ public:
     double Width(const RunStyle& style, const QString& text);
 
 private:
+    // Printable ASCII, from " " to "~".
+    static constexpr char16_t kFirstAscii = 0x20;
+    static constexpr int kAsciiCount = 95;
+    using AsciiAdvances = std::array<double, kAsciiCount>;
+
     struct Entry {
         std::unique_ptr<QFontMetricsF> Metrics;
+        // Set when the font has no tables that shape glyphs by their neighbours (kerning, ligatures,
+        // substitutions): then a text of these characters is exactly as wide as its advances added up.
+        std::optional<AsciiAdvances> Advances;
         QHash<QString, double> Widths;
     };
+    static std::optional<AsciiAdvances> UnshapedAsciiAdvances(const QFont& font, const QFontMetricsF& metrics);
     Entry& EntryOf(const RunStyle& style);
 
     struct FontHash {
