@@ -21,20 +21,31 @@ template <class... Ts> Overloaded(Ts...) -> Overloaded<Ts...>;
 
 const QFont& PageRenderer::FontOf(int style)
 {
-    if (m_fonts.size() < m_document.Styles.size()) {
-        m_fonts.resize(m_document.Styles.size());
-        m_fontMade.resize(m_document.Styles.size(), false);
+    StyleCache& cache = m_styles[size_t(style)];
+    if (!cache.Made) {
+        cache.MadeFor = m_document.Styles[size_t(style)];
+        cache.Font = PrintSurface::RenderFont(cache.MadeFor);
+        cache.Made = true;
     }
-    if (!m_fontMade[size_t(style)]) {
-        m_fonts[size_t(style)] = PrintSurface::RenderFont(m_document.Styles[size_t(style)]);
-        m_fontMade[size_t(style)] = true;
+    return cache.Font;
+}
+
+void PageRenderer::ForgetChangedStyles(int dpi)
+{
+    if (dpi != m_dpi) {
+        m_styles.clear();
+        m_dpi = dpi;
     }
-    return m_fonts[size_t(style)];
+    m_styles.resize(m_document.Styles.size());
+    for (size_t i = 0; i < m_styles.size(); ++i)
+        if (m_styles[i].Made && !(m_styles[i].MadeFor == m_document.Styles[i]))
+            m_styles[i] = StyleCache();
 }
 
 void PageRenderer::Render(QPainter& painter, int pageNumber)
 {
     const Page& page = m_document.Pages.at(size_t(pageNumber - 1));
+    ForgetChangedStyles(painter.device()->logicalDpiY());
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
@@ -82,14 +93,7 @@ void PageRenderer::DrawRun(QPainter& painter, const TextRun& run)
         painter.drawText(QPointF(run.X, run.Baseline), run.Text);
         return;
     }
-    const int dpi = painter.device()->logicalDpiY();
-    if (dpi != m_shapedDpi) {
-        m_shaped.clear();
-        m_shapedDpi = dpi;
-    }
-    if (m_shaped.size() <= size_t(run.Style))
-        m_shaped.resize(size_t(run.Style) + 1);
-    auto& shaped = m_shaped[size_t(run.Style)];
+    auto& shaped = m_styles[size_t(run.Style)].Shaped;
     auto found = shaped.constFind(run.Text);
     if (found == shaped.constEnd()) {
         QTextLayout layout(run.Text, font, painter.device());

@@ -17,6 +17,8 @@ namespace platform {
 
 class PageRenderer {
 public:
+    // A renderer may outlive changes to the document (a preview repaints while pages are added, or
+    // after a new document began); what it keeps per style is checked against the styles on each page.
     explicit PageRenderer(const Document& document) : m_document(document) {}
 
     // page from 1
@@ -28,13 +30,20 @@ private:
     void RenderFurniture(QPainter& painter, const Page& page, int pageNumber);
     void RenderBorder(QPainter& painter, const Page& page);
 
+    void ForgetChangedStyles(int dpi);
+
+    // Per document style, made on first use. Shaped runs per text: source code repeats its words,
+    // and shaping is the dearest part of drawing text.
+    struct StyleCache {
+        bool Made = false;
+        RunStyle MadeFor;
+        QFont Font;
+        QHash<QString, QList<QGlyphRun>> Shaped;
+    };
+
     const Document& m_document;
-    std::vector<QFont> m_fonts;          // per document style, made on first use
-    std::vector<bool> m_fontMade;
-    // Shaped runs per style and text: source code repeats its words, and shaping is the dearest part
-    // of drawing text. Valid for one device resolution.
-    std::vector<QHash<QString, QList<QGlyphRun>>> m_shaped;
-    int m_shapedDpi = 0;
+    std::vector<StyleCache> m_styles;
+    int m_dpi = 0;                       // of the device the runs were shaped for
     FontMetricsCache m_metrics;
 };
 

@@ -133,7 +133,8 @@ void PreviewWidget::paintEvent(QPaintEvent*)
     const QPointF offset(horizontalScrollBar()->value(), verticalScrollBar()->value());
     const QRectF visible(offset, QSizeF(viewport()->size()));
     const Document& document = m_surface->GetDocument();
-    PageRenderer renderer(document);
+    if (!m_renderer)
+        m_renderer.emplace(document);
     for (const Slot& slot : Layout()) {
         if (!slot.Rect.intersects(visible))
             continue;
@@ -145,7 +146,7 @@ void PreviewWidget::paintEvent(QPaintEvent*)
         painter.setClipRect(target);
         painter.translate(target.topLeft());
         painter.scale(target.width() / page.Width, target.height() / page.Height);
-        renderer.Render(painter, slot.Page);
+        m_renderer->Render(painter, slot.Page);
         painter.restore();
         m_paintedPages.append(slot.Page);
     }

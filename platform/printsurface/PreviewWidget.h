@@ -3,8 +3,11 @@
 // The user zooms with Ctrl+wheel or +/- and pages with Page Up/Down, Home and End (or the wheel past
 // a page's end); the surface then raises BeforeUserZoom/AfterUserZoom or BeforeUserPage/AfterUserPage.
 
+#include "platform/printsurface/PageRenderer.h"
+
 #include <QAbstractScrollArea>
 #include <QPointer>
+#include <optional>
 
 namespace platform {
 
@@ -38,6 +41,7 @@ private:
     void ZoomBy(double factor);
 
     QPointer<PrintSurface> m_surface;
+    std::optional<PageRenderer> m_renderer;   // kept between paints: a run repaints on every new page
     QList<int> m_paintedPages;
 };
 
