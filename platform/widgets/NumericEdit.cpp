@@ -93,14 +93,15 @@ bool NumericEdit::eventFilter(QObject* watched, QEvent* event)
             }
         } else if (event->type() == QEvent::FocusOut) {
             const auto reason = static_cast<QFocusEvent*>(event)->reason();
-            // Losing the focus to another program's window is no move inside the window.
-            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
-                bool cancel = false;
-                emit Validate(cancel);
-                if (cancel) {
-                    QTimer::singleShot(0, m_edit, [edit = m_edit] { edit->setFocus(Qt::OtherFocusReason); });
-                    return false;
-                }
+            // Only a move to another control of the window counts: not a switch to another window, a
+            // popup, or the window being disabled.
+            if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || !m_edit->isEnabled())
+                return QWidget::eventFilter(watched, event);
+            bool cancel = false;
+            emit Validate(cancel);
+            if (cancel) {
+                QTimer::singleShot(0, m_edit, [edit = m_edit] { edit->setFocus(Qt::OtherFocusReason); });
+                return false;
             }
             emit LostFocus();
         }

@@ -15,6 +15,8 @@
 #include "platform/vb/VbError.h"
 
 #include <QDir>
+#include <QPointer>
+#include <QScopeGuard>
 #include <QWidget>
 #include <exception>
 
@@ -52,6 +54,12 @@ void DrawSample(platform::PrintSurface& surface)
 
 void RenderSample(QWidget& dialog, platform::PrintSurface& surface, SampleStart start)
 {
+    // Disabling the window takes the focus from its control; the user's place is given back after.
+    const QPointer<QWidget> focus = dialog.focusWidget();
+    const auto restoreFocus = qScopeGuard([&focus] {
+        if (focus && focus->isEnabled())
+            focus->setFocus(Qt::OtherFocusReason);
+    });
     try {
         Prepare(dialog, start);
         g_vsPrinter = &surface;

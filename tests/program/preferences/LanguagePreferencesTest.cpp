@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -377,6 +378,28 @@ TEST_F(LanguagePreferencesTest, SettingsTheSurfaceRefusesLeaveTheWindowUsable)
     EXPECT_FALSE(g_bSamplePreview);
     EXPECT_EQ(FakeUi().CurrentMousePointer(), platform::vbDefault);
     EXPECT_EQ(g_vsPrinter, dialog.Vp);
+}
+
+TEST_F(LanguagePreferencesTest, ARenderKeepsTheFocusWhereItWasWithoutEndingTheFieldsEdit)
+{
+    auto& dialog = frmLanguagePreferences::Instance();
+    dialog.Display();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    Control<platform::TabDialog>(dialog, "tabMain").SetTab(1);
+    auto& step = Control<platform::LongIntegerEdit>(dialog, "txtLineNumberStep");
+    step.setFocus();
+    step.SetText(QStringLiteral("9"));
+    ASSERT_TRUE(step.Editor()->hasFocus());
+    QObject::connect(dialog.Vp, &platform::PrintSurface::NewPageEvent, &dialog, [this, &dialog] {
+        if (dialog.Vp->CurrentPage() == 1)
+            ++m_renders;
+    });
+
+    Control<QCheckBox>(dialog, "chkMonochromePrinting").toggle();
+    EXPECT_EQ(m_renders, 1);
+    EXPECT_TRUE(step.Editor()->hasFocus());
+    EXPECT_TRUE(step.DataChanged());
+    EXPECT_EQ(g_Options.LineNumberStep, 9);
 }
 
 } // namespace
