@@ -7,6 +7,7 @@
 #include "program/preferences/PreferenceDialog.h"
 
 #include <QPointer>
+#include <functional>
 #include <memory>
 
 class QAction;

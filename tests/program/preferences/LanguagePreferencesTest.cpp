@@ -56,7 +56,7 @@ TEST_F(LanguagePreferencesTest, FirstOpeningShowsCommentsAndRendersTheSampleOnIt
     EXPECT_TRUE(dialog.isEnabled());
     EXPECT_EQ(FakeUi().CurrentMousePointer(), platform::vbDefault);
     EXPECT_FALSE(g_bSamplePreview);
-    EXPECT_EQ(g_lLineNumber > 1, true);
+    EXPECT_GT(g_lLineNumber, 1);   // counted on from 1 through the sample
     EXPECT_TRUE(dialog.windowTitle().endsWith(QStringLiteral(" - Language Preferences")));
     EXPECT_EQ(Control<QListWidget>(dialog, "lstFontFor").currentItem()->text(), QStringLiteral("Comments"));
     EXPECT_EQ(Control<QComboBox>(dialog, "cboFontSize").currentText(), QString::number(Font("Comments")->Size));
