@@ -402,5 +402,18 @@ TEST_F(LanguagePreferencesTest, ARenderKeepsTheFocusWhereItWasWithoutEndingTheFi
     EXPECT_EQ(g_Options.LineNumberStep, 9);
 }
 
+TEST_F(LanguagePreferencesTest, ChoosingAPrinterStoresItAndRedrawsTheSample)
+{
+    auto& dialog = OpenLanguageDialog();
+    auto& printers = Control<QComboBox>(dialog, "cmbDevice");
+    printers.clear();
+    printers.addItems({QStringLiteral("Alpha Laser"), QStringLiteral("Beta Ink")});
+    m_renders = 0;
+    printers.setCurrentIndex(1);
+    EXPECT_EQ(g_Options.Device, QStringLiteral("Beta Ink"));
+    EXPECT_EQ(printers.count(), 2);
+    EXPECT_EQ(m_renders, 1);
+}
+
 } // namespace
 } // namespace preferences_test
