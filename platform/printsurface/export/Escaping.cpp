@@ -34,6 +34,12 @@ QString HtmlEscaped(QStringView text)
 {
     QString out;
     out.reserve(text.size() + text.size() / 8);
+    AppendHtmlEscaped(out, text);
+    return out;
+}
+
+void AppendHtmlEscaped(QString& out, QStringView text)
+{
     for (const QChar c : text) {
         switch (c.unicode()) {
         case u'&': out += u"&amp;"_s; break;
@@ -47,7 +53,6 @@ QString HtmlEscaped(QStringView text)
                 out += c;
         }
     }
-    return out;
 }
 
 QString PercentEncoded(QStringView fileName)

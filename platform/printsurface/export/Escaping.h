@@ -13,6 +13,8 @@ QString RtfEscaped(QStringView text);
 // Safe as element text and as a single- or double-quoted attribute value; control characters other
 // than tab and line ends, which HTML forbids, are dropped.
 QString HtmlEscaped(QStringView text);
+// The same, appended to out: exporters build a page at a time without a string per run.
+void AppendHtmlEscaped(QString& out, QStringView text);
 
 // A file name as a relative link: everything but unreserved characters percent-encoded (UTF-8).
 QString PercentEncoded(QStringView fileName);

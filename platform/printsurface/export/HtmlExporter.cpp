@@ -79,17 +79,36 @@ QString PageMarkup(const Page& page, int pageNumber)
             column = line.Column;
             lineEnd = page.BodyTop();
         }
-        html += QStringLiteral("<div class=\"l\" style=\"height:%1pt;line-height:%1pt").arg(Points(line.Height));
-        if (line.Top - lineEnd > kTouchingTwips)
-            html += QStringLiteral(";margin-top:%1pt").arg(Points(line.Top - lineEnd));
-        if (line.Lead() > kTouchingTwips)
-            html += QStringLiteral(";padding-left:%1pt").arg(Points(line.Lead()));
+        // Appended piece by piece: formatting with arg() per run was a good part of an export's time.
+        const QString height = Points(line.Height);
+        html += u"<div class=\"l\" style=\"height:"_s;
+        html += height;
+        html += u"pt;line-height:"_s;
+        html += height;
+        html += u"pt"_s;
+        if (line.Top - lineEnd > kTouchingTwips) {
+            html += u";margin-top:"_s;
+            html += Points(line.Top - lineEnd);
+            html += u"pt"_s;
+        }
+        if (line.Lead() > kTouchingTwips) {
+            html += u";padding-left:"_s;
+            html += Points(line.Lead());
+            html += u"pt"_s;
+        }
         html += u"\">"_s;
         for (size_t i = 0; i < line.Runs.size(); ++i) {
-            html += QStringLiteral("<span class=\"s%1\"").arg(line.Runs[i]->Style);
-            if (i > 0 && line.GapBefore(i) > kTouchingTwips)
-                html += QStringLiteral(" style=\"margin-left:%1pt\"").arg(Points(line.GapBefore(i)));
-            html += u'>' + HtmlEscaped(line.Runs[i]->Text) + u"</span>"_s;
+            html += u"<span class=\"s"_s;
+            html += QString::number(line.Runs[i]->Style);
+            html += u'"';
+            if (i > 0 && line.GapBefore(i) > kTouchingTwips) {
+                html += u" style=\"margin-left:"_s;
+                html += Points(line.GapBefore(i));
+                html += u"pt\""_s;
+            }
+            html += u'>';
+            AppendHtmlEscaped(html, line.Runs[i]->Text);
+            html += u"</span>"_s;
         }
         html += u"</div>\n"_s;
         lineEnd = line.Top + line.Height;
