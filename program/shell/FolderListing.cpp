@@ -3,6 +3,7 @@
 #include "platform/vb/VbError.h"
 
 #include <QFile>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cerrno>
@@ -68,16 +69,28 @@ public:
     template <class Visit>
     void ForEachSubfolder(Visit visit)
     {
+        ForEachEntry(true, visit);
+    }
+    // Calls visit(name) for each entry that is no folder until it returns false.
+    template <class Visit>
+    void ForEachFile(Visit visit)
+    {
+        ForEachEntry(false, visit);
+    }
+
+private:
+    template <class Visit>
+    void ForEachEntry(bool folders, Visit visit)
+    {
         while (const dirent* entry = readdir(m_dir)) {
             const QByteArray name(entry->d_name);
-            if (name == "." || name == ".." || !IsFolder(*entry))
+            if (name == "." || name == ".." || IsFolder(*entry) != folders)
                 continue;
             if (!visit(QFile::decodeName(name)))
                 return;
         }
     }
 
-private:
     // Links count as folders when they lead to one; a link loop leads nowhere.
     bool IsFolder(const dirent& entry) const
     {
@@ -146,6 +159,29 @@ void CheckReadable(const QString& path)
     FolderReader reader(path);
 }
 
+QStringList Files(const QString& path, const QString& pattern)
+{
+    QList<QRegularExpression> wildcards;
+    for (const QString& part : pattern.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QString trimmed = part.trimmed();
+        // "*.*" is every name, also one without a dot.
+        const QString glob = trimmed == QLatin1String("*.*") ? QStringLiteral("*") : trimmed;
+        wildcards << QRegularExpression(QRegularExpression::wildcardToRegularExpression(glob),
+                                        QRegularExpression::CaseInsensitiveOption);
+    }
+    QStringList names;
+    FolderReader(path).ForEachFile([&](const QString& name) {
+        if (std::any_of(wildcards.cbegin(), wildcards.cend(), [&](const QRegularExpression& w) { return w.match(name).hasMatch(); }))
+            names.append(name);
+        return true;
+    });
+    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+        const int order = a.compare(b, Qt::CaseInsensitive);
+        return order != 0 ? order < 0 : a < b;
+    });
+    return names;
+}
+
 } // namespace folders
 
 DirListBox::DirListBox(QObject* parent) : QObject(parent)
@@ -171,6 +207,23 @@ FileListBox::FileListBox(QObject* parent) : QObject(parent)
 
 void FileListBox::SetPath(const QString& path)
 {
-    folders::CheckReadable(path);
+    m_names = folders::Files(path, m_pattern);
     m_path = path;
+}
+
+void FileListBox::SetPattern(const QString& pattern)
+{
+    m_pattern = pattern;
+    Refresh();
+}
+
+void FileListBox::Refresh()
+{
+    if (m_path.isEmpty())
+        return;
+    try {
+        m_names = folders::Files(m_path, m_pattern);
+    } catch (const VbError&) {
+        m_names.clear();
+    }
 }

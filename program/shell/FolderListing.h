@@ -19,6 +19,9 @@ QStringList Subfolders(const QString& path);
 bool HasSubfolder(const QString& path);
 // Raises the folder's error unless it can be opened for listing.
 void CheckReadable(const QString& path);
+// The names of the entries that are no folders (hidden ones too) matching any of the semicolon-separated
+// wildcard patterns, without regard to case, sorted without regard to case.
+QStringList Files(const QString& path, const QString& pattern);
 
 } // namespace folders
 
@@ -39,15 +42,24 @@ private:
     QStringList m_names;
 };
 
-// The files of one folder; the folder tree only asks whether a folder can be listed.
+// The files of one folder (hidden ones too, no folders) that match the pattern: one or more wildcard
+// patterns separated by semicolons, compared without regard to case; "*.*" matches every name.
 class FileListBox : public QObject {
     Q_OBJECT
 public:
     explicit FileListBox(QObject* parent = nullptr);
-    // Raises when the folder cannot be read, keeping the earlier path.
+    // Raises when the folder cannot be read, keeping the earlier path and listing.
     void SetPath(const QString& path);
     QString Path() const { return m_path; }
+    void SetPattern(const QString& pattern);
+    QString Pattern() const { return m_pattern; }
+    qint32 ListCount() const { return qint32(m_names.size()); }
+    QString List(qint32 index) const { return m_names.at(index); }
 
 private:
+    void Refresh();
+
     QString m_path;
+    QString m_pattern = QStringLiteral("*.*");
+    QStringList m_names;
 };

@@ -1,0 +1,22 @@
+#pragma once
+// The windows the main window's commands open but other modules of the program own: the export
+// dialog "frmExport", the about box "frmAbout" and the preference dialogs "frmPageLayoutPreferences"
+// and "frmLanguagePreferences". The program's start-up wires an opener for each; the main window only
+// names the window, so it builds without them.
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace shellwindows {
+
+// owner: the main window, for the windows it owns; the others take none.
+using Opener = std::function<void(QWidget* owner)>;
+
+// Replaces the opener of the named window; an empty opener removes it.
+void SetOpener(const QString& window, Opener opener);
+// Opens the named window; false when no opener is wired.
+bool Open(const QString& window, QWidget* owner);
+
+} // namespace shellwindows

@@ -1,0 +1,362 @@
+#include "program/shell/frmMain.h"
+
+#include "program/common/Globals.h"
+#include "program/common/Traced.h"
+#include "program/common/basCommonRoutines.h"
+#include "program/engine/clsIndentVBScript.h"
+#include "program/settings/clsOptions.h"
+#include "platform/widgets/ColorPicker.h"
+#include "program/shell/DirTree.h"
+#include "program/shell/FolderListing.h"
+#include "program/shell/SplitterBar.h"
+#include "program/shell/Twips.h"
+
+#include "platform/vb/DoEvents.h"
+#include "platform/vb/OleColor.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTextEdit>
+#include <QToolBar>
+#include <QTreeWidget>
+
+namespace {
+
+const QString kModule = QStringLiteral("frmMain");
+const QString kAllDrives = QStringLiteral("[All Drives]");
+
+frmMain* s_instance = nullptr;
+
+QFrame* Pane(const QString& name, QWidget* parent)
+{
+    auto* pane = new QFrame(parent);
+    pane->setObjectName(name);
+    return pane;
+}
+
+void SetBorder(QFrame* pane, bool single)
+{
+    pane->setFrameStyle(single ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
+}
+
+bool FolderExists(const QString& path)
+{
+    const QString native = folders::FileSystemPath(path.trimmed());
+    return !native.isEmpty() && QFileInfo(native).isDir();
+}
+
+} // namespace
+
+frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("frmMain"));
+    if (!s_instance)
+        s_instance = this;
+    BuildControls();
+    Form_Load();
+}
+
+frmMain::~frmMain()
+{
+    if (s_instance == this)
+        s_instance = nullptr;
+}
+
+frmMain& frmMain::Instance()
+{
+    if (!s_instance)
+        new frmMain();
+    return *s_instance;
+}
+
+frmMain* frmMain::Loaded() { return s_instance; }
+
+void frmMain::BuildControls()
+{
+    setFont(QFont(QStringLiteral("Tahoma"), 8));
+    resize(twips::ToPixels(12225), twips::ToPixels(8775));
+    BuildMenus();
+
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    setCentralWidget(client);
+    picOuterFrame = Pane(QStringLiteral("picOuterFrame"), client);
+    picLeft = Pane(QStringLiteral("picLeft"), picOuterFrame);
+    spltVertical = new SplitterBar(Qt::Vertical, picOuterFrame);
+    spltVertical->setObjectName(QStringLiteral("spltVertical"));
+    picRight = Pane(QStringLiteral("picRight"), picOuterFrame);
+    picTopLeft = Pane(QStringLiteral("picTopLeft"), picLeft);
+    spltHorizontal = new SplitterBar(Qt::Horizontal, picLeft);
+    spltHorizontal->setObjectName(QStringLiteral("spltHorizontal"));
+    picBottomLeft = Pane(QStringLiteral("picBottomLeft"), picLeft);
+
+    lblHomeSite = new QLabel(QStringLiteral("Home Directory:"), picTopLeft);
+    lblHomeSite->setObjectName(QStringLiteral("lblHomeSite"));
+    lblHomeSite->adjustSize();
+    txtHomeDirectory = new QComboBox(picTopLeft);
+    txtHomeDirectory->setObjectName(QStringLiteral("txtHomeDirectory"));
+    txtHomeDirectory->setEditable(true);
+    txtHomeDirectory->setInsertPolicy(QComboBox::NoInsert);
+    twips::Move(txtHomeDirectory, 50, 270, 3000, 315);
+    cmdBrowseHomeSiteDirectory = new QPushButton(QStringLiteral("..."), picTopLeft);
+    cmdBrowseHomeSiteDirectory->setObjectName(QStringLiteral("cmdBrowseHomeSiteDirectory"));
+    cmdBrowseHomeSiteDirectory->setToolTip(QStringLiteral("Select home directory"));
+    twips::Move(cmdBrowseHomeSiteDirectory, 3100, 270, 345, 315);
+    dirTree = new DirTree(picTopLeft);
+
+    picFileFilter = Pane(QStringLiteral("picFileFilter"), picBottomLeft);
+    twips::Move(picFileFilter, 0, 0, 4000, 720);
+    lblFilter = new QLabel(QStringLiteral("Filter:"), picFileFilter);
+    lblFilter->setObjectName(QStringLiteral("lblFilter"));
+    twips::Move(lblFilter, 50, 60, 500, 255);
+    txtFileFilter = new QComboBox(picFileFilter);
+    txtFileFilter->setObjectName(QStringLiteral("txtFileFilter"));
+    txtFileFilter->setEditable(true);
+    txtFileFilter->setInsertPolicy(QComboBox::NoInsert);
+    twips::Move(txtFileFilter, 600, 30, 2400, 315);
+    cmdApply = new QPushButton(QStringLiteral("Apply"), picFileFilter);
+    cmdApply->setObjectName(QStringLiteral("cmdApply"));
+    twips::Move(cmdApply, 3020, 30, 735, 315);
+    chkSearchSubDirectories = new QCheckBox(QStringLiteral("Search Subdirectories"), picFileFilter);
+    chkSearchSubDirectories->setObjectName(QStringLiteral("chkSearchSubDirectories"));
+    twips::Move(chkSearchSubDirectories, 600, 390, 2400, 285);
+
+    lvwFiles = new QTreeWidget(picBottomLeft);
+    lvwFiles->setObjectName(QStringLiteral("lvwFiles"));
+    lvwFiles->setHeaderLabels({QStringLiteral("File Name"), QStringLiteral("Last Modified"), QStringLiteral("Path")});
+    lvwFiles->setRootIsDecorated(false);
+    lvwFiles->setUniformRowHeights(true);
+    lvwFiles->header()->setSectionsClickable(true);
+    picFileSelectionButtons = Pane(QStringLiteral("picFileSelectionButtons"), picBottomLeft);
+    twips::Move(picFileSelectionButtons, 0, 0, 4000, 420);
+    cmdCancelSearch = new QPushButton(QStringLiteral("Cancel Search"), picBottomLeft);
+    cmdCancelSearch->setObjectName(QStringLiteral("cmdCancelSearch"));
+    twips::Move(cmdCancelSearch, 0, 0, 1710, 585);
+    cmdCancelSearch->hide();
+    fileListBox = new FileListBox(picBottomLeft);
+
+    lblFileName = new QLabel(picRight);
+    lblFileName->setObjectName(QStringLiteral("lblFileName"));
+    twips::Move(lblFileName, 30, 20, 3000, 285);
+    rtfSource = new QTextEdit(picRight);
+    rtfSource->setObjectName(QStringLiteral("rtfSource"));
+    rtfSource->setReadOnly(false);
+    rtfSource->setAcceptRichText(false);
+
+    BuildToolbars();
+    sbStatusBar = new QStatusBar(this);
+    sbStatusBar->setObjectName(QStringLiteral("sbStatusBar"));
+    sbStatusBarPanel1 = new QLabel(sbStatusBar);
+    sbStatusBarPanel1->setObjectName(QStringLiteral("sbStatusBar_1"));
+    sbStatusBar->addWidget(sbStatusBarPanel1, 1);
+    setStatusBar(sbStatusBar);
+
+    spltVertical->MouseDown = [this](Qt::MouseButton button, qint32 x) { spltVertical_MouseDown(button, x); };
+    spltVertical->MouseMove = [this](qint32 x) { spltVertical_MouseMove(x); };
+    spltVertical->MouseUp = [this](qint32 x) { spltVertical_MouseUp(x); };
+    spltHorizontal->MouseDown = [this](Qt::MouseButton button, qint32 y) { spltHorizontal_MouseDown(button, y); };
+    spltHorizontal->MouseMove = [this](qint32 y) { spltHorizontal_MouseMove(y); };
+    spltHorizontal->MouseUp = [this](qint32 y) { spltHorizontal_MouseUp(y); };
+    for (QWidget* pane : {static_cast<QWidget*>(picOuterFrame), static_cast<QWidget*>(picTopLeft),
+                          static_cast<QWidget*>(picBottomLeft), static_cast<QWidget*>(picRight)})
+        pane->installEventFilter(this);
+
+    connect(dirTree, &DirTree::Click, this, &frmMain::DirTree_Click);
+    connect(lvwFiles, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { ShowSourcePreview(item); });
+    connect(lvwFiles, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item, int column) {
+        if (column == 0)
+            ShowSourcePreview(item);
+    });
+    connect(lvwFiles->header(), &QHeaderView::sectionClicked, this,
+            [this](int column) { lvwFiles->sortItems(column, Qt::AscendingOrder); });
+    connect(cmdApply, &QPushButton::clicked, this, &frmMain::cmdApply_Click);
+    connect(chkSearchSubDirectories, &QCheckBox::clicked, this, &frmMain::chkSearchSubDirectories_Click);
+    connect(cmdCancelSearch, &QPushButton::clicked, this, [this] { SetCancelSearch(true); });
+    connect(cmdBrowseHomeSiteDirectory, &QPushButton::clicked, this, &frmMain::cmdBrowseHomeSiteDirectory_Click);
+    connect(txtHomeDirectory, &QComboBox::activated, this, &frmMain::txtHomeDirectory_LostFocus);
+    txtHomeDirectory->installEventFilter(this);
+    txtFileFilter->installEventFilter(this);
+}
+
+void frmMain::BuildMenus()
+{
+    const auto addItems = [this](const QString& name, const QString& caption, const QString& arrayName,
+                                 const QList<std::tuple<int, QString, QKeySequence>>& items, auto handler) {
+        QMenu* menu = menuBar()->addMenu(caption);
+        menu->setObjectName(name);
+        for (const auto& [index, text, shortcut] : items) {
+            if (text.isEmpty()) {
+                menu->addSeparator()->setObjectName(arrayName + QLatin1Char('_') + QString::number(index));
+                continue;
+            }
+            QAction* action = menu->addAction(text);
+            action->setObjectName(arrayName + QLatin1Char('_') + QString::number(index));
+            action->setShortcut(shortcut);
+            // The whole window's shortcut, whichever of its boxes has the focus.
+            action->setShortcutContext(Qt::WindowShortcut);
+            connect(action, &QAction::triggered, this, [this, handler, index = index] { (this->*handler)(index); });
+        }
+    };
+    addItems(QStringLiteral("mnuFile"), QStringLiteral("&File"), QStringLiteral("mnuFileArray"),
+             {{1, QStringLiteral("&Page Layout Preferences..."), {}},
+              {2, QStringLiteral("&Language Preferences..."), {}},
+              {3, QString(), {}},
+              {9, QStringLiteral("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_X)}},
+             &frmMain::mnuFileArray_Click);
+    addItems(QStringLiteral("mnuarrayOutput"), QStringLiteral("&Output"), QStringLiteral("mnuOutputArray"),
+             {{1, QStringLiteral("&Export"), QKeySequence(Qt::CTRL | Qt::Key_E)},
+              {2, QStringLiteral("&Print"), QKeySequence(Qt::CTRL | Qt::Key_P)},
+              {3, QStringLiteral("P&review"), QKeySequence(Qt::CTRL | Qt::Key_R)}},
+             &frmMain::mnuOutputArray_Click);
+    addItems(QStringLiteral("mnuHelp"), QStringLiteral("&Help"), QStringLiteral("mnuHelpArray"),
+             {{1, QStringLiteral("&Contents"), {}}, {5, QString(), {}}, {9, QStringLiteral("&About Quillery..."), {}}},
+             &frmMain::mnuHelpArray_Click);
+}
+
+void frmMain::Form_Load()
+{
+    m_formLoaded = false;
+    Traced(kModule, QStringLiteral("Form_Load"), [&](Tracer& trace) {
+        spltVertical->SetDragging(false);
+        spltHorizontal->SetDragging(false);
+        for (QFrame* pane : {picOuterFrame, picTopLeft, picBottomLeft, picFileSelectionButtons,
+                             static_cast<QFrame*>(spltVertical), static_cast<QFrame*>(spltHorizontal)})
+            SetBorder(pane, false);
+        SetBorder(picLeft, true);
+        SetBorder(picRight, true);
+        setEnabled(false);
+
+        trace.Stage(QStringLiteral("Load screen Fonts"));
+        cboFontName->clear();
+        QStringList fonts = QFontDatabase::families();
+        std::sort(fonts.begin(), fonts.end(), [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+        cboFontName->addItems(fonts);
+        cboFontName->setCurrentIndex(cboFontName->count() > 1 ? 1 : cboFontName->count() - 1);
+        cboFontSize->clear();
+        for (int size : {6, 7, 8, 9, 10, 11, 12, 14, 16, 18, 20, 24, 26, 28})
+            cboFontSize->addItem(QString::number(size));
+        spltVertical->hide();
+        spltHorizontal->hide();
+
+        trace.Stage(QStringLiteral("Resize main form"));
+        move(twips::ToPixels(g_Options.MainWindowLeft), twips::ToPixels(g_Options.MainWindowTop));
+        resize(twips::ToPixels(std::max(g_Options.MainWindowWidth, 0)), twips::ToPixels(std::max(g_Options.MainWindowHeight, 0)));
+        twips::SetTop(spltHorizontal, g_Options.HorizontalSplitterPosition);
+        twips::SetLeft(spltVertical, g_Options.VerticalSplitterPosition);
+
+        trace.Stage(QStringLiteral("Setup imagelist"));
+        platform::DoEvents();
+
+        txtHomeDirectory->addItem(kAllDrives);
+        txtFileFilter->addItems({QStringLiteral("[All Files]"), QStringLiteral("*.VBS")});
+        txtFileFilter->setCurrentText(g_Options.FileFilter);
+        tbSource->findChild<QAction*>(QStringLiteral("WordWrap"))->setChecked(g_Options.SourceWordWrap);
+
+        Form_Resize();
+        picOuterFrame_Resize();
+        spltVertical->show();
+        spltHorizontal->show();
+        clsIndentVBScript::Instance().Initialise();
+        basCommonRoutines::ShowCaption(*this);
+        show();
+        setEnabled(true);
+
+        basCommonRoutines::PositionItemInControl(*cboFontName, g_Options.SourceFontName);
+        basCommonRoutines::PositionItemInControl(*cboFontSize, QString::number(g_Options.SourceFontSize));
+        tbSource->findChild<QAction*>(QStringLiteral("Bold"))->setChecked(g_Options.SourceFontBold);
+        tbSource->findChild<QAction*>(QStringLiteral("Italic"))->setChecked(g_Options.SourceFontItalic);
+        clrpForground->SetColor(platform::OleColor(g_Options.SourceFontColor));
+        clrpBackground->SetColor(platform::OleColor(g_Options.SourceBackColor));
+        QPalette palette = rtfSource->palette();
+        palette.setColor(QPalette::Base, platform::OleToQColor(clrpBackground->Color()));
+        rtfSource->setPalette(palette);
+        chkSearchSubDirectories->setChecked(g_Options.ShowFilesInSubFolders);
+
+        repaint();
+        setCursor(Qt::BusyCursor);
+        txtHomeDirectory->setCurrentText(g_Options.CurrentHomeSite);
+        m_formLoaded = true;
+        g_bMainFormLoading = false;
+        if (!FolderExists(txtHomeDirectory->currentText()))
+            txtHomeDirectory->setCurrentText(kAllDrives);
+
+        trace.Stage(QStringLiteral("Setup Home directory"));
+        dirTree->GoDirectory(txtHomeDirectory->currentText());
+        m_currentNode = nullptr;
+        trace.Stage(QStringLiteral("Set focus to dir Tree"));
+        dirTree->setFocus();
+        trace.Stage(QStringLiteral("Check Selected Node"));
+        if (QTreeWidgetItem* node = dirTree->SelectedNode())
+            DirTree_Click(node);
+        unsetCursor();
+        basCommonRoutines::ShowCaption(*this);
+    });
+}
+
+void frmMain::closeEvent(QCloseEvent* event)
+{
+    Form_Unload();
+    QMainWindow::closeEvent(event);
+}
+
+void frmMain::Form_Unload()
+{
+    g_Options.MainWindowTop = twips::Top(this);
+    g_Options.MainWindowLeft = twips::Left(this);
+    g_Options.MainWindowWidth = twips::Width(this);
+    g_Options.MainWindowHeight = twips::Height(this);
+    g_Options.VerticalSplitterPosition = twips::Left(spltVertical);
+    g_Options.HorizontalSplitterPosition = twips::Top(spltHorizontal);
+    g_Options.CurrentHomeSite = txtHomeDirectory->currentText();
+    try {
+        g_Options.SaveOptions();
+    } catch (const std::exception&) {
+        // The program ends whatever the save met; SaveOptions reports its own failures.
+    }
+    // Ends the program: the other windows go without their own closing steps.
+    QCoreApplication::exit(0);
+}
+
+void frmMain::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    Form_Resize();
+}
+
+bool frmMain::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Resize) {
+        if (watched == picOuterFrame)
+            picOuterFrame_Resize();
+        else if (watched == picTopLeft)
+            picTopLeft_Resize();
+        else if (watched == picBottomLeft)
+            picBottomLeft_Resize();
+        else if (watched == picRight)
+            picRight_Resize();
+    } else if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+        if (enter && watched == txtHomeDirectory) {
+            txtHomeDirectory_LostFocus();
+            return true;
+        }
+        if (enter && watched == txtFileFilter) {
+            cmdApply_Click();
+            return true;
+        }
+    } else if (event->type() == QEvent::FocusOut && watched == txtHomeDirectory) {
+        txtHomeDirectory_LostFocus();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}

@@ -1,0 +1,163 @@
+#pragma once
+// The main window: folder tree and file list on the left, the source preview panel on the right, the
+// commands that start every output run, and the settings it restores on loading and saves on closing.
+
+#include "program/engine/OutputItem.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+namespace platform {
+class ColorPicker;
+}
+class DirTree;
+class FileListBox;
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QStatusBar;
+class QTextEdit;
+class QToolBar;
+class QTreeWidget;
+class QTreeWidgetItem;
+class SplitterBar;
+class Tracer;
+
+class frmMain : public QMainWindow {
+    Q_OBJECT
+public:
+    // Builds the window and runs its loading, which shows it.
+    explicit frmMain(QWidget* parent = nullptr);
+    ~frmMain() override;
+
+    // The one main window, loaded on first reference.
+    static frmMain& Instance();
+    // The loaded main window; nullptr when none is.
+    static frmMain* Loaded();
+
+    bool FormLoaded() const { return m_formLoaded; }
+    // Asks a running folder search to stop.
+    void SetCancelSearch(bool cancel) { m_cancelSearch = cancel; }
+    QTreeWidgetItem* CurrentNode() const { return m_currentNode; }
+
+    // Commands, also run by the menus and both toolbars.
+    void DoExport();
+    void DoPrint();
+    void DoPreview();
+    void ShowHelpContents();
+    void tbMain_ButtonClick(const QString& key);
+    void tbMiniToolbar_ButtonClick(const QString& key);
+    void tbSource_ButtonClick(const QString& key);
+    void mnuFileArray_Click(int Index);
+    void mnuOutputArray_Click(int Index);
+    void mnuHelpArray_Click(int Index);
+
+    // Shows the item's file in the source preview panel.
+    void ShowSourcePreview(QTreeWidgetItem* item);
+    // The list's items as an output run receives them.
+    OutputItemList FileItems() const;
+    void SetStatusText(const QString& text);
+
+    // Lists the node's folder (and its subfolders when asked) into the file list.
+    void DirTree_Click(QTreeWidgetItem* Node);
+    void ShowFilesFolder(const QString& folder);
+
+    // The home folder box's check, run on choosing from its list, Enter and leaving it.
+    void txtHomeDirectory_LostFocus();
+    void cmdBrowseHomeSiteDirectory_Click();
+    void cmdApply_Click();
+    void chkSearchSubDirectories_Click();
+
+    // Applies the stored format to the source preview panel.
+    void clrpForground_Click();
+
+    // Layout handlers (twips), also run by loading and the splitters.
+    void Form_Resize();
+    void picOuterFrame_Resize();
+    void picLeft_Resize();
+    void picTopLeft_Resize();
+    void picBottomLeft_Resize();
+    void picRight_Resize();
+
+    // Drag of the splitter bars; x and y in twips within the bar.
+    void spltVertical_MouseDown(Qt::MouseButton button, qint32 x);
+    void spltVertical_MouseMove(qint32 x);
+    void spltVertical_MouseUp(qint32 x);
+    void spltHorizontal_MouseDown(Qt::MouseButton button, qint32 y);
+    void spltHorizontal_MouseMove(qint32 y);
+    void spltHorizontal_MouseUp(qint32 y);
+
+    QToolBar* tbMain;
+    QFrame* picOuterFrame;
+    QFrame* picLeft;
+    SplitterBar* spltVertical;
+    QFrame* picRight;
+    QFrame* picTopLeft;
+    SplitterBar* spltHorizontal;
+    QFrame* picBottomLeft;
+    QLabel* lblHomeSite;
+    QComboBox* txtHomeDirectory;
+    QPushButton* cmdBrowseHomeSiteDirectory;
+    DirTree* dirTree;
+    QFrame* picFileFilter;
+    QLabel* lblFilter;
+    QComboBox* txtFileFilter;
+    QPushButton* cmdApply;
+    QCheckBox* chkSearchSubDirectories;
+    QTreeWidget* lvwFiles;
+    QFrame* picFileSelectionButtons;
+    QToolBar* tbMiniToolbar;
+    QPushButton* cmdCancelSearch;
+    FileListBox* fileListBox;
+    QLabel* lblFileName;
+    QTextEdit* rtfSource;
+    QToolBar* tbSource;
+    QComboBox* cboFontName;
+    QComboBox* cboFontSize;
+    platform::ColorPicker* clrpForground;
+    platform::ColorPicker* clrpBackground;
+    QStatusBar* sbStatusBar;
+    QLabel* sbStatusBarPanel1;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildControls();
+    void BuildMenus();
+    void BuildToolbars();
+    void Form_Load();
+    void Form_Unload();
+    void AddFolderFiles(const QString& folder, quint64 search);
+    bool SearchStopped(quint64 search) const;
+    void ListFilesOf(QTreeWidgetItem* Node);
+    void ClearFileList();
+    void SetAllChecks(bool checked);
+    void cboFontName_Click();
+    void cboFontSize_Click();
+    void clrpBackground_Click();
+    void MoveVerticalBar(qint32 x);
+    void MoveHorizontalBar(qint32 y);
+    void ApplyWordWrap();
+
+    bool m_formLoaded = false;
+    bool m_cancelSearch = false;
+    QTreeWidgetItem* m_currentNode = nullptr;
+    // The number of the latest folder search, and its cancel window while it runs.
+    quint64 m_search = 0;
+    QPointer<QWidget> m_cancelWindow;
+};
+
+namespace basMain {
+// The entry of every output run: hands the file list's items to the engine when one is ticked.
+// Preview is True for preview and export, False for print.
+void PreviewObjects(bool Preview);
+// The first panel of the main window's status bar.
+void SetStatusBarText(const QString& text);
+} // namespace basMain

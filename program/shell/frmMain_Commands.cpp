@@ -1,0 +1,415 @@
+// The main window's commands: menus, the main and format toolbars, the output entry, and the source
+// preview panel.
+
+#include "program/common/Application.h"
+#include "program/common/Globals.h"
+#include "program/common/Traced.h"
+#include "program/common/basCommonRoutines.h"
+#include "program/common/lvwFunctions.h"
+#include "program/engine/SourceFileText.h"
+#include "program/engine/clsCodeProcessor.h"
+#include "program/preview/frmPreview.h"
+#include "program/settings/clsOptions.h"
+#include "platform/widgets/ColorPicker.h"
+#include "program/shell/ShellWindows.h"
+#include "program/shell/Twips.h"
+#include "program/shell/frmMain.h"
+
+#include "platform/printsurface/PrintSurface.h"
+#include "platform/shellexec/ShellServices.h"
+#include "platform/ui/UiServices.h"
+#include "platform/vb/VbError.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QStyle>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <algorithm>
+
+using platform::VbError;
+
+namespace {
+
+const QString kModule = QStringLiteral("frmMain");
+// Only this many characters of the panel take the chosen format.
+constexpr int kFormattedCharacters = 65000;
+// With word wrap off, lines run on up to this width.
+constexpr int kRunOnWidthTwips = 65000;
+// The panel reads no more of a file than this, so that a huge or binary file cannot stall the window.
+constexpr qint64 kPreviewBytes = qint64(1) << 20;
+
+constexpr qint32 vbErrObjectNotSet = 91;
+constexpr qint32 vbErrFileNotFound = 53;
+
+bool IsKey(const QString& key, const char* name) { return key.compare(QLatin1String(name), Qt::CaseInsensitive) == 0; }
+
+QIcon ToolbarImage(QWidget& window, const QString& key)
+{
+    static const QHash<QString, QStyle::StandardPixmap> images = {
+        {QStringLiteral("Export"), QStyle::SP_DialogSaveButton},
+        {QStringLiteral("Print"), QStyle::SP_FileDialogDetailedView},
+        {QStringLiteral("Preview"), QStyle::SP_FileDialogContentsView},
+        {QStringLiteral("Help"), QStyle::SP_DialogHelpButton},
+        {QStringLiteral("Check"), QStyle::SP_DialogApplyButton},
+        {QStringLiteral("Uncheck"), QStyle::SP_DialogCancelButton},
+    };
+    const auto found = images.constFind(key);
+    return found == images.cend() ? QIcon() : window.style()->standardIcon(*found);
+}
+
+QAction* AddButton(QToolBar& bar, const QString& key, const QString& caption, const QString& tip, const QIcon& image)
+{
+    QAction* action = bar.addAction(image, caption);
+    action->setObjectName(key);
+    action->setToolTip(tip);
+    return action;
+}
+
+// The file as output runs read it, its head only when it is huge; NULs of a binary file become
+// replacement characters so that the text box shows the rest.
+QString PreviewText(const QString& path)
+{
+    QFile file(path);
+    QString text;
+    if (file.size() <= kPreviewBytes) {
+        text = ReadSourceFileText(path);
+    } else {
+        if (!file.open(QIODevice::ReadOnly))
+            throw VbError(75);
+        QByteArray head = file.read(kPreviewBytes);
+        // End at a line break, so that a character cut in two does not turn the whole head into 1252.
+        const qsizetype lineEnd = head.lastIndexOf('\n');
+        if (lineEnd > 0)
+            head.truncate(lineEnd + 1);
+        text = DecodeSourceBytes(head);
+    }
+    text.replace(QChar(0), QChar(QChar::ReplacementCharacter));
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
+} // namespace
+
+void frmMain::BuildToolbars()
+{
+    tbMain = new QToolBar(this);
+    tbMain->setObjectName(QStringLiteral("tbMain"));
+    tbMain->setMovable(false);
+    tbMain->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    addToolBar(Qt::TopToolBarArea, tbMain);
+    for (const auto& [key, caption, tip] : {std::tuple{"Export", "&Export", "Export selected files"},
+                                            std::tuple{"Print", "&Print", "Print selected files"},
+                                            std::tuple{"Preview", "Pre&view", "Preview selected files"},
+                                            std::tuple{"Help", "&Help", "Show help"}}) {
+        const QString name = QLatin1String(key);
+        QAction* action = AddButton(*tbMain, name, QLatin1String(caption), QLatin1String(tip), ToolbarImage(*this, name));
+        connect(action, &QAction::triggered, this, [this, name] { tbMain_ButtonClick(name); });
+    }
+
+    tbMiniToolbar = new QToolBar(picFileSelectionButtons);
+    tbMiniToolbar->setObjectName(QStringLiteral("tbMiniToolbar"));
+    for (const auto& [key, image, tip] : {std::tuple{"SelectAll", "Check", "Check all files"},
+                                          std::tuple{"DeselectAll", "Uncheck", "Uncheck all files"},
+                                          std::tuple{"Export", "Export", "Export selected files"},
+                                          std::tuple{"Print", "Print", "Print selected files"},
+                                          std::tuple{"Preview", "Preview", "Preview selected files"}}) {
+        const QString name = QLatin1String(key);
+        QAction* action = AddButton(*tbMiniToolbar, name, QString(), QLatin1String(tip), ToolbarImage(*this, QLatin1String(image)));
+        connect(action, &QAction::triggered, this, [this, name] { tbMiniToolbar_ButtonClick(name); });
+    }
+    tbMiniToolbar->adjustSize();
+
+    tbSource = new QToolBar(picRight);
+    tbSource->setObjectName(QStringLiteral("tbSource"));
+    cboFontName = new QComboBox(tbSource);
+    cboFontName->setObjectName(QStringLiteral("cboFontName"));
+    cboFontName->setToolTip(QStringLiteral("Source Preview Panel Text -  Font Name"));
+    cboFontSize = new QComboBox(tbSource);
+    cboFontSize->setObjectName(QStringLiteral("cboFontSize"));
+    cboFontSize->setToolTip(QStringLiteral("Source Preview Panel Text -  Font Size"));
+    tbSource->addWidget(cboFontName);
+    tbSource->addWidget(cboFontSize);
+    for (const auto& [key, caption, tip] : {std::tuple{"Bold", "B", "Source Preview Panel Text -  Bold"},
+                                            std::tuple{"Italic", "I", "Source Preview Panel Text -  Italic"},
+                                            std::tuple{"WordWrap", "Wrap", "Source Preview Panel Text -  Word Wrapping"}}) {
+        const QString name = QLatin1String(key);
+        QAction* action = AddButton(*tbSource, name, QLatin1String(caption), QLatin1String(tip), QIcon());
+        action->setCheckable(true);
+        connect(action, &QAction::triggered, this, [this, name] { tbSource_ButtonClick(name); });
+    }
+    clrpForground = new platform::ColorPicker(tbSource);
+    clrpForground->setObjectName(QStringLiteral("clrpForground"));
+    clrpForground->setToolTip(QStringLiteral("Source Preview Panel Text -  Font Color"));
+    clrpBackground = new platform::ColorPicker(tbSource);
+    clrpBackground->setObjectName(QStringLiteral("clrpBackground"));
+    clrpBackground->setToolTip(QStringLiteral("Source Preview Panel Background Color"));
+    tbSource->addWidget(clrpForground);
+    tbSource->addWidget(clrpBackground);
+    tbSource->adjustSize();
+
+    connect(cboFontName, &QComboBox::activated, this, &frmMain::cboFontName_Click);
+    connect(cboFontSize, &QComboBox::activated, this, &frmMain::cboFontSize_Click);
+    connect(clrpForground, &platform::ColorPicker::Click, this, &frmMain::clrpForground_Click);
+    connect(clrpBackground, &platform::ColorPicker::Click, this, &frmMain::clrpBackground_Click);
+}
+
+void frmMain::tbMain_ButtonClick(const QString& key)
+{
+    if (g_bMainFormLoading)
+        return;
+    Traced(kModule, QStringLiteral("tbMain_ButtonClick"), [&](Tracer&) {
+        basCommonRoutines::ShowCaption(*this);
+        if (IsKey(key, "Export"))
+            DoExport();
+        else if (IsKey(key, "Print"))
+            DoPrint();
+        else if (IsKey(key, "Preview"))
+            DoPreview();
+        else if (IsKey(key, "Help"))
+            ShowHelpContents();
+    });
+}
+
+void frmMain::mnuFileArray_Click(int Index)
+{
+    Traced(kModule, QStringLiteral("mnuFileArray_Click"), [&](Tracer&) {
+        switch (Index) {
+        case 1:
+            shellwindows::Open(QStringLiteral("frmPageLayoutPreferences"), nullptr);
+            break;
+        case 2:
+            shellwindows::Open(QStringLiteral("frmLanguagePreferences"), nullptr);
+            break;
+        case 9:
+            close();
+            break;
+        default:
+            break;
+        }
+    });
+}
+
+void frmMain::mnuOutputArray_Click(int Index)
+{
+    switch (Index) {
+    case 1:
+        DoExport();
+        break;
+    case 2:
+        DoPrint();
+        break;
+    case 3:
+        DoPreview();
+        break;
+    default:
+        break;
+    }
+}
+
+void frmMain::mnuHelpArray_Click(int Index)
+{
+    if (Index == 1) {
+        ShowHelpContents();
+        return;
+    }
+    if (Index == 9) {
+        Traced(kModule, QStringLiteral("mnuHelpArray_Click"),
+               [&](Tracer&) { shellwindows::Open(QStringLiteral("frmAbout"), this); });
+    }
+}
+
+void frmMain::DoExport() { shellwindows::Open(QStringLiteral("frmExport"), nullptr); }
+
+void frmMain::DoPreview() { basMain::PreviewObjects(true); }
+
+void frmMain::DoPrint()
+{
+    Traced(kModule, QStringLiteral("DoPrint"), [&](Tracer&) {
+        if (!g_vsPrinter)
+            throw VbError(vbErrObjectNotSet);
+        platform::PrintSurface& surface = *g_vsPrinter;
+        try {
+            surface.SetDevice(g_Options.Device);
+        } catch (const VbError&) {
+            surface.SetDevice(QString());
+        }
+        if (!surface.PrintDialog(platform::pdPrint))
+            return;
+        g_Options.Device = surface.Device();
+        surface.SetShowPageProgress(false);
+        surface.SetPageProgressText(QStringLiteral("Now Printing Page %d"));
+        surface.SetPreview(false);
+        basMain::PreviewObjects(false);
+    });
+}
+
+void frmMain::ShowHelpContents()
+{
+    Traced(kModule, QStringLiteral("mnuHelpArray_Click"), [&](Tracer&) {
+        const QString helpFile = App().Path() + QLatin1Char('/') + App().EXEName() + QStringLiteral(".chm");
+        if (!platform::ShellSucceeded(platform::Shell().ShellOpen(helpFile)))
+            throw VbError(vbErrFileNotFound, {}, QStringLiteral("Cannot open the help file ") + helpFile);
+    });
+}
+
+void frmMain::SetStatusText(const QString& text) { sbStatusBarPanel1->setText(text); }
+
+OutputItemList frmMain::FileItems() const
+{
+    OutputItemList items;
+    items.reserve(lvwFiles->topLevelItemCount());
+    for (int index = 0; index < lvwFiles->topLevelItemCount(); ++index) {
+        const QTreeWidgetItem* item = lvwFiles->topLevelItem(index);
+        items.append({item->text(0), item->data(0, Qt::UserRole).toString(), item->checkState(0) == Qt::Checked});
+    }
+    return items;
+}
+
+void frmMain::ShowSourcePreview(QTreeWidgetItem* item)
+{
+    if (!item)
+        return;
+    const QString path = item->data(0, Qt::UserRole).toString() + QLatin1Char('/') + item->text(0);
+    lblFileName->setText(path);
+    if (!basCommonRoutines::FileExists(path))
+        return;
+    QString text;
+    try {
+        text = PreviewText(path);
+    } catch (const VbError&) {
+        // A file that cannot be read leaves the panel as it was.
+        return;
+    }
+    rtfSource->setUndoRedoEnabled(false);
+    rtfSource->setPlainText(text);
+    clrpForground_Click();
+}
+
+void frmMain::clrpForground_Click()
+{
+    if (!m_formLoaded)
+        return;
+    g_Options.SourceFontColor = qint32(clrpForground->Color());
+    rtfSource->setUpdatesEnabled(false);
+    QTextCursor selection(rtfSource->document());
+    selection.setPosition(0);
+    selection.setPosition(std::min(kFormattedCharacters, std::max(rtfSource->document()->characterCount() - 1, 0)),
+                          QTextCursor::KeepAnchor);
+    QTextCharFormat format;
+    format.setForeground(platform::OleToQColor(clrpForground->Color()));
+    format.setFontWeight(g_Options.SourceFontBold ? QFont::Bold : QFont::Normal);
+    format.setFontItalic(g_Options.SourceFontItalic);
+    if (const double size = cboFontSize->currentText().toDouble(); size > 0)
+        format.setFontPointSize(size);
+    format.setFontFamilies(QStringList{cboFontName->currentText()});
+    selection.mergeCharFormat(format);
+    rtfSource->setUpdatesEnabled(true);
+    ApplyWordWrap();
+    lvwFunctions::AutoSizeLastColumn(*lvwFiles);
+}
+
+void frmMain::ApplyWordWrap()
+{
+    if (g_Options.SourceWordWrap) {
+        rtfSource->setLineWrapMode(QTextEdit::WidgetWidth);
+    } else {
+        rtfSource->setLineWrapMode(QTextEdit::FixedPixelWidth);
+        rtfSource->setLineWrapColumnOrWidth(twips::ToPixels(kRunOnWidthTwips));
+    }
+}
+
+void frmMain::cboFontName_Click()
+{
+    if (!m_formLoaded)
+        return;
+    g_Options.SourceFontName = cboFontName->currentText();
+    clrpForground_Click();
+}
+
+void frmMain::cboFontSize_Click()
+{
+    if (!m_formLoaded)
+        return;
+    g_Options.SourceFontSize = cboFontSize->currentText().toInt();
+    clrpForground_Click();
+}
+
+void frmMain::clrpBackground_Click()
+{
+    if (!m_formLoaded)
+        return;
+    g_Options.SourceBackColor = qint32(clrpBackground->Color());
+    QPalette palette = rtfSource->palette();
+    palette.setColor(QPalette::Base, platform::OleToQColor(clrpBackground->Color()));
+    rtfSource->setPalette(palette);
+    lvwFunctions::AutoSizeLastColumn(*lvwFiles);
+}
+
+void frmMain::tbSource_ButtonClick(const QString& key)
+{
+    if (!m_formLoaded)
+        return;
+    bool* setting = IsKey(key, "Bold")       ? &g_Options.SourceFontBold
+                    : IsKey(key, "Italic")   ? &g_Options.SourceFontItalic
+                    : IsKey(key, "WordWrap") ? &g_Options.SourceWordWrap
+                                             : nullptr;
+    if (setting) {
+        *setting = !*setting;
+        for (QAction* action : tbSource->actions()) {
+            if (IsKey(action->objectName(), key.toLatin1().constData()))
+                action->setChecked(*setting);
+        }
+    }
+    clrpForground_Click();
+}
+
+namespace basMain {
+
+void PreviewObjects(bool Preview)
+{
+    Traced(QStringLiteral("basMain"), QStringLiteral("PreviewObjects"), [&](Tracer&) {
+        frmPreview& preview = frmPreview::Instance();
+        frmMain* main = frmMain::Loaded();
+        // Whatever the run meets, both windows are usable again afterwards.
+        struct Reenable {
+            frmPreview& preview;
+            frmMain* main;
+            ~Reenable()
+            {
+                if (main)
+                    main->setEnabled(true);
+                preview.cmdPrint->setEnabled(true);
+            }
+        } reenable{preview, main};
+        preview.cmdPrint->setEnabled(false);
+        if (main)
+            main->setEnabled(false);
+
+        const OutputItemList items = main ? main->FileItems() : OutputItemList();
+        const bool anyTicked = std::any_of(items.cbegin(), items.cend(), [](const OutputItem& item) { return item.Checked; });
+        if (anyTicked) {
+            clsCodeProcessor::Instance().ProcessFiles(items, Preview);
+        } else {
+            platform::Ui().MsgBox(QStringLiteral("No files have been checked for processing"), platform::vbExclamation,
+                                  App().Title(), main);
+            g_sExportFileName.clear();
+        }
+    });
+}
+
+void SetStatusBarText(const QString& text)
+{
+    if (frmMain* main = frmMain::Loaded())
+        main->SetStatusText(text);
+}
+
+} // namespace basMain

@@ -1,0 +1,259 @@
+// The main window's file list: the folder search that fills it, ticking, the filter bar and the home
+// folder box that roots the folder tree.
+
+#include "program/common/Application.h"
+#include "program/common/Traced.h"
+#include "program/common/basCommonRoutines.h"
+#include "program/common/lvwFunctions.h"
+#include "program/settings/clsOptions.h"
+#include "program/shell/DirTree.h"
+#include "program/shell/FolderListing.h"
+#include "program/shell/frmCancelSearch.h"
+#include "program/shell/frmMain.h"
+
+#include "platform/ui/UiServices.h"
+#include "platform/vb/DoEvents.h"
+#include "platform/vb/VbError.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QLocale>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTreeWidget>
+
+using platform::VbError;
+
+namespace {
+
+const QString kModule = QStringLiteral("frmMain");
+
+// The list sorts its columns as text, without regard to case, so dates sort by their text too.
+class FileItem : public QTreeWidgetItem {
+public:
+    using QTreeWidgetItem::QTreeWidgetItem;
+    bool operator<(const QTreeWidgetItem& other) const override
+    {
+        const int column = treeWidget() ? treeWidget()->sortColumn() : 0;
+        return text(column).compare(other.text(column), Qt::CaseInsensitive) < 0;
+    }
+};
+
+QString GeneralDate(const QDateTime& when)
+{
+    const QLocale locale;
+    return locale.toString(when.date(), QLocale::ShortFormat) + QLatin1Char(' ') + locale.toString(when.time(), QLocale::LongFormat);
+}
+
+QString JoinPath(const QString& folder, const QString& name)
+{
+    return folders::EndsWithSeparator(folder) ? folder + name : folder + QLatin1Char('/') + name;
+}
+
+// The folder as the file list box shows it: no final separator except at a root.
+QString TagOf(const QString& folder)
+{
+    QString tag = folder;
+    while (tag.size() > 1 && folders::EndsWithSeparator(tag) && !(tag.size() == 3 && tag.at(1) == QLatin1Char(':')))
+        tag.chop(1);
+    return tag;
+}
+
+} // namespace
+
+void frmMain::ClearFileList()
+{
+    const QSignalBlocker quiet(lvwFiles);
+    lvwFiles->clear();
+}
+
+void frmMain::DirTree_Click(QTreeWidgetItem* Node)
+{
+    Traced(kModule, QStringLiteral("dirTree_Click"), [&](Tracer&) {
+        setCursor(Qt::BusyCursor);
+        m_currentNode = Node;
+        lvwFiles->setSortingEnabled(false);
+        ClearFileList();
+        ListFilesOf(Node);
+        unsetCursor();
+    });
+}
+
+void frmMain::ListFilesOf(QTreeWidgetItem* Node)
+{
+    // From here on each failing step is skipped, so the list always comes back.
+    const auto step = [](const auto& body) {
+        try {
+            body();
+        } catch (const std::exception&) {
+        }
+    };
+    step([] { platform::DoEvents(); });
+    m_cancelSearch = false;
+    // A listing asked for while another yields to the message loop takes over: the earlier one stops.
+    const quint64 search = ++m_search;
+    lvwFiles->hide();
+    cmdCancelSearch->hide();
+    delete m_cancelWindow;
+    m_cancelWindow = new frmCancelSearch(*this);
+    m_cancelWindow->show();
+    step([&] {
+        const QString key = DirTree::Key(Node);
+        if (Node && !folders::FileSystemPath(key).isEmpty())
+            AddFolderFiles(key, search);
+    });
+    if (search != m_search)
+        return;
+    lvwFiles->show();
+    lvwFiles->repaint();
+    basMain::SetStatusBarText(QString());
+    delete m_cancelWindow;
+    step([&] {
+        lvwFiles->setSortingEnabled(true);
+        lvwFiles->sortItems(0, Qt::AscendingOrder);
+        lvwFunctions::AutoSizeAllColumns(*lvwFiles);
+        lvwFunctions::AutoSizeLastColumn(*lvwFiles);
+    });
+}
+
+void frmMain::ShowFilesFolder(const QString& folder)
+{
+    Traced(kModule, QStringLiteral("ShowFilesFolder"), [&](Tracer&) { AddFolderFiles(folder, m_search); });
+}
+
+bool frmMain::SearchStopped(quint64 search) const { return m_cancelSearch || search != m_search; }
+
+void frmMain::AddFolderFiles(const QString& folder, quint64 search)
+{
+    basMain::SetStatusBarText(QStringLiteral("Processing folder ' ") + folder + QLatin1Char('\''));
+    if (SearchStopped(search))
+        return;
+    const QString filter = txtFileFilter->currentText().trimmed();
+    const bool allFiles = filter.isEmpty() || filter.compare(QStringLiteral("[All Files]"), Qt::CaseInsensitive) == 0;
+    bool listed = true;
+    try {
+        fileListBox->SetPattern(allFiles ? QStringLiteral("*.*") : txtFileFilter->currentText());
+        fileListBox->SetPath(folder);
+    } catch (const VbError&) {
+        listed = false;
+    }
+    if (listed) {
+        platform::DoEvents();
+        const QString tag = TagOf(fileListBox->Path());
+        const qint32 count = fileListBox->ListCount();
+        for (qint32 index = 0; index < count; ++index) {
+            auto* item = new FileItem(QStringList{fileListBox->List(index)});
+            item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+            item->setCheckState(0, Qt::Unchecked);
+            item->setData(0, Qt::UserRole, tag);
+            const QFileInfo info(folders::FileSystemPath(JoinPath(tag, fileListBox->List(index))));
+            if (info.exists()) {
+                item->setText(1, GeneralDate(info.lastModified()));
+                item->setText(2, tag);
+            }
+            {
+                const QSignalBlocker quiet(lvwFiles);
+                lvwFiles->addTopLevelItem(item);
+            }
+            if (SearchStopped(search))
+                break;
+        }
+    }
+    if (!g_Options.ShowFilesInSubFolders)
+        return;
+    QStringList subfolders;
+    try {
+        subfolders = folders::Subfolders(folder);
+    } catch (const VbError&) {
+        return;
+    }
+    for (const QString& name : subfolders) {
+        if (SearchStopped(search))
+            return;
+        AddFolderFiles(JoinPath(folder, name), search);
+    }
+}
+
+void frmMain::SetAllChecks(bool checked)
+{
+    // Ticking from the toolbar previews nothing: only the user's own tick does.
+    const QSignalBlocker quiet(lvwFiles);
+    const int count = lvwFiles->topLevelItemCount();
+    for (int index = 0; index < count; ++index)
+        lvwFiles->topLevelItem(index)->setCheckState(0, checked ? Qt::Checked : Qt::Unchecked);
+}
+
+void frmMain::tbMiniToolbar_ButtonClick(const QString& key)
+{
+    if (!m_formLoaded)
+        return;
+    Traced(kModule, QStringLiteral("tbMain_ButtonClick"), [&](Tracer&) {
+        const auto is = [&](const char* name) { return key.compare(QLatin1String(name), Qt::CaseInsensitive) == 0; };
+        if (is("SelectAll"))
+            SetAllChecks(true);
+        else if (is("DeselectAll"))
+            SetAllChecks(false);
+        else if (is("Export"))
+            DoExport();
+        else if (is("Print"))
+            DoPrint();
+        else if (is("Preview"))
+            DoPreview();
+    });
+}
+
+void frmMain::cmdApply_Click()
+{
+    DirTree_Click(m_currentNode);
+    g_Options.FileFilter = txtFileFilter->currentText();
+}
+
+void frmMain::chkSearchSubDirectories_Click()
+{
+    if (!m_formLoaded)
+        return;
+    g_Options.ShowFilesInSubFolders = chkSearchSubDirectories->isChecked();
+    DirTree_Click(m_currentNode);
+}
+
+void frmMain::txtHomeDirectory_LostFocus()
+{
+    Traced(kModule, QStringLiteral("txtHomeDirectory_LostFocus"), [&](Tracer& trace) {
+        if (m_formLoaded) {
+            const QString text = txtHomeDirectory->currentText();
+            if (text.trimmed().compare(QStringLiteral("[All Drives]"), Qt::CaseInsensitive) == 0) {
+                trace.Stage(QStringLiteral("DirTree.GoDirectory ") + text);
+            } else {
+                trace.Stage(QStringLiteral("Check if folder '") + text + QStringLiteral(" ' exists"));
+                const QString native = folders::FileSystemPath(text);
+                if (native.isEmpty() || !QFileInfo(native).isDir()) {
+                    basCommonRoutines::ForceForegroundWindow(this);
+                    platform::Ui().MsgBox(QLatin1Char('\'') + text + QStringLiteral("' is not a valid folder"),
+                                          platform::vbExclamation, App().Title(), this);
+                    return;
+                }
+                trace.Stage(QStringLiteral("Build Path '") + text + QStringLiteral("\\'"));
+                const QString path = folders::EndsWithSeparator(text) ? text : text + folders::SeparatorOf(text);
+                txtHomeDirectory->setCurrentText(path);
+                trace.Stage(QStringLiteral("DirTree.GoDirectory ") + path);
+            }
+            dirTree->GoDirectory(txtHomeDirectory->currentText());
+            m_currentNode = nullptr;
+        }
+        g_Options.CurrentHomeSite = txtHomeDirectory->currentText();
+        ClearFileList();
+    });
+}
+
+void frmMain::cmdBrowseHomeSiteDirectory_Click()
+{
+    const QString chosen = basCommonRoutines::BrowseForFolder(this, QStringLiteral("Select Home Directory Path"), false);
+    if (chosen.trimmed().isEmpty())
+        return;
+    txtHomeDirectory->setCurrentText(chosen);
+    dirTree->GoDirectory(chosen);
+    m_currentNode = nullptr;
+    ClearFileList();
+}

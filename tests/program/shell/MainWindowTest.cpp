@@ -1,0 +1,384 @@
+#include "program/shell/frmMain.h"
+
+#include "program/common/Globals.h"
+#include "program/preview/frmPreview.h"
+#include "program/preview/frmProgress.h"
+#include "program/settings/clsOptions.h"
+#include "program/shell/DirTree.h"
+#include "program/shell/SplitterBar.h"
+#include "program/shell/Twips.h"
+
+#include "platform/printsurface/PrintSurface.h"
+#include "platform/widgets/ColorPicker.h"
+#include "platform/vb/OleColor.h"
+
+#include "tests/program/common/ProgramTestFixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <memory>
+
+namespace {
+
+using testing_support::FakeUi;
+
+class MainWindowTest : public program_test::ProgramTestFixture {
+protected:
+    void SetUp() override
+    {
+        ProgramTestFixture::SetUp();
+        ASSERT_TRUE(m_folder.isValid());
+        m_base = m_folder.path();
+        g_Options = clsOptions();
+        g_Options.LoadOptions();
+        g_Options.ViewExportedFile = false;
+        g_sExportFileName.clear();
+        g_bMainFormLoading = true;
+        Write(QStringLiteral("one.vbs"), "one_marker = 1\r\n");
+        Write(QStringLiteral("Two.VBS"), "two_marker = 2\r\n");
+        Write(QStringLiteral("notes.txt"), "notes_marker = 3\r\n");
+        Write(QStringLiteral(".hidden.vbs"), "hidden_marker = 4\r\n");
+        Write(QStringLiteral("sub/deep.vbs"), "deep_marker = 5\r\n");
+        Write(QStringLiteral("sub/inner/deeper.txt"), "deeper_marker = 6\r\n");
+        g_Options.CurrentHomeSite = m_base;
+        FakeUi().Reset();
+    }
+
+    void TearDown() override
+    {
+        EXPECT_TRUE(Reports().isEmpty()) << Reports().join(QStringLiteral("\n")).toStdString();
+        m_main.reset();
+        if (frmPreview::IsLoaded())
+            delete &frmPreview::Instance();
+        if (frmProgress::IsLoaded())
+            delete &frmProgress::Instance();
+        g_vsPrinter = nullptr;
+        ProgramTestFixture::TearDown();
+    }
+
+    QString Write(const QString& name, const QByteArray& bytes)
+    {
+        const QString path = m_base + QLatin1Char('/') + name;
+        EXPECT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    }
+
+    frmMain& Main()
+    {
+        if (!m_main)
+            m_main = std::make_unique<frmMain>();
+        return *m_main;
+    }
+
+    QTreeWidgetItem* HomeNode() { return Main().dirTree->findChild<QTreeWidget*>(QStringLiteral("DirTree"))->topLevelItem(0); }
+
+    // Lists the home folder with the filter and subfolder choice given.
+    QStringList Search(const QString& filter, bool subfolders)
+    {
+        Main().txtFileFilter->setCurrentText(filter);
+        g_Options.ShowFilesInSubFolders = subfolders;
+        Main().DirTree_Click(HomeNode());
+        return Names();
+    }
+
+    QStringList Names() const
+    {
+        QStringList names;
+        for (int i = 0; i < m_main->lvwFiles->topLevelItemCount(); ++i)
+            names << m_main->lvwFiles->topLevelItem(i)->text(0);
+        return names;
+    }
+
+    QTreeWidgetItem* Item(const QString& name) const
+    {
+        const auto found = m_main->lvwFiles->findItems(name, Qt::MatchExactly);
+        return found.isEmpty() ? nullptr : found.first();
+    }
+
+    QString PreviewedText() const
+    {
+        const platform::PrintSurface& surface = *frmPreview::Instance().vsPrinter;
+        QStringList texts;
+        for (const platform::Page& page : surface.GetDocument().Pages)
+            for (const platform::DisplayItem& item : page.Items)
+                if (const auto* run = std::get_if<platform::TextRun>(&item))
+                    texts << run->Text;
+        return texts.join(QLatin1Char(' '));
+    }
+
+    QTemporaryDir m_folder;
+    QString m_base;
+    std::unique_ptr<frmMain> m_main;
+};
+
+TEST_F(MainWindowTest, LoadingRestoresGeometryAndPanelSettings)
+{
+    g_Options.MainWindowLeft = 300;
+    g_Options.MainWindowTop = 450;
+    g_Options.MainWindowWidth = 12000;
+    g_Options.MainWindowHeight = 9000;
+    g_Options.VerticalSplitterPosition = 3000;
+    g_Options.HorizontalSplitterPosition = 2400;
+    g_Options.FileFilter = QStringLiteral("*.txt");
+    g_Options.SourceWordWrap = true;
+    g_Options.SourceFontBold = true;
+    g_Options.SourceFontItalic = false;
+    g_Options.SourceFontSize = 14;
+    g_Options.SourceFontColor = 0x0000FF;
+    g_Options.ShowFilesInSubFolders = true;
+
+    frmMain& main = Main();
+
+    EXPECT_EQ(twips::Left(&main), 300);
+    EXPECT_EQ(twips::Top(&main), 450);
+    EXPECT_EQ(twips::Width(&main), 12000);
+    EXPECT_EQ(twips::Height(&main), 9000);
+    EXPECT_EQ(twips::Left(main.spltVertical), 3000);
+    EXPECT_EQ(twips::Top(main.spltHorizontal), 2400);
+    EXPECT_EQ(main.txtFileFilter->currentText(), QStringLiteral("*.txt"));
+    EXPECT_EQ(main.cboFontSize->currentText(), QStringLiteral("14"));
+    EXPECT_EQ(main.clrpForground->Color(), 0x0000FFu);
+    EXPECT_TRUE(main.tbSource->findChild<QAction*>(QStringLiteral("WordWrap"))->isChecked());
+    EXPECT_TRUE(main.tbSource->findChild<QAction*>(QStringLiteral("Bold"))->isChecked());
+    EXPECT_FALSE(main.tbSource->findChild<QAction*>(QStringLiteral("Italic"))->isChecked());
+    EXPECT_TRUE(main.chkSearchSubDirectories->isChecked());
+    EXPECT_EQ(main.txtHomeDirectory->currentText(), m_base);
+    EXPECT_TRUE(main.FormLoaded());
+    EXPECT_FALSE(g_bMainFormLoading);
+    EXPECT_TRUE(main.isVisible());
+    EXPECT_TRUE(main.isEnabled());
+    EXPECT_EQ(main.windowTitle(), QStringLiteral("Quillery 1.2"));
+    EXPECT_EQ(main.cboFontSize->count(), 14);
+}
+
+TEST_F(MainWindowTest, AStoredHomeFolderThatIsGoneShowsAllDrives)
+{
+    g_Options.CurrentHomeSite = m_base + QStringLiteral("/gone");
+    EXPECT_EQ(Main().txtHomeDirectory->currentText(), QStringLiteral("[All Drives]"));
+}
+
+TEST_F(MainWindowTest, ClosingSavesGeometrySplittersAndHomeFolder)
+{
+    frmMain& main = Main();
+    main.spltVertical_MouseDown(Qt::LeftButton, 0);
+    main.spltVertical_MouseUp(30 + 3000 - twips::Left(main.spltVertical));
+    main.spltHorizontal_MouseDown(Qt::LeftButton, 0);
+    main.spltHorizontal_MouseUp(30 + 1500 - twips::Top(main.spltHorizontal));
+    main.resize(twips::ToPixels(10500), twips::ToPixels(7500));
+    main.close();
+
+    g_Options = clsOptions();
+    g_Options.LoadOptions();
+    EXPECT_EQ(g_Options.VerticalSplitterPosition, 3000);
+    EXPECT_EQ(g_Options.HorizontalSplitterPosition, 1500);
+    EXPECT_EQ(g_Options.MainWindowWidth, 10500);
+    EXPECT_EQ(g_Options.MainWindowHeight, 7500);
+    EXPECT_EQ(g_Options.CurrentHomeSite, m_base);
+}
+
+TEST_F(MainWindowTest, SplittersStayInsideTheirFrames)
+{
+    frmMain& main = Main();
+    const int frameWidth = twips::InnerWidth(main.picOuterFrame);
+    const int leftHeight = twips::InnerHeight(main.picLeft);
+    struct Case {
+        int drop;
+        int expected;
+    };
+    for (const Case& c : {Case{15, 105}, Case{frameWidth + 600, frameWidth - 160}, Case{2400, 2400}}) {
+        main.spltVertical_MouseDown(Qt::LeftButton, 30);
+        main.spltVertical_MouseUp(30 + c.drop - twips::Left(main.spltVertical));
+        EXPECT_NEAR(twips::Left(main.spltVertical), c.expected, 15) << c.drop;
+        EXPECT_NEAR(twips::Left(main.picRight), twips::Left(main.spltVertical) + 61, 15);
+    }
+    for (const Case& c : {Case{15, 105}, Case{leftHeight + 600, leftHeight - 160}}) {
+        main.spltHorizontal_MouseDown(Qt::LeftButton, 30);
+        main.spltHorizontal_MouseUp(30 + c.drop - twips::Top(main.spltHorizontal));
+        EXPECT_NEAR(twips::Top(main.spltHorizontal), c.expected, 15) << c.drop;
+    }
+    // The right button starts no drag, and a move without one moves nothing.
+    const int before = twips::Left(main.spltVertical);
+    main.spltVertical_MouseDown(Qt::RightButton, 900);
+    main.spltVertical_MouseMove(900);
+    main.spltVertical_MouseUp(900);
+    EXPECT_EQ(twips::Left(main.spltVertical), before);
+}
+
+TEST_F(MainWindowTest, AFolderSearchListsTheMatchingFiles)
+{
+    struct Case {
+        QString filter;
+        bool subfolders;
+        QStringList expected;   // sorted by name without regard to case
+    };
+    const Case cases[] = {
+        {QStringLiteral("  [all files] "), false, {QStringLiteral(".hidden.vbs"), QStringLiteral("notes.txt"), QStringLiteral("one.vbs"), QStringLiteral("Two.VBS")}},
+        {QString(), false, {QStringLiteral(".hidden.vbs"), QStringLiteral("notes.txt"), QStringLiteral("one.vbs"), QStringLiteral("Two.VBS")}},
+        {QStringLiteral("*.VBS"), false, {QStringLiteral(".hidden.vbs"), QStringLiteral("one.vbs"), QStringLiteral("Two.VBS")}},
+        {QStringLiteral("*.txt"), true, {QStringLiteral("deeper.txt"), QStringLiteral("notes.txt")}},
+        {QStringLiteral("o*.vbs;*.txt"), true, {QStringLiteral("deeper.txt"), QStringLiteral("notes.txt"), QStringLiteral("one.vbs")}},
+        {QStringLiteral("*.vbs"), true, {QStringLiteral(".hidden.vbs"), QStringLiteral("deep.vbs"), QStringLiteral("one.vbs"), QStringLiteral("Two.VBS")}},
+    };
+    Main();
+    for (const Case& c : cases)
+        EXPECT_EQ(Search(c.filter, c.subfolders), c.expected) << c.filter.toStdString() << " " << c.subfolders;
+
+    QTreeWidgetItem* deep = Item(QStringLiteral("deep.vbs"));
+    ASSERT_NE(deep, nullptr);
+    EXPECT_EQ(deep->data(0, Qt::UserRole).toString(), m_base + QStringLiteral("/sub"));
+    EXPECT_EQ(deep->text(2), m_base + QStringLiteral("/sub"));
+    EXPECT_FALSE(deep->text(1).isEmpty());
+    EXPECT_EQ(m_main->sbStatusBarPanel1->text(), QString());
+    EXPECT_EQ(m_main->findChild<QWidget*>(QStringLiteral("frmCancelSearch")), nullptr);
+}
+
+TEST_F(MainWindowTest, CancellingASearchKeepsWhatWasFoundAndTheNextStartsAfresh)
+{
+    Main();
+    // The user presses "Cancel Search" as soon as its window shows.
+    struct PressCancel : QObject {
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::Show && watched->objectName() == QLatin1String("frmCancelSearch"))
+                static_cast<QWidget*>(watched)->findChild<QPushButton*>(QStringLiteral("cmdCancelSearch"))->click();
+            return false;
+        }
+    } pressCancel;
+    qApp->installEventFilter(&pressCancel);
+    EXPECT_TRUE(Search(QStringLiteral("[All Files]"), true).isEmpty());
+    qApp->removeEventFilter(&pressCancel);
+    EXPECT_TRUE(m_main->lvwFiles->isVisible());
+
+    EXPECT_EQ(Search(QStringLiteral("*.txt"), true).size(), 2);
+}
+
+TEST_F(MainWindowTest, TheOutputEntryHandsExactlyTheTickedFilesToTheRun)
+{
+    Main();
+    Search(QStringLiteral("*.*"), true);
+    m_main->tbMiniToolbar_ButtonClick(QStringLiteral("selectall"));
+    Item(QStringLiteral("notes.txt"))->setCheckState(0, Qt::Unchecked);
+    Item(QStringLiteral(".hidden.vbs"))->setCheckState(0, Qt::Unchecked);
+    Item(QStringLiteral("deeper.txt"))->setCheckState(0, Qt::Unchecked);
+
+    const OutputItemList items = m_main->FileItems();
+    QStringList ticked;
+    for (const OutputItem& item : items)
+        if (item.Checked)
+            ticked << item.FolderPath + QLatin1Char('/') + item.FileName;
+    EXPECT_EQ(ticked, (QStringList{m_base + QStringLiteral("/sub/deep.vbs"), m_base + QStringLiteral("/one.vbs"), m_base + QStringLiteral("/Two.VBS")}));
+
+    m_main->tbMain_ButtonClick(QStringLiteral("PREVIEW"));
+    const QString text = PreviewedText();
+    for (const char* shown : {"one_marker", "two_marker", "deep_marker"})
+        EXPECT_TRUE(text.contains(QLatin1String(shown))) << shown;
+    for (const char* left : {"notes_marker", "hidden_marker", "deeper_marker"})
+        EXPECT_FALSE(text.contains(QLatin1String(left))) << left;
+    EXPECT_TRUE(m_main->isEnabled());
+    EXPECT_TRUE(FakeUi().CallsOf(QStringLiteral("MsgBox")).isEmpty());
+}
+
+TEST_F(MainWindowTest, NothingTickedRunsNothingAndLeavesNoExportTarget)
+{
+    Main();
+    Search(QStringLiteral("*.vbs"), false);
+    m_main->tbMiniToolbar_ButtonClick(QStringLiteral("SelectAll"));
+    m_main->tbMiniToolbar_ButtonClick(QStringLiteral("DeselectAll"));
+    g_sExportFileName = m_base + QStringLiteral("/out.pdf");
+
+    basMain::PreviewObjects(true);
+
+    const auto boxes = FakeUi().CallsOf(QStringLiteral("MsgBox"));
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes.first().Text, QStringLiteral("No files have been checked for processing"));
+    EXPECT_EQ(boxes.first().Style & 0x70, platform::vbExclamation);
+    EXPECT_EQ(boxes.first().Title, QStringLiteral("Quillery"));
+    EXPECT_TRUE(g_sExportFileName.isEmpty());
+    EXPECT_EQ(frmPreview::Instance().vsPrinter->PageCount(), 0);
+    EXPECT_TRUE(m_main->isEnabled());
+    EXPECT_TRUE(frmPreview::Instance().cmdPrint->isEnabled());
+    EXPECT_FALSE(QFile::exists(m_base + QStringLiteral("/out.pdf")));
+}
+
+TEST_F(MainWindowTest, ThePreviewPanelShowsTheFileInTheChosenFormat)
+{
+    g_Options.SourceFontBold = false;
+    frmMain& main = Main();
+    QByteArray big;
+    while (big.size() < 70000)
+        big += "abcdefghij";
+    Write(QStringLiteral("big.vbs"), big);
+    Search(QStringLiteral("big.vbs"), false);
+    main.ShowSourcePreview(Item(QStringLiteral("big.vbs")));
+    EXPECT_EQ(main.lblFileName->text(), m_base + QStringLiteral("/big.vbs"));
+    EXPECT_EQ(main.rtfSource->toPlainText().size(), big.size());
+
+    main.tbSource_ButtonClick(QStringLiteral("bold"));
+    EXPECT_TRUE(g_Options.SourceFontBold);
+    const auto weightAt = [&](int position) {
+        QTextCursor cursor(main.rtfSource->document());
+        cursor.setPosition(position);
+        return cursor.charFormat().fontWeight();
+    };
+    EXPECT_EQ(weightAt(64999), QFont::Bold);
+    EXPECT_NE(weightAt(69000), QFont::Bold);
+    main.tbSource_ButtonClick(QStringLiteral("Bold"));
+    EXPECT_FALSE(g_Options.SourceFontBold);
+    EXPECT_FALSE(main.tbSource->findChild<QAction*>(QStringLiteral("Bold"))->isChecked());
+    EXPECT_NE(weightAt(100), QFont::Bold);
+}
+
+TEST_F(MainWindowTest, HugeBinaryAndVanishedFilesDoNotUpsetThePreviewPanel)
+{
+    frmMain& main = Main();
+    QByteArray binary(3 * 1024 * 1024, '\0');
+    for (int i = 0; i < binary.size(); i += 7)
+        binary[i] = char(i % 251);
+    Write(QStringLiteral("blob.bin"), binary);
+    Search(QStringLiteral("*.*"), false);
+    main.ShowSourcePreview(Item(QStringLiteral("blob.bin")));
+    EXPECT_EQ(main.lblFileName->text(), m_base + QStringLiteral("/blob.bin"));
+    EXPECT_FALSE(main.rtfSource->toPlainText().isEmpty());
+    EXPECT_LE(main.rtfSource->toPlainText().size(), 1024 * 1024);
+
+    main.ShowSourcePreview(Item(QStringLiteral("one.vbs")));
+    ASSERT_TRUE(QFile::remove(m_base + QStringLiteral("/notes.txt")));
+    main.ShowSourcePreview(Item(QStringLiteral("notes.txt")));
+    EXPECT_EQ(main.lblFileName->text(), m_base + QStringLiteral("/notes.txt"));
+    EXPECT_EQ(main.rtfSource->toPlainText(), QStringLiteral("one_marker = 1\n"));
+}
+
+TEST_F(MainWindowTest, TheHomeFolderBoxChecksWhatIsTyped)
+{
+    frmMain& main = Main();
+    Search(QStringLiteral("*.*"), false);
+    main.txtHomeDirectory->setCurrentText(m_base + QStringLiteral("/nowhere"));
+    main.txtHomeDirectory_LostFocus();
+    ASSERT_EQ(FakeUi().MessagesShown(), QStringList{QLatin1Char('\'') + m_base + QStringLiteral("/nowhere' is not a valid folder")});
+    EXPECT_EQ(g_Options.CurrentHomeSite, m_base);
+    EXPECT_GT(main.lvwFiles->topLevelItemCount(), 0);
+
+    main.txtHomeDirectory->setCurrentText(m_base + QStringLiteral("/sub"));
+    main.txtHomeDirectory_LostFocus();
+    EXPECT_EQ(main.txtHomeDirectory->currentText(), m_base + QStringLiteral("/sub/"));
+    EXPECT_EQ(g_Options.CurrentHomeSite, m_base + QStringLiteral("/sub/"));
+    EXPECT_EQ(main.lvwFiles->topLevelItemCount(), 0);
+    // The old folder's node is gone with the old tree: Apply lists nothing.
+    main.cmdApply_Click();
+    EXPECT_EQ(main.lvwFiles->topLevelItemCount(), 0);
+}
+
+} // namespace
