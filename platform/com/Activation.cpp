@@ -1,10 +1,10 @@
 #include "platform/com/Activation.h"
 
 #include "platform/registry/Registry.h"
+#include "platform/vb/CoarseClock.h"
 
 #include <QDir>
 #include <QFile>
-#include <chrono>
 #include <dlfcn.h>
 #include <map>
 
@@ -19,14 +19,14 @@ struct CachedClass {
     QString LibraryPath;
     ComPtr<IClassFactory> Factory;
     quint64 CheckedAtChange = 0; // the registry's change count when the path was last looked up
-    std::chrono::steady_clock::time_point CheckedAt;
+    CoarseClock::time_point CheckedAt;
 };
 
 // Traced procedures create a tracer per call, so a class's registration is looked up again only after the
 // registry changed in this process, or after this long for a change made by another process.
 constexpr auto kRegistrationRecheck = std::chrono::milliseconds(250);
 
-bool StillCurrent(const CachedClass& cached, std::chrono::steady_clock::time_point now)
+bool StillCurrent(const CachedClass& cached, CoarseClock::time_point now)
 {
     return cached.CheckedAtChange == RegistryChangeCount() && now - cached.CheckedAt < kRegistrationRecheck;
 }
@@ -131,7 +131,7 @@ HRESULT CoGetClassObject(const CLSID& clsid, const IID& iid, void** object) noex
         return E_POINTER;
     *object = nullptr;
     try {
-        const auto now = std::chrono::steady_clock::now();
+        const auto now = CoarseClock::now();
         auto cached = ClassCache().find(clsid);
         if (cached != ClassCache().end() && StillCurrent(cached->second, now))
             return cached->second.Factory->QueryInterface(iid, object);

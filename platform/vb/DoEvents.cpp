@@ -1,15 +1,15 @@
 #include "DoEvents.h"
 
+#include "CoarseClock.h"
+
 #include <QCoreApplication>
-#include <chrono>
 
 namespace platform {
 
 void DoEvents()
 {
-    using Clock = std::chrono::steady_clock;
-    static Clock::time_point last;
-    const Clock::time_point now = Clock::now();
+    static CoarseClock::time_point last;
+    const CoarseClock::time_point now = CoarseClock::now();
     if (now - last < std::chrono::milliseconds(20))
         return;
     last = now;

@@ -3,7 +3,7 @@
 namespace platform {
 
 // Lets pending window messages be processed. Cheap enough to call per token: it only reads a
-// monotonic clock unless ~20 ms have passed since the last time it really processed events.
+// coarse monotonic clock unless ~20 ms have passed since the last time it really processed events.
 void DoEvents();
 
 } // namespace platform
