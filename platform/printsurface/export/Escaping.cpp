@@ -10,6 +10,12 @@ QString RtfEscaped(QStringView text)
 {
     QString out;
     out.reserve(text.size() + text.size() / 8);
+    AppendRtfEscaped(out, text);
+    return out;
+}
+
+void AppendRtfEscaped(QString& out, QStringView text)
+{
     for (const QChar c : text) {
         const char16_t u = c.unicode();
         if (u == u'\\' || u == u'{' || u == u'}') {
@@ -27,7 +33,6 @@ QString RtfEscaped(QStringView text)
             out += QStringLiteral("\\u%1?").arg(qint16(u));
         }
     }
-    return out;
 }
 
 QString HtmlEscaped(QStringView text)

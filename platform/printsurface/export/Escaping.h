@@ -1,5 +1,6 @@
 #pragma once
-// The escaping every exporter applies to document text before it enters a file.
+// The escaping every exporter applies to document text before it enters a file. The Append forms let
+// an exporter build a page at a time without a string per run.
 
 #include <QString>
 #include <QStringView>
@@ -9,11 +10,13 @@ namespace platform::exports {
 // "\", "{" and "}" escaped, tabs and line breaks as control words, every non-ASCII character as \uN?
 // (N the signed 16-bit code unit, "?" its fallback); other control characters are dropped.
 QString RtfEscaped(QStringView text);
+// The same, appended to out.
+void AppendRtfEscaped(QString& out, QStringView text);
 
 // Safe as element text and as a single- or double-quoted attribute value; control characters other
 // than tab and line ends, which HTML forbids, are dropped.
 QString HtmlEscaped(QStringView text);
-// The same, appended to out: exporters build a page at a time without a string per run.
+// The same, appended to out.
 void AppendHtmlEscaped(QString& out, QStringView text);
 
 // A file name as a relative link: everything but unreserved characters percent-encoded (UTF-8).

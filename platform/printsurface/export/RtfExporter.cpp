@@ -100,19 +100,26 @@ int RtfExporter::ColorIndex(quint32 color)
     return int(m_colors.size());
 }
 
-QString RtfExporter::RunMarkup(const PrintSurface& surface, int styleIndex, const QString& text)
+void RtfExporter::AppendRun(QString& out, const Document& document, int styleIndex, const QString& text)
 {
-    const RunStyle& style = surface.GetDocument().Styles.at(size_t(styleIndex));
-    QString rtf = u"{\\f"_s + QString::number(FontIndex(style.FontName)) + u"\\fs"_s
-        + QString::number(qRound(style.FontSize * 2));
-    if (style.Bold)
-        rtf += u"\\b"_s;
-    if (style.Italic)
-        rtf += u"\\i"_s;
-    if (style.Underline)
-        rtf += u"\\ul"_s;
-    rtf += u"\\cf"_s + QString::number(ColorIndex(QColorToOle(OleToQColor(style.Color))));
-    return rtf + u' ' + RtfEscaped(text) + u'}';
+    if (m_runOpen.size() <= size_t(styleIndex))
+        m_runOpen.resize(size_t(styleIndex) + 1);
+    QString& open = m_runOpen[size_t(styleIndex)];
+    if (open.isEmpty()) {
+        const RunStyle& style = document.Styles.at(size_t(styleIndex));
+        open = u"{\\f"_s + QString::number(FontIndex(style.FontName)) + u"\\fs"_s
+            + QString::number(qRound(style.FontSize * 2));
+        if (style.Bold)
+            open += u"\\b"_s;
+        if (style.Italic)
+            open += u"\\i"_s;
+        if (style.Underline)
+            open += u"\\ul"_s;
+        open += u"\\cf"_s + QString::number(ColorIndex(QColorToOle(OleToQColor(style.Color)))) + u' ';
+    }
+    out += open;
+    AppendRtfEscaped(out, text);
+    out += u'}';
 }
 
 void RtfExporter::PageCompleted(const PrintSurface& surface, int pageNumber)
@@ -165,9 +172,10 @@ void RtfExporter::PageCompleted(const PrintSurface& surface, int pageNumber)
         for (size_t i = 0; i < line.Runs.size(); ++i) {
             if (i > 0 && line.GapBefore(i) > kTouchingTwips)
                 paragraph += u"\\tab "_s;
-            paragraph += RunMarkup(surface, line.Runs[i]->Style, line.Runs[i]->Text);
+            AppendRun(paragraph, document, line.Runs[i]->Style, line.Runs[i]->Text);
         }
-        m_body += (paragraph + u"\\par\n"_s).toLatin1();
+        paragraph += u"\\par\n"_s;
+        m_body += paragraph.toLatin1();
         lineEnd = line.Top + line.Height;
     }
 }
