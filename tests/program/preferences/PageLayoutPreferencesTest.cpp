@@ -1,0 +1,390 @@
+// The page layout preferences window: loading from g_Options, the printer-dependent lists, each edit
+// written into g_Options at once with or without a fresh sample, the margin conversion, the file
+// pickers, OK and Cancel.
+
+#include "PreferenceFixture.h"
+
+#include "program/preferences/FontControls.h"
+#include "program/preferences/frmPageLayoutPreferences.h"
+
+#include "platform/widgets/ColorPicker.h"
+#include "platform/widgets/NumericEdit.h"
+#include "platform/widgets/TabDialog.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolBar>
+
+namespace preferences_test {
+namespace {
+
+using testing_support::FakeUi;
+
+class PageLayoutPreferencesTest : public PreferenceTest {
+protected:
+    void TearDown() override
+    {
+        if (frmPageLayoutPreferences::IsLoaded())
+            delete &frmPageLayoutPreferences::Instance();
+        PreferenceTest::TearDown();
+    }
+
+    // Loaded and activated once, as the first showing does; renders counted from then on.
+    frmPageLayoutPreferences& OpenDialog()
+    {
+        auto& dialog = frmPageLayoutPreferences::Instance();
+        Activate(dialog);
+        QObject::connect(dialog.Vp, &platform::PrintSurface::NewPageEvent, &dialog, [this, &dialog] {
+            if (dialog.Vp->CurrentPage() == 1)
+                ++m_renders;
+        });
+        m_renders = 0;
+        return dialog;
+    }
+
+    template <class T>
+    T& Find(const char* name) { return Control<T>(frmPageLayoutPreferences::Instance(), name); }
+    platform::DoubleSingleEdit& Numeric(const char* name) { return Find<platform::DoubleSingleEdit>(name); }
+
+    static void Select(QComboBox& list, const QString& text)
+    {
+        const int index = list.findText(text);
+        ASSERT_GE(index, 0) << text.toStdString();
+        list.setCurrentIndex(index);
+    }
+
+    QString StoredSettings() const
+    {
+        QString text;
+        for (const char* root : {"HKEY_CURRENT_USER", "HKEY_LOCAL_MACHINE"}) {
+            QFile file(RootFile(QString::fromLatin1(root)));
+            if (file.open(QIODevice::ReadOnly))
+                text += QString::fromUtf8(file.readAll());
+        }
+        return text;
+    }
+
+    static std::shared_ptr<clsHeaderCode> Codes(const char* key) { return g_Options.HeaderCodes.Item(QString::fromLatin1(key)); }
+    static std::shared_ptr<clsFont> PageHeaders() { return g_Options.Fonts.Item(QStringLiteral("Page Headers")); }
+};
+
+TEST_F(PageLayoutPreferencesTest, LoadingShowsTheSettingsWithoutChangingThemAndTheActivationRendersTheSample)
+{
+    g_Options.Columns = 2;
+    g_Options.PageBorder = 3;
+    g_Options.ScaleOutput = 80;
+    g_Options.PrintQuality = -1;
+    g_Options.LineSpacing = 3;
+    g_Options.PageOrientation = 1;
+    g_Options.Duplex = 2;
+    g_Options.MeasuringSystem = QStringLiteral("cm");
+    g_Options.MarginTop = 1.5;
+    g_Options.MarginBottom = 2;
+    g_Options.MarginLeft = 0.25;
+    g_Options.MarginRight = 3;
+    g_Options.WatermarkBitmapFile = QStringLiteral(" /pictures/mark.gif");
+    g_Options.CoverSheetFileName = QStringLiteral("/docs/cover.rtf");
+    Codes("Header Codes")->Left = QStringLiteral("Listing of {Filename} ");
+    Codes("Footer Codes")->Right = QStringLiteral("{Page Number}");
+    PageHeaders()->Size = 14;
+    const clsOptions before = g_Options;
+
+    auto& dialog = OpenDialog();
+    EXPECT_EQ(Numeric("txtcolumns").Text(), QStringLiteral("2"));
+    EXPECT_EQ(Find<QComboBox>("cmbBorders").currentText(), QStringLiteral("Top & Bottom"));
+    EXPECT_EQ(Numeric("txtScaleOutput").Text(), QStringLiteral("80"));
+    EXPECT_TRUE(Find<QRadioButton>("optPrintQuality_1").isChecked());
+    EXPECT_TRUE(Find<QRadioButton>("optLineSpacing_3").isChecked());
+    EXPECT_TRUE(Find<QRadioButton>("optOrientation_1").isChecked());
+    EXPECT_TRUE(Find<QRadioButton>("optDuplex_2").isChecked());
+    EXPECT_EQ(Find<QComboBox>("cboMeasuringSystem").currentText(), QStringLiteral("Centimeters"));
+    EXPECT_EQ(Numeric("txtMargins_0").Text(), QStringLiteral("1.5"));
+    EXPECT_EQ(Numeric("txtMargins_1").Text(), QStringLiteral("2"));
+    EXPECT_EQ(Numeric("txtMargins_2").Text(), QStringLiteral("0.25"));
+    EXPECT_EQ(Numeric("txtMargins_3").Text(), QStringLiteral("3"));
+    EXPECT_EQ(Find<QLineEdit>("txtWatermarkBitmapFile").text(), QStringLiteral(" /pictures/mark.gif"));
+    EXPECT_EQ(Find<QLineEdit>("txtCoversheetFileName").text(), QStringLiteral("/docs/cover.rtf"));
+    EXPECT_EQ(Find<QComboBox>("cmbHeaderLeft").currentText(), QStringLiteral("Listing of {Filename} "));
+    EXPECT_EQ(Find<QComboBox>("cmbFooterRight").currentText(), QStringLiteral("{Page Number}"));
+    EXPECT_EQ(Find<QComboBox>("cboFontSize").currentText(), QStringLiteral("14"));
+    EXPECT_EQ(dialog.Vp->Device(), Find<QComboBox>("cmbDevice").currentText().isEmpty() ? dialog.Vp->Device()
+                                                                                          : Find<QComboBox>("cmbDevice").currentText());
+
+    EXPECT_EQ(g_Options.PaperSize, before.PaperSize);
+    EXPECT_EQ(g_Options.PaperBin, before.PaperBin);
+    EXPECT_EQ(g_Options.PageOrientation, 1);
+    EXPECT_EQ(g_Options.Duplex, 2);
+    EXPECT_EQ(g_Options.MarginLeft, 0.25);
+    EXPECT_EQ(g_Options.WatermarkBitmapFile, QStringLiteral(" /pictures/mark.gif"));
+
+    EXPECT_EQ(g_vsPrinter, dialog.Vp);
+    EXPECT_EQ(dialog.Vp->DocumentState(), platform::docEnded);
+    EXPECT_TRUE(dialog.windowTitle().endsWith(QStringLiteral(" - Page Layout Preferences")));
+    EXPECT_EQ(Find<platform::TabDialog>("tbMain").Tab(), 0);
+    EXPECT_TRUE(Reports().isEmpty()) << Reports().join('\n').toStdString();
+}
+
+TEST_F(PageLayoutPreferencesTest, StoredValuesOutsideTheirRangeShowTheDefaultChoice)
+{
+    struct Case {
+        qint32 Quality, Spacing, Orientation, Duplex;
+    };
+    for (const Case& values : {Case{0, 0, 2, 0}, Case{3, 5, -1, 4}, Case{-5, -1, 7, -2}}) {
+        g_Options.PrintQuality = values.Quality;
+        g_Options.LineSpacing = values.Spacing;
+        g_Options.PageOrientation = values.Orientation;
+        g_Options.Duplex = values.Duplex;
+        g_Options.PageBorder = 8;
+        OpenDialog();
+        EXPECT_TRUE(Find<QRadioButton>("optPrintQuality_4").isChecked());
+        EXPECT_TRUE(Find<QRadioButton>("optLineSpacing_1").isChecked());
+        EXPECT_TRUE(Find<QRadioButton>("optOrientation_0").isChecked());
+        EXPECT_TRUE(Find<QRadioButton>("optDuplex_3").isChecked());
+        EXPECT_EQ(Find<QComboBox>("cmbBorders").currentIndex(), -1);
+        EXPECT_EQ(g_Options.PrintQuality, values.Quality);
+        EXPECT_EQ(g_Options.Duplex, values.Duplex);
+        delete &frmPageLayoutPreferences::Instance();
+    }
+}
+
+TEST_F(PageLayoutPreferencesTest, PaperSizesInCodeOrderWithoutNamelessCodesAndBinsSortedUpToCodeTwelve)
+{
+    auto& dialog = OpenDialog();
+    const auto& sizes = Find<QComboBox>("cmbPaperSizes");
+    ASSERT_GT(sizes.count(), 0);
+    int previous = 0;
+    for (int index = 0; index < sizes.count(); ++index) {
+        const int code = sizes.itemData(index).toInt();
+        EXPECT_GT(code, previous);
+        EXPECT_NE(code, 48);
+        EXPECT_NE(code, 49);
+        EXPECT_TRUE(dialog.Vp->PaperSizes(code));
+        previous = code;
+    }
+    if (dialog.Vp->PaperSizes(256)) {
+        EXPECT_EQ(sizes.itemText(sizes.count() - 1), QStringLiteral("Custom"));
+    }
+    EXPECT_EQ(sizes.currentData().toInt(), dialog.Vp->PaperSize());
+    if (dialog.Vp->PaperSizes(9)) {
+        EXPECT_GE(sizes.findText(QStringLiteral("A4 210 x 297 mm")), 0);
+    }
+
+    const auto& bins = Find<QComboBox>("cmbPaperBins");
+    for (int index = 0; index < bins.count(); ++index) {
+        EXPECT_LE(bins.itemData(index).toInt(), 12);
+        if (index > 0) {
+            EXPECT_LE(bins.itemText(index - 1).compare(bins.itemText(index), Qt::CaseInsensitive), 0);
+        }
+    }
+    const bool binOffered = bins.findData(dialog.Vp->PaperBin()) >= 0;
+    EXPECT_EQ(bins.isEnabled(), binOffered);
+    if (!binOffered) {
+        EXPECT_EQ(bins.currentText(), QStringLiteral("(None)"));
+    }
+}
+
+TEST_F(PageLayoutPreferencesTest, EachEditIsStoredAtOnceAndRedrawsTheSampleUnlessItIsAFileNameBinOrScaling)
+{
+    auto& dialog = OpenDialog();
+    struct Edit {
+        const char* What;
+        std::function<void()> Do;
+        std::function<bool()> Stored;
+        int Renders;
+    };
+    const Edit edits[] = {
+        {"border", [&] { Select(Find<QComboBox>("cmbBorders"), QStringLiteral("Box Around")); },
+         [] { return g_Options.PageBorder == 4; }, 1},
+        {"orientation", [&] { Find<QRadioButton>("optOrientation_1").click(); },
+         [&] { return g_Options.PageOrientation == 1 && Find<QLabel>("imgOrientation_2").isVisibleTo(&dialog)
+                      && !Find<QLabel>("imgOrientation_1").isVisibleTo(&dialog); }, 1},
+        {"draft", [&] { Find<QRadioButton>("optPrintQuality_1").click(); }, [] { return g_Options.PrintQuality == -1; }, 1},
+        {"high", [&] { Find<QRadioButton>("optPrintQuality_4").click(); }, [] { return g_Options.PrintQuality == -4; }, 1},
+        {"spacing", [&] { Find<QRadioButton>("optLineSpacing_4").click(); }, [] { return g_Options.LineSpacing == 4; }, 1},
+        {"header typed", [&] { Find<QComboBox>("cmbHeaderCentre").setEditText(QStringLiteral("  Draft {Date} ")); },
+         [] { return Codes("Header Codes")->Centre == QStringLiteral("  Draft {Date} "); }, 1},
+        {"footer chosen", [&] {
+             auto& box = Find<QComboBox>("cmbFooterLeft");
+             const int index = box.findText(QStringLiteral("{Time}"));
+             box.setCurrentIndex(index);
+             emit box.activated(index);
+         },
+         [] { return Codes("Footer Codes")->Left == QStringLiteral("{Time}"); }, 2},
+        {"font size", [&] { Select(Find<QComboBox>("cboFontSize"), QStringLiteral("24")); },
+         [] { return PageHeaders()->Size == 24; }, 1},
+        {"bold", [&] { preferences::FormatButton(Find<QToolBar>("tbrFormat"), QStringLiteral("Bold"))->trigger(); },
+         [&, bold = PageHeaders()->Bold] { return PageHeaders()->Bold != bold; }, 1},
+        {"monochrome", [&] { Find<QCheckBox>("chkMonochromePrinting").click(); }, [] { return g_Options.ColorMode == 1; }, 1},
+        {"colour", [&] { Find<QCheckBox>("chkMonochromePrinting").click(); }, [] { return g_Options.ColorMode == 2; }, 1},
+        {"scaling", [&] { Numeric("txtScaleOutput").SetText(QStringLiteral("120")); }, [] { return g_Options.ScaleOutput == 120; }, 0},
+        {"watermark", [&] { Find<QLineEdit>("txtWatermarkBitmapFile").setText(QStringLiteral(" mark.bmp ")); },
+         [] { return g_Options.WatermarkBitmapFile == QStringLiteral(" mark.bmp "); }, 0},
+        {"cover sheet", [&] { Find<QLineEdit>("txtCoversheetFileName").setText(QStringLiteral("  cover.txt ")); },
+         [] { return g_Options.CoverSheetFileName == QStringLiteral("cover.txt"); }, 0},
+    };
+    for (const Edit& edit : edits) {
+        m_renders = 0;
+        edit.Do();
+        EXPECT_TRUE(edit.Stored()) << edit.What;
+        EXPECT_EQ(m_renders, edit.Renders) << edit.What;
+    }
+    auto& bins = Find<QComboBox>("cmbPaperBins");
+    if (bins.count() > 1) {
+        m_renders = 0;
+        bins.setCurrentIndex(bins.currentIndex() == 0 ? 1 : 0);
+        EXPECT_EQ(g_Options.PaperBin, bins.currentData().toInt());
+        EXPECT_EQ(m_renders, 0);
+    }
+    EXPECT_TRUE(Reports().isEmpty()) << Reports().join('\n').toStdString();
+}
+
+TEST_F(PageLayoutPreferencesTest, AMarginIsStoredAsTypedAndRedrawnWhenTheFieldLosesTheFocus)
+{
+    OpenDialog();
+    auto& top = Numeric("txtMargins_0");
+    top.SetText(QStringLiteral("0.75"));
+    EXPECT_EQ(g_Options.MarginTop, 0.75);
+    EXPECT_EQ(m_renders, 0);
+    emit top.LostFocus();
+    EXPECT_EQ(m_renders, 1);
+    emit top.LostFocus();
+    EXPECT_EQ(m_renders, 1);
+
+    top.SetText(QStringLiteral("abc"));
+    EXPECT_EQ(g_Options.MarginTop, 0.75);
+    bool cancel = false;
+    emit top.Validate(cancel);
+    EXPECT_TRUE(cancel);
+    EXPECT_EQ(FakeUi().CallsOf(QStringLiteral("Beep")).size(), 1);
+}
+
+TEST_F(PageLayoutPreferencesTest, ColumnsStepWithinTheirBoundsAndStopAtTheMaximumWithABeep)
+{
+    g_Options.Columns = 2;
+    OpenDialog();
+    auto& columns = Numeric("txtcolumns");
+    emit columns.ButtonHit(platform::NumericEdit::SpinUp, 0);
+    EXPECT_EQ(columns.Text(), QStringLiteral("3"));
+    EXPECT_EQ(g_Options.Columns, 3);
+    EXPECT_EQ(m_renders, 1);
+    emit columns.ButtonHit(platform::NumericEdit::SpinUp, 0);
+    EXPECT_EQ(columns.Text(), QStringLiteral("3"));
+    EXPECT_EQ(g_Options.Columns, 3);
+    EXPECT_EQ(m_renders, 1);
+    EXPECT_EQ(FakeUi().CallsOf(QStringLiteral("Beep")).size(), 1);
+}
+
+TEST_F(PageLayoutPreferencesTest, ChangingTheUnitConvertsTheMarginsAndTheirMaximum)
+{
+    g_Options.MeasuringSystem = QStringLiteral("in");
+    g_Options.MarginTop = 1;
+    g_Options.MarginBottom = 0.5;
+    g_Options.MarginLeft = 2;
+    g_Options.MarginRight = 0;
+    OpenDialog();
+    auto& unit = Find<QComboBox>("cboMeasuringSystem");
+    Select(unit, QStringLiteral("Inches"));
+    EXPECT_EQ(m_renders, 0);
+
+    Select(unit, QStringLiteral("Centimeters"));
+    EXPECT_EQ(g_Options.MeasuringSystem, QStringLiteral("cm"));
+    EXPECT_DOUBLE_EQ(g_Options.MarginTop, 2.54);
+    EXPECT_DOUBLE_EQ(g_Options.MarginBottom, 1.27);
+    EXPECT_DOUBLE_EQ(g_Options.MarginLeft, 5.08);
+    EXPECT_DOUBLE_EQ(g_Options.MarginRight, 0);
+    EXPECT_EQ(Numeric("txtMargins_0").Max(), QStringLiteral("12.7"));
+    EXPECT_EQ(m_renders, 1);
+
+    Select(unit, QStringLiteral("Inches"));
+    EXPECT_EQ(g_Options.MeasuringSystem, QStringLiteral("in"));
+    EXPECT_NEAR(g_Options.MarginTop, 1.00076, 1e-9);
+    EXPECT_EQ(Numeric("txtMargins_3").Max(), QStringLiteral("5"));
+    EXPECT_EQ(m_renders, 2);
+}
+
+TEST_F(PageLayoutPreferencesTest, AMarginFieldWithoutANumberConvertsTheMarginItLastStored)
+{
+    g_Options.MeasuringSystem = QStringLiteral("in");
+    g_Options.MarginLeft = 1;
+    OpenDialog();
+    Numeric("txtMargins_2").SetText(QStringLiteral("x"));
+    Select(Find<QComboBox>("cboMeasuringSystem"), QStringLiteral("Centimeters"));
+    EXPECT_DOUBLE_EQ(g_Options.MarginLeft, 2.54);
+    EXPECT_EQ(Numeric("txtMargins_2").Text(), QStringLiteral("2.54"));
+}
+
+TEST_F(PageLayoutPreferencesTest, ChoosingTheDuplexModeTheSurfaceHasStoresNothing)
+{
+    auto& dialog = OpenDialog();
+    g_Options.Duplex = 3;
+    dialog.Vp->SetDuplex(1);
+    Find<QRadioButton>("optDuplex_1").click();
+    EXPECT_EQ(g_Options.Duplex, 3);
+    EXPECT_EQ(m_renders, 0);
+}
+
+TEST_F(PageLayoutPreferencesTest, FilePickersStoreTheChosenPathAndACancelEmptiesTheName)
+{
+    OpenDialog();
+    platform::FileDialogResult chosen;
+    chosen.Accepted = true;
+    chosen.FileName = QStringLiteral("/pictures/mark.gif");
+    FakeUi().FileDialogReplies << chosen;
+    Find<QPushButton>("cmdWatermarkBitmapFile").click();
+    ASSERT_EQ(FakeUi().FileDialogRequests.size(), 1);
+    EXPECT_EQ(FakeUi().FileDialogRequests[0].FilterIndex, 2);
+    EXPECT_TRUE(FakeUi().FileDialogRequests[0].Filter.contains(QStringLiteral("*.gif")));
+    EXPECT_EQ(g_Options.WatermarkBitmapFile, QStringLiteral("/pictures/mark.gif"));
+    EXPECT_EQ(Find<QLineEdit>("txtWatermarkBitmapFile").text(), QStringLiteral("/pictures/mark.gif"));
+
+    chosen.FileName = QStringLiteral("/docs/cover.rtf");
+    FakeUi().FileDialogReplies << chosen;
+    Find<QPushButton>("cmdCoversheetFileName").click();
+    EXPECT_TRUE(FakeUi().FileDialogRequests[1].Filter.contains(QStringLiteral("*.rtf")));
+    EXPECT_EQ(g_Options.CoverSheetFileName, QStringLiteral("/docs/cover.rtf"));
+    EXPECT_EQ(m_renders, 0);
+
+    Find<QPushButton>("cmdWatermarkBitmapFile").click();
+    Find<QPushButton>("cmdCoversheetFileName").click();
+    EXPECT_EQ(g_Options.WatermarkBitmapFile, QString());
+    EXPECT_EQ(Find<QLineEdit>("txtWatermarkBitmapFile").text(), QString());
+    EXPECT_EQ(g_Options.CoverSheetFileName, QString());
+    EXPECT_EQ(Find<QLineEdit>("txtCoversheetFileName").text(), QString());
+}
+
+TEST_F(PageLayoutPreferencesTest, OkSavesEverySettingAndHidesCancelHidesKeepingTheEdits)
+{
+    auto& dialog = OpenDialog();
+    dialog.Display();
+    Select(Find<QComboBox>("cmbBorders"), QStringLiteral("All"));
+    Find<QPushButton>("cmdCancel").click();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(g_Options.PageBorder, 7);
+    EXPECT_FALSE(StoredSettings().contains(QStringLiteral("\"Page Border\"=\"7\"")));
+
+    dialog.Display();
+    Find<QPushButton>("cmdOk").click();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_TRUE(StoredSettings().contains(QStringLiteral("\"Page Border\"=\"7\""))) << StoredSettings().toStdString();
+    EXPECT_EQ(Find<QComboBox>("cmbBorders").currentIndex(), 7);
+}
+
+TEST_F(PageLayoutPreferencesTest, EachPageOrdersItsControlsAndTheCommonOnesFollow)
+{
+    OpenDialog();
+    auto& tabs = Find<platform::TabDialog>("tbMain");
+    tabs.SetTab(3);
+    EXPECT_EQ(Find<QLineEdit>("txtWatermarkBitmapFile").property("TabIndex").toInt(), 0);
+    EXPECT_EQ(Find<QPushButton>("cmdCoversheetFileName").property("TabIndex").toInt(), 3);
+    EXPECT_EQ(Find<QComboBox>("cmbDevice").property("TabIndex").toInt(), 4);
+    EXPECT_EQ(Find<QPushButton>("cmdCancel").property("TabIndex").toInt(), 7);
+}
+
+} // namespace
+} // namespace preferences_test
