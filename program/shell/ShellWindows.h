@@ -1,8 +1,7 @@
 #pragma once
-// The windows the main window's commands open but other modules of the program own: the export
-// dialog "frmExport", the about box "frmAbout" and the preference dialogs "frmPageLayoutPreferences"
-// and "frmLanguagePreferences". The program's start-up wires an opener for each; the main window only
-// names the window, so it builds without them.
+// The windows the main window's commands open but other modules of the program own and build on their
+// own time: the export dialog "frmExport" and the page layout dialog "frmPageLayoutPreferences". The
+// program's start-up wires an opener for each; the main window only names the window.
 
 #include <QString>
 #include <functional>

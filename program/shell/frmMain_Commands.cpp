@@ -11,7 +11,9 @@
 #include "program/preview/frmPreview.h"
 #include "program/settings/clsOptions.h"
 #include "platform/widgets/ColorPicker.h"
+#include "program/preferences/frmLanguagePreferences.h"
 #include "program/shell/ShellWindows.h"
+#include "program/shell/frmAbout.h"
 #include "program/shell/Twips.h"
 #include "program/shell/frmMain.h"
 
@@ -187,7 +189,7 @@ void frmMain::mnuFileArray_Click(int Index)
             shellwindows::Open(QStringLiteral("frmPageLayoutPreferences"), nullptr);
             break;
         case 2:
-            shellwindows::Open(QStringLiteral("frmLanguagePreferences"), nullptr);
+            frmLanguagePreferences::Instance().Display();
             break;
         case 9:
             close();
@@ -222,8 +224,10 @@ void frmMain::mnuHelpArray_Click(int Index)
         return;
     }
     if (Index == 9) {
-        Traced(kModule, QStringLiteral("mnuHelpArray_Click"),
-               [&](Tracer&) { shellwindows::Open(QStringLiteral("frmAbout"), this); });
+        Traced(kModule, QStringLiteral("mnuHelpArray_Click"), [&](Tracer&) {
+            frmAbout about(this);
+            basCommonRoutines::ShowForm(about, this, nullptr, QString());
+        });
     }
 }
 

@@ -178,7 +178,7 @@ TEST_F(MainWindowTest, ClosingSavesGeometrySplittersAndHomeFolder)
     main.spltHorizontal_MouseDown(Qt::LeftButton, 0);
     main.spltHorizontal_MouseUp(30 + 1500 - twips::Top(main.spltHorizontal));
     main.resize(twips::ToPixels(10500), twips::ToPixels(7500));
-    main.close();
+    main.mnuFileArray_Click(9);
 
     g_Options = clsOptions();
     g_Options.LoadOptions();
@@ -187,6 +187,15 @@ TEST_F(MainWindowTest, ClosingSavesGeometrySplittersAndHomeFolder)
     EXPECT_EQ(g_Options.MainWindowWidth, 10500);
     EXPECT_EQ(g_Options.MainWindowHeight, 7500);
     EXPECT_EQ(g_Options.CurrentHomeSite, m_base);
+}
+
+TEST_F(MainWindowTest, TheHelpMenuShowsTheAboutBoxOwnedByTheMainWindow)
+{
+    Main().mnuHelpArray_Click(9);
+    Main().mnuHelpArray_Click(7);
+    const auto shown = FakeUi().CallsOf(QStringLiteral("ShowModal"));
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown.first().Text, QStringLiteral("frmAbout"));
 }
 
 TEST_F(MainWindowTest, SplittersStayInsideTheirFrames)
