@@ -1,7 +1,7 @@
 #pragma once
-// The windows the main window's commands open but other modules of the program own and build on their
-// own time: the export dialog "frmExport" and the page layout dialog "frmPageLayoutPreferences". The
-// program's start-up wires an opener for each; the main window only names the window.
+// A window the main window's commands open but another module of the program owns and builds on its
+// own time: the export dialog "frmExport". The program's start-up wires its opener; the main window
+// only names the window.
 
 #include <QString>
 #include <functional>

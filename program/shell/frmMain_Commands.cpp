@@ -12,6 +12,7 @@
 #include "program/settings/clsOptions.h"
 #include "platform/widgets/ColorPicker.h"
 #include "program/preferences/frmLanguagePreferences.h"
+#include "program/preferences/frmPageLayoutPreferences.h"
 #include "program/shell/ShellWindows.h"
 #include "program/shell/frmAbout.h"
 #include "program/shell/Twips.h"
@@ -186,7 +187,7 @@ void frmMain::mnuFileArray_Click(int Index)
     Traced(kModule, QStringLiteral("mnuFileArray_Click"), [&](Tracer&) {
         switch (Index) {
         case 1:
-            shellwindows::Open(QStringLiteral("frmPageLayoutPreferences"), nullptr);
+            frmPageLayoutPreferences::Instance().Display();
             break;
         case 2:
             frmLanguagePreferences::Instance().Display();
