@@ -322,6 +322,34 @@ TEST_F(MainWindowTest, NothingTickedRunsNothingAndLeavesNoExportTarget)
     EXPECT_FALSE(QFile::exists(m_base + QStringLiteral("/out.pdf")));
 }
 
+TEST_F(MainWindowTest, PrintAsksForThePrinterFirstAndRunsOnlyWhenConfirmed)
+{
+    Main();
+    Search(QStringLiteral("*.vbs"), false);
+    g_Options.Device = QStringLiteral("No Such Printer");
+    FakeUi().PrintDialogReplies << [](QPrinter&) { return false; };
+    m_main->mnuOutputArray_Click(2);
+    EXPECT_TRUE(FakeUi().CallsOf(QStringLiteral("MsgBox")).isEmpty());
+    EXPECT_EQ(g_Options.Device, QStringLiteral("No Such Printer"));
+
+    FakeUi().PrintDialogReplies << [](QPrinter&) { return true; };
+    m_main->tbMiniToolbar_ButtonClick(QStringLiteral("print"));
+    EXPECT_EQ(FakeUi().MessagesShown(), QStringList{QStringLiteral("No files have been checked for processing")});
+    EXPECT_EQ(g_Options.Device, g_vsPrinter->Device());
+    EXPECT_EQ(FakeUi().CallsOf(QStringLiteral("PrintDialog")).size(), 2);
+}
+
+TEST_F(MainWindowTest, TheMainToolbarDoesNothingWhileTheWindowLoads)
+{
+    Main();
+    g_bMainFormLoading = true;
+    m_main->tbMain_ButtonClick(QStringLiteral("Preview"));
+    EXPECT_TRUE(FakeUi().CallsOf(QStringLiteral("MsgBox")).isEmpty());
+    g_bMainFormLoading = false;
+    m_main->tbMain_ButtonClick(QStringLiteral("Preview"));
+    EXPECT_EQ(FakeUi().CallsOf(QStringLiteral("MsgBox")).size(), 1);
+}
+
 TEST_F(MainWindowTest, ThePreviewPanelShowsTheFileInTheChosenFormat)
 {
     g_Options.SourceFontBold = false;
