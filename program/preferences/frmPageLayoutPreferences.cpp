@@ -19,6 +19,7 @@
 #include <QPainter>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QSignalBlocker>
 
 namespace {
 
@@ -202,23 +203,31 @@ void frmPageLayoutPreferences::DeviceChanged()
             for (int index = 0; index < Vp->DeviceCount(); ++index)
                 preferences::AddItemSorted(*cmbDevice, Vp->Devices(index));
         }
-        ui->cmbPaperSizes->clear();
-        for (int code = 1; code < int(msPaperNames.size()); ++code) {
-            if (Vp->PaperSizes(code) && !msPaperNames[code].isEmpty())
-                ui->cmbPaperSizes->addItem(msPaperNames[code], code);
+        {
+            // Filling the list selects nothing: only the surface's paper below is a choice.
+            const QSignalBlocker filling(ui->cmbPaperSizes);
+            ui->cmbPaperSizes->clear();
+            for (int code = 1; code < int(msPaperNames.size()); ++code) {
+                if (Vp->PaperSizes(code) && !msPaperNames[code].isEmpty())
+                    ui->cmbPaperSizes->addItem(msPaperNames[code], code);
+            }
+            if (Vp->PaperSizes(kCustomPaper))
+                ui->cmbPaperSizes->addItem(QStringLiteral("Custom"), kCustomPaper);
+            ui->cmbPaperSizes->setCurrentIndex(-1);
         }
-        if (Vp->PaperSizes(kCustomPaper))
-            ui->cmbPaperSizes->addItem(QStringLiteral("Custom"), kCustomPaper);
         ui->cmbPaperSizes->setCurrentIndex(ui->cmbPaperSizes->findData(Vp->PaperSize()));
 
-        ui->cmbPaperBins->clear();
-        for (int code = 1; code <= kLastListedBin; ++code) {
-            if (Vp->PaperBins(code)) {
-                preferences::AddItemSorted(*ui->cmbPaperBins, msBinNames[code]);
-                ui->cmbPaperBins->setItemData(ui->cmbPaperBins->findText(msBinNames[code]), code);
+        {
+            const QSignalBlocker filling(ui->cmbPaperBins);
+            ui->cmbPaperBins->clear();
+            for (int code = 1; code <= kLastListedBin; ++code) {
+                if (Vp->PaperBins(code)) {
+                    preferences::AddItemSorted(*ui->cmbPaperBins, msBinNames[code]);
+                    ui->cmbPaperBins->setItemData(ui->cmbPaperBins->findText(msBinNames[code]), code);
+                }
             }
+            ui->cmbPaperBins->setCurrentIndex(-1);
         }
-        ui->cmbPaperBins->setCurrentIndex(-1);
         ui->cmbPaperBins->setEditText(QStringLiteral("(None)"));
         ui->cmbPaperBins->setEnabled(false);
         const int bin = ui->cmbPaperBins->findData(Vp->PaperBin());

@@ -189,6 +189,26 @@ TEST_F(PageLayoutPreferencesTest, PaperSizesInCodeOrderWithoutNamelessCodesAndBi
     }
 }
 
+TEST_F(PageLayoutPreferencesTest, APrinterChoiceRebuildsThePaperListsStoringOnlyTheSurfacesPaper)
+{
+    auto& dialog = OpenDialog();
+    auto& sizes = Find<QComboBox>("cmbPaperSizes");
+    ASSERT_GT(sizes.count(), 1);
+    const int otherPaper = sizes.itemData(1).toInt();
+    dialog.Vp->SetPaperSize(otherPaper);
+    ASSERT_EQ(dialog.Vp->PaperSize(), otherPaper);
+    g_Options.PaperSize = 0;
+    std::vector<qint32> stored;
+    QObject::connect(&sizes, &QComboBox::currentIndexChanged, &dialog, [&stored] { stored.push_back(g_Options.PaperSize); });
+    auto& printers = Find<QComboBox>("cmbDevice");
+    printers.addItem(QStringLiteral("Sample Printer"));
+    printers.setCurrentIndex(printers.findText(QStringLiteral("Sample Printer")));
+    EXPECT_EQ(g_Options.Device, printers.currentText());
+    EXPECT_EQ(g_Options.PaperSize, otherPaper);
+    EXPECT_EQ(sizes.currentData().toInt(), otherPaper);
+    EXPECT_LE(stored.size(), 1u);
+}
+
 TEST_F(PageLayoutPreferencesTest, EachEditIsStoredAtOnceAndRedrawsTheSampleUnlessItIsAFileNameBinOrScaling)
 {
     auto& dialog = OpenDialog();
