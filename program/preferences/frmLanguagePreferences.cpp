@@ -20,6 +20,8 @@
 #include <QGuiApplication>
 #include <QListWidget>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 namespace {
 
@@ -56,8 +58,24 @@ frmLanguagePreferences::frmLanguagePreferences()
     preferences::SetUpFormatToolbar(*ui->tbrFormat);
     m_fonts = {ui->cboFontName, ui->cboFontSize, ui->clrpForground, ui->tbrFormat};
     BindCommonControls({ui->cmbDevice, ui->cmdOk, ui->cmdCancel, ui->tabMain, ui->picVp});
+    PlaceTabWidthField();
     ConnectHandlers();
     Form_Load();
+}
+
+void frmLanguagePreferences::PlaceTabWidthField()
+{
+    // The width field sits in the blanks of its check box's caption, wherever the font puts them.
+    QCheckBox& box = *ui->chkVBScriptIndentSourceCode;
+    QStyleOptionButton option;
+    option.initFrom(&box);
+    option.text = box.text();
+    const QRect caption = box.style()->subElementRect(QStyle::SE_CheckBoxContents, &option, &box);
+    const int blanksStart = box.fontMetrics().horizontalAdvance(QStringLiteral("Indent source code by "));
+    const int blanksWidth = box.fontMetrics().horizontalAdvance(QString(13, QLatin1Char(' ')));
+    QWidget& field = *ui->txtVBScriptTab;
+    field.setGeometry(box.x() + caption.left() + blanksStart, field.y(), qMax(blanksWidth, 36), field.height());
+    field.raise();
 }
 
 frmLanguagePreferences::~frmLanguagePreferences() = default;

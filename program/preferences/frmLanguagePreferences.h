@@ -36,6 +36,7 @@ public:
 
 private:
     frmLanguagePreferences();
+    void PlaceTabWidthField();
     void ConnectHandlers();
     void Form_Load();
     void Form_Activate() override;
