@@ -22,6 +22,7 @@
 #include <QFontDatabase>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -186,6 +187,10 @@ void frmMain::BuildControls()
     connect(txtHomeDirectory, &QComboBox::activated, this, &frmMain::txtHomeDirectory_LostFocus);
     txtHomeDirectory->installEventFilter(this);
     txtFileFilter->installEventFilter(this);
+    // The text boxes would take Ctrl+X as Cut; here it is the window's Exit.
+    for (QWidget* box : {static_cast<QWidget*>(txtHomeDirectory->lineEdit()), static_cast<QWidget*>(txtFileFilter->lineEdit()),
+                         static_cast<QWidget*>(rtfSource)})
+        box->installEventFilter(this);
 }
 
 void frmMain::BuildMenus()
@@ -344,6 +349,11 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
             picBottomLeft_Resize();
         else if (watched == picRight)
             picRight_Resize();
+    } else if (event->type() == QEvent::ShortcutOverride) {
+        if (static_cast<QKeyEvent*>(event)->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_X)) {
+            event->ignore();
+            return true;
+        }
     } else if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;

@@ -21,9 +21,11 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <QTest>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <memory>
@@ -196,6 +198,23 @@ TEST_F(MainWindowTest, TheHelpMenuShowsTheAboutBoxOwnedByTheMainWindow)
     const auto shown = FakeUi().CallsOf(QStringLiteral("ShowModal"));
     ASSERT_EQ(shown.size(), 1);
     EXPECT_EQ(shown.first().Text, QStringLiteral("frmAbout"));
+}
+
+TEST_F(MainWindowTest, CtrlXExitsAlsoFromATextBox)
+{
+    frmMain& main = Main();
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    main.txtFileFilter->setFocus();
+    main.txtFileFilter->setCurrentText(QStringLiteral("*.txt"));
+    main.txtFileFilter->lineEdit()->selectAll();
+    main.spltVertical_MouseDown(Qt::LeftButton, 30);
+    main.spltVertical_MouseUp(30 + 2100 - twips::Left(main.spltVertical));
+    QTest::keyClick(main.txtFileFilter->lineEdit(), Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(main.txtFileFilter->currentText(), QStringLiteral("*.txt"));
+    g_Options = clsOptions();
+    g_Options.LoadOptions();
+    EXPECT_EQ(g_Options.VerticalSplitterPosition, 2100);
 }
 
 TEST_F(MainWindowTest, SplittersStayInsideTheirFrames)
