@@ -1,0 +1,287 @@
+#include "program/shell/frmExport.h"
+
+#include "program/common/Application.h"
+#include "program/common/Globals.h"
+#include "program/common/Traced.h"
+#include "program/common/basCommonRoutines.h"
+#include "program/common/basStringFunctions.h"
+#include "program/common/clsOpenSave.h"
+#include "program/common/CommonDialogs.h"
+#include "program/settings/clsOptions.h"
+#include "program/shell/PagedExportFiles.h"
+#include "program/shell/frmMain.h"
+
+#include "platform/printsurface/export/ExportFormats.h"
+#include "platform/ui/UiServices.h"
+#include "platform/vb/VbError.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+
+namespace {
+
+const QString kModule = QStringLiteral("frmExport");
+constexpr int kTwipsPerPixel = 15;
+
+int Px(int twips) { return twips / kTwipsPerPixel; }
+
+struct FormatButton {
+    qint32 Code;
+    const char* Caption;
+    int Top;          // twips within the frame
+    bool Shown;
+};
+// The shown buttons top to bottom; the hidden twins beside their shown ones.
+const FormatButton kFormatButtons[] = {
+    {platform::exports::efRtf, "RTF - Rich Text Format", 270, true},
+    {platform::exports::efPdf, "PDF - Portable Document Format", 522, true},
+    {platform::exports::efHtmlPlain, "HTML Plain", 795, true},
+    {platform::exports::efHtmlPagedPlain, "HTML Paged", 1050, true},
+    {platform::exports::efHtml, "HTML Plain", 795, false},
+    {platform::exports::efHtmlPaged, "HTML Paged", 1050, false},
+};
+const qint32 kSelectionOrder[] = {0, 1, 2, 3, 4, 99};
+
+// A Linux folder gets "/", a folder written with backslashes a backslash.
+QString WithTrailingSeparator(const QString& folder)
+{
+    if (basStringFunctions::EndsWith(folder, QStringLiteral("\\")) || folder.endsWith(QLatin1Char('/')))
+        return folder;
+    const bool forwardSlashes = folder.contains(QLatin1Char('/')) && !folder.contains(QLatin1Char('\\'));
+    return folder + (forwardSlashes ? QLatin1Char('/') : QLatin1Char('\\'));
+}
+
+bool IsPagedHtml(qint32 format)
+{
+    return format == platform::exports::efHtmlPaged || format == platform::exports::efHtmlPagedPlain;
+}
+
+} // namespace
+
+frmExport::frmExport(QWidget* parent)
+    : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(kModule);
+    setAttribute(Qt::WA_DeleteOnClose);
+    BuildControls();
+    Form_Load();
+}
+
+void frmExport::BuildControls()
+{
+    setWindowTitle(QStringLiteral("Export"));
+    setFixedSize(Px(5175), Px(3210));
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+
+    Label1 = new QLabel(QStringLiteral("Export to file name:"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->move(Px(90), Px(90));
+    txtExportFile = new QLineEdit(this);
+    txtExportFile->setObjectName(QStringLiteral("txtExportFile"));
+    txtExportFile->setGeometry(Px(90), Px(330), Px(4545), Px(315));
+    cmdSelectExportFile = new QPushButton(QStringLiteral("..."), this);
+    cmdSelectExportFile->setObjectName(QStringLiteral("cmdSelectExportFile"));
+    cmdSelectExportFile->setGeometry(Px(4725), Px(315), Px(345), Px(345));
+
+    fraExportFormat = new QGroupBox(QStringLiteral("Export format"), this);
+    fraExportFormat->setObjectName(QStringLiteral("fraExportFormat"));
+    fraExportFormat->setGeometry(Px(90), Px(810), Px(4980), Px(1800));
+    for (const FormatButton& format : kFormatButtons) {
+        auto* button = new QRadioButton(QString::fromLatin1(format.Caption), fraExportFormat);
+        button->setObjectName(QStringLiteral("optExportFormat_") + QString::number(format.Code));
+        button->setGeometry(Px(format.Shown ? 180 : 3000), Px(format.Top), Px(format.Shown ? 3600 : 1800), Px(255));
+        button->setVisible(format.Shown);
+        // Only 99 is enabled in the design; loading enables the others.
+        button->setEnabled(format.Code == platform::exports::efPdf);
+        optExportFormat[format.Code] = button;
+        connect(button, &QRadioButton::clicked, this, [this, code = format.Code] { optExportFormat_Click(code); });
+    }
+
+    auto* rule = new QFrame(this);
+    rule->setObjectName(QStringLiteral("linEtched"));
+    rule->setFrameShape(QFrame::HLine);
+    rule->setFrameShadow(QFrame::Sunken);
+    rule->setGeometry(0, Px(2700), width(), 2);
+
+    chkOpenExportedFile = new QCheckBox(QStringLiteral("Open exported file"), this);
+    chkOpenExportedFile->setObjectName(QStringLiteral("chkOpenExportedFile"));
+    chkOpenExportedFile->move(Px(90), Px(2835));
+    cmdOk = new QPushButton(QStringLiteral("Export"), this);
+    cmdOk->setObjectName(QStringLiteral("cmdOk"));
+    cmdOk->setGeometry(Px(3090), Px(2850), Px(1005), Px(315));
+    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    cmdCancel->setGeometry(Px(4140), Px(2850), Px(1005), Px(315));
+    // Neither button answers Enter or Esc.
+    for (QPushButton* button : {cmdOk, cmdCancel, cmdSelectExportFile})
+        button->setAutoDefault(false);
+
+    connect(cmdSelectExportFile, &QPushButton::clicked, this, &frmExport::cmdSelectExportFile_Click);
+    connect(chkOpenExportedFile, &QCheckBox::clicked, this, &frmExport::chkOpenExportedFile_Click);
+    connect(cmdOk, &QPushButton::clicked, this, &frmExport::cmdOk_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmExport::cmdCancel_Click);
+}
+
+QString frmExport::GetExportExtension()
+{
+    switch (g_Options.ExportFormat) {
+    case platform::exports::efHtml:
+    case platform::exports::efHtmlPlain:
+    case platform::exports::efHtmlPaged:
+    case platform::exports::efHtmlPagedPlain: return QStringLiteral(".html");
+    case platform::exports::efRtf: return QStringLiteral(".rtf");
+    case platform::exports::efPdf: return QStringLiteral(".pdf");
+    default: return QStringLiteral(".txt");
+    }
+}
+
+qint32 frmExport::GetSelectedExportFormat() const
+{
+    for (const qint32 code : kSelectionOrder)
+        if (optExportFormat.at(code)->isChecked())
+            return code;
+    return 0;
+}
+
+QString frmExport::DefaultExportFileName() const
+{
+    if (g_Options.ExportPath.isEmpty())
+        g_Options.ExportPath = App().Path();
+    return WithTrailingSeparator(g_Options.ExportPath) + App().EXEName() + GetExportExtension();
+}
+
+void frmExport::Form_Load()
+{
+    m_loading = true;
+    Traced(kModule, QStringLiteral("Form_Load"), [&](Tracer&) {
+        basCommonRoutines::ShowCaption(*this);
+        txtExportFile->setText(DefaultExportFileName());
+        raise();
+        basCommonRoutines::ForceForegroundWindow(this);
+        for (const auto& [code, button] : optExportFormat)
+            button->setEnabled(true);
+        const auto stored = optExportFormat.find(g_Options.ExportFormat);
+        if (stored == optExportFormat.end())
+            throw platform::VbError(platform::vbErrSubscriptOutOfRange, {},
+                                    QStringLiteral("Control array element '") +
+                                        QString::number(g_Options.ExportFormat) + QStringLiteral("' doesn't exist"));
+        stored->second->setChecked(true);
+        optExportFormat_Click(stored->first);
+        chkOpenExportedFile->setChecked(g_Options.ViewExportedFile);
+    });
+    // Cleared also after a failed loading, so the check box does not stay dead for the dialog's life.
+    m_loading = false;
+}
+
+void frmExport::optExportFormat_Click(qint32 Index)
+{
+    Traced(kModule, QStringLiteral("optExportFormat_Click"), [&](Tracer&) {
+        g_Options.ExportFormat = Index;
+        txtExportFile->setText(DefaultExportFileName());
+        g_Options.ExportPath = basCommonRoutines::ParsePath(txtExportFile->text(), basCommonRoutines::ppDriveFolderNoSlash);
+    });
+}
+
+void frmExport::cmdSelectExportFile_Click()
+{
+    Traced(kModule, QStringLiteral("cmdSelectExportFile_Click"), [&](Tracer&) {
+        setWindowTitle(App().Title());
+        clsOpenSave openSave;
+        openSave.SetCancelError(true);
+        openSave.Setflags(CommonDialogs::OFN_HIDEREADONLY);
+        openSave.SetFilter(QStringLiteral(
+            "All Files (*.*)|*.*|RTF File(*.rtf)|*.rtf|Html File(*.html)|*.html|PDF File(*.pdf)|*.PDF"));
+        const qint32 selected = GetSelectedExportFormat();
+        // None selected also gives 0: the filter index then stays at its default.
+        if (selected <= platform::exports::efHtmlPagedPlain && optExportFormat.at(selected)->isChecked())
+            openSave.SetFilterIndex(3);
+        else if (selected == platform::exports::efRtf)
+            openSave.SetFilterIndex(2);
+        else if (selected == platform::exports::efPdf)
+            openSave.SetFilterIndex(4);
+        openSave.SetDefaultExt(GetExportExtension());
+        // ExportPath is a folder, mostly kept without its trailing separator: it is not to lose its last name.
+        openSave.SetInitDir(basCommonRoutines::ParsePath(WithTrailingSeparator(g_Options.ExportPath),
+                                                         basCommonRoutines::ppDriveFolder));
+        const QString proposed = txtExportFile->text().trimmed();
+        openSave.SetFilename(proposed);
+        openSave.ShowOpen();
+        // A cancelled dialog leaves the proposed name in place.
+        if (openSave.Filename() == proposed)
+            return;
+        txtExportFile->setText(openSave.Filename());
+        g_Options.ExportPath = basCommonRoutines::ParsePath(openSave.Filename(), basCommonRoutines::ppDriveFolder);
+    });
+}
+
+void frmExport::chkOpenExportedFile_Click()
+{
+    if (m_loading)
+        return;
+    Traced(kModule, QStringLiteral("chkOpenExportedFile_Click"), [&](Tracer& trace) {
+        trace.Stage(QStringLiteral("Set Print connections to ") + QString::number(chkOpenExportedFile->isChecked() ? 1 : 0));
+        g_Options.ViewExportedFile = chkOpenExportedFile->isChecked();
+    });
+}
+
+void frmExport::cmdOk_Click()
+{
+    Traced(kModule, QStringLiteral("cmdOk_Click"), [&](Tracer&) {
+        g_Options.ExportFormat = GetSelectedExportFormat();
+        const QString text = txtExportFile->text();
+        const QString name = basCommonRoutines::ParsePath(text, basCommonRoutines::ppName);
+        // A name of blanks, or a folder without a name, would export to a nameless or hidden file.
+        if (text.trimmed().isEmpty() || name.trimmed().isEmpty()) {
+            platform::Ui().MsgBox(QStringLiteral("Please specify a valid export filename"), platform::vbInformation,
+                                  App().Title(), this);
+            txtExportFile->setFocus();
+            return;
+        }
+        const QString folder = basCommonRoutines::ParsePath(text, basCommonRoutines::ppDriveFolder);
+        g_Options.ExportPath = basCommonRoutines::ParsePath(folder, basCommonRoutines::ppDriveFolderNoSlash);
+        const QString target = folder + name + GetExportExtension();
+        txtExportFile->setText(target);
+        g_sExportFileName = target;
+
+        close();
+
+        if (IsPagedHtml(g_Options.ExportFormat)) {
+            try {
+                paged_export_files::DeleteEarlierExport(target);
+            } catch (...) {
+                // No export starts when an earlier page file stays.
+                g_sExportFileName.clear();
+                throw;
+            }
+        }
+        basMain::PreviewObjects(true);
+    });
+}
+
+void frmExport::cmdCancel_Click()
+{
+    Traced(kModule, QStringLiteral("cmdCancel_Click"), [&](Tracer&) {
+        g_sExportFileName.clear();
+        close();
+    });
+}
+
+void frmExport::closeEvent(QCloseEvent* event)
+{
+    try {
+        g_Options.SaveOptions();
+    } catch (const std::exception&) {
+        // Settings that cannot be written do not keep the dialog open.
+    }
+    event->accept();
+}
