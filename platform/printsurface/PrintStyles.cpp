@@ -5,18 +5,29 @@
 
 namespace platform {
 
+void PrintStyles::Clear()
+{
+    m_styles.clear();
+    m_byAskedName.clear();
+}
+
 void PrintStyles::Add(const QString& name, int /*what*/)
 {
     m_styles.insert(name.toCaseFolded(), m_surface.CurrentStyle());
+    m_byAskedName.clear();
 }
 
 void PrintStyles::Apply(const QString& name)
 {
-    const auto found = m_styles.constFind(name.toCaseFolded());
-    if (found == m_styles.constEnd())
-        throw VbError(vbErrInvalidProcedureCall, QStringLiteral("PrintSurface"),
-                      QStringLiteral("There is no style named '%1'").arg(name));
-    m_surface.SetCurrentStyle(*found);
+    auto asked = m_byAskedName.constFind(name);
+    if (asked == m_byAskedName.constEnd()) {
+        const auto found = m_styles.constFind(name.toCaseFolded());
+        if (found == m_styles.constEnd())
+            throw VbError(vbErrInvalidProcedureCall, QStringLiteral("PrintSurface"),
+                          QStringLiteral("There is no style named '%1'").arg(name));
+        asked = m_byAskedName.insert(name, *found);
+    }
+    m_surface.SetCurrentStyle(*asked);
 }
 
 } // namespace platform

@@ -17,7 +17,7 @@ public:
     // What Add keeps: the font (name, size, bold, italic, underline) and the text colour.
     static constexpr int kFontAndColor = 1;
 
-    void Clear() { m_styles.clear(); }
+    void Clear();
     // Stores the surface's current font and colour under the name (names ignore case); replaces a
     // style of the same name.
     void Add(const QString& name, int what = kFontAndColor);
@@ -31,6 +31,9 @@ public:
 private:
     PrintSurface& m_surface;
     QHash<QString, RunStyle> m_styles;
+    // Styles found by the name as it was asked for: callers apply a few names per token, and folding
+    // the case of each would cost a new string every time.
+    QHash<QString, RunStyle> m_byAskedName;
 };
 
 } // namespace platform

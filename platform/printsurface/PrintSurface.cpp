@@ -699,6 +699,9 @@ void PrintSurface::SetTextColor(OleColor color)
 
 void PrintSurface::SetCurrentStyle(const RunStyle& style)
 {
+    // Styles are applied per token; the same one again keeps the font's metrics and document entry.
+    if (style == m_style)
+        return;
     m_style = style;
     FontChanged();
 }
