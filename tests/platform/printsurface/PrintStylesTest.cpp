@@ -1,0 +1,56 @@
+// Named styles as the engine uses them: applied per token, sometimes replaced between uses.
+
+#include "platform/printsurface/PrintSurface.h"
+#include "platform/vb/VbError.h"
+
+#include <QFontMetricsF>
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+
+TEST(PrintStyles, AStyleReplacedAfterUseAppliesItsNewFontAndColour)
+{
+    PrintSurface surface;
+    surface.SetCurrentStyle(RunStyle{QStringLiteral("Courier New"), 8, false, false, false, 0xFF});
+    surface.Styles().Add(QStringLiteral("Keywords"));
+    surface.Styles().Apply(QStringLiteral("Keywords"));
+
+    surface.SetCurrentStyle(RunStyle{QStringLiteral("Times New Roman"), 12, true, false, false, 0x80});
+    surface.Styles().Add(QStringLiteral("KEYWORDS"));
+    surface.SetCurrentStyle(RunStyle{QStringLiteral("Arial"), 10});
+    surface.Styles().Apply(QStringLiteral("Keywords"));
+    EXPECT_EQ(surface.CurrentStyle(), (RunStyle{QStringLiteral("Times New Roman"), 12, true, false, false, 0x80}));
+
+    surface.Styles().Clear();
+    EXPECT_THROW(surface.Styles().Apply(QStringLiteral("Keywords")), VbError);
+}
+
+TEST(PrintStyles, TextAfterReapplyingTheStyleInForceKeepsItsStyleAndMetrics)
+{
+    PrintSurface surface;
+    surface.SetCurrentStyle(RunStyle{QStringLiteral("Courier New"), 8, false, false, false, 0xFF});
+    surface.Styles().Add(QStringLiteral("Strings"));
+    surface.SetCurrentStyle(RunStyle{QStringLiteral("Times New Roman"), 8, true});
+    surface.Styles().Add(QStringLiteral("Headers"));
+    surface.StartDoc();
+    for (const char* name : {"Strings", "Strings", "Headers", "Strings"}) {
+        surface.Styles().Apply(QLatin1String(name));
+        surface.Text(QStringLiteral("ab "));
+    }
+    surface.EndDoc();
+
+    const Document& document = surface.GetDocument();
+    const auto& items = document.Pages.at(0).Items;
+    ASSERT_EQ(items.size(), 3u);
+    const double courier = surface.Metrics(RunStyle{QStringLiteral("Courier New"), 8}).horizontalAdvance(QStringLiteral("ab "));
+    const TextRun& first = std::get<TextRun>(items[0]);
+    EXPECT_EQ(first.Text, QStringLiteral("ab ab "));
+    EXPECT_EQ(first.Width, 2 * courier);
+    EXPECT_EQ(document.Styles.at(size_t(first.Style)).FontName, QStringLiteral("Courier New"));
+    EXPECT_EQ(document.Styles.at(size_t(std::get<TextRun>(items[1]).Style)).FontName, QStringLiteral("Times New Roman"));
+    EXPECT_EQ(std::get<TextRun>(items[2]).Style, first.Style);
+}
+
+} // namespace
