@@ -138,6 +138,7 @@ private:
     bool SearchStopped(quint64 search) const;
     void ListFilesOf(QTreeWidgetItem* Node);
     void ClearFileList();
+    void UnloadCancelWindow();
     void SetAllChecks(bool checked);
     void cboFontName_Click();
     void cboFontSize_Click();

@@ -96,7 +96,7 @@ void frmMain::ListFilesOf(QTreeWidgetItem* Node)
     const quint64 search = ++m_search;
     lvwFiles->hide();
     cmdCancelSearch->hide();
-    delete m_cancelWindow;
+    UnloadCancelWindow();
     m_cancelWindow = new frmCancelSearch(*this);
     m_cancelWindow->show();
     step([&] {
@@ -109,13 +109,23 @@ void frmMain::ListFilesOf(QTreeWidgetItem* Node)
     lvwFiles->show();
     lvwFiles->repaint();
     basMain::SetStatusBarText(QString());
-    delete m_cancelWindow;
+    UnloadCancelWindow();
     step([&] {
         lvwFiles->setSortingEnabled(true);
         lvwFiles->sortItems(0, Qt::AscendingOrder);
         lvwFunctions::AutoSizeAllColumns(*lvwFiles);
         lvwFunctions::AutoSizeLastColumn(*lvwFiles);
     });
+}
+
+void frmMain::UnloadCancelWindow()
+{
+    // Later, not at once: a listing may be asked for from within the window's own events.
+    if (m_cancelWindow) {
+        m_cancelWindow->hide();
+        m_cancelWindow->deleteLater();
+        m_cancelWindow = nullptr;
+    }
 }
 
 void frmMain::ShowFilesFolder(const QString& folder)

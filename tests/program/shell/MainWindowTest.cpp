@@ -96,6 +96,12 @@ protected:
         return Names();
     }
 
+    bool CancelWindowShown() const
+    {
+        const auto windows = m_main->findChildren<QWidget*>(QStringLiteral("frmCancelSearch"));
+        return std::any_of(windows.cbegin(), windows.cend(), [](const QWidget* w) { return w->isVisible(); });
+    }
+
     QStringList Names() const
     {
         QStringList names;
@@ -270,7 +276,7 @@ TEST_F(MainWindowTest, AFolderSearchListsTheMatchingFiles)
     EXPECT_EQ(deep->text(2), m_base + QStringLiteral("/sub"));
     EXPECT_FALSE(deep->text(1).isEmpty());
     EXPECT_EQ(m_main->sbStatusBarPanel1->text(), QString());
-    EXPECT_EQ(m_main->findChild<QWidget*>(QStringLiteral("frmCancelSearch")), nullptr);
+    EXPECT_FALSE(CancelWindowShown());
 }
 
 TEST_F(MainWindowTest, CancellingASearchKeepsWhatWasFoundAndTheNextStartsAfresh)
@@ -291,6 +297,33 @@ TEST_F(MainWindowTest, CancellingASearchKeepsWhatWasFoundAndTheNextStartsAfresh)
     EXPECT_TRUE(m_main->lvwFiles->isVisible());
 
     EXPECT_EQ(Search(QStringLiteral("*.txt"), true).size(), 2);
+}
+
+TEST_F(MainWindowTest, ASecondListingDuringASearchTakesOver)
+{
+    Main();
+    // While the first search yields, the user applies another filter.
+    struct ApplyAnother : QObject {
+        frmMain* main = nullptr;
+        bool done = false;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (!done && event->type() == QEvent::Show && watched->objectName() == QLatin1String("frmCancelSearch")) {
+                done = true;
+                main->txtFileFilter->setCurrentText(QStringLiteral("*.txt"));
+                main->cmdApply_Click();
+            }
+            return false;
+        }
+    } applyAnother;
+    applyAnother.main = m_main.get();
+    qApp->installEventFilter(&applyAnother);
+    const QStringList names = Search(QStringLiteral("*.vbs"), true);
+    qApp->removeEventFilter(&applyAnother);
+    EXPECT_EQ(names, (QStringList{QStringLiteral("deeper.txt"), QStringLiteral("notes.txt")}));
+    EXPECT_EQ(g_Options.FileFilter, QStringLiteral("*.txt"));
+    EXPECT_TRUE(m_main->lvwFiles->isVisible());
+    EXPECT_FALSE(CancelWindowShown());
 }
 
 TEST_F(MainWindowTest, TheOutputEntryHandsExactlyTheTickedFilesToTheRun)
