@@ -13,6 +13,7 @@ namespace {
 
 constexpr double kBorderGap = 90;      // between the text area and the border
 constexpr double kBorderWidth = 15;
+constexpr qsizetype kShapedRunsPerStyle = 256;
 
 template <class... Ts> struct Overloaded : Ts... { using Ts::operator()...; };
 template <class... Ts> Overloaded(Ts...) -> Overloaded<Ts...>;
@@ -96,6 +97,10 @@ void PageRenderer::DrawRun(QPainter& painter, const TextRun& run)
     auto& shaped = m_styles[size_t(run.Style)].Shaped;
     auto found = shaped.constFind(run.Text);
     if (found == shaped.constEnd()) {
+        // Many runs are whole lines, seen once: the bound keeps a long output run's memory flat (the
+        // preview's renderer lives through it), and frequent words come back at once after a clear.
+        if (shaped.size() >= kShapedRunsPerStyle)
+            shaped.clear();
         QTextLayout layout(run.Text, font, painter.device());
         layout.setCacheEnabled(false);
         layout.beginLayout();
