@@ -4,7 +4,7 @@ set -euo pipefail
 build_dir=${1:-build}
 program="$build_dir/bin/Quillery"
 if [ ! -x "$program" ]; then
-  echo "The Quillery program is not built yet: only its libraries and tests exist so far (see README)."
-  exit 0
+  echo "$program is missing: build it first (make build)." >&2
+  exit 1
 fi
 exec "$program"
