@@ -5,6 +5,7 @@
 #include "program/preview/frmProgress.h"
 #include "program/settings/clsOptions.h"
 #include "program/shell/DirTree.h"
+#include "program/shell/ShellWindows.h"
 #include "program/shell/SplitterBar.h"
 #include "program/shell/Twips.h"
 
@@ -221,6 +222,16 @@ TEST_F(MainWindowTest, CtrlXExitsAlsoFromATextBox)
     g_Options = clsOptions();
     g_Options.LoadOptions();
     EXPECT_EQ(g_Options.VerticalSplitterPosition, 2100);
+}
+
+TEST_F(MainWindowTest, ExportOpensTheExportDialogWithoutOwner)
+{
+    QList<QWidget*> owners;
+    shellwindows::SetOpener(QStringLiteral("frmExport"), [&](QWidget* owner) { owners << owner; });
+    Main().mnuOutputArray_Click(1);
+    Main().tbMain_ButtonClick(QStringLiteral("export"));
+    shellwindows::SetOpener(QStringLiteral("frmExport"), {});
+    EXPECT_EQ(owners, (QList<QWidget*>{nullptr, nullptr}));
 }
 
 TEST_F(MainWindowTest, SplittersStayInsideTheirFrames)
