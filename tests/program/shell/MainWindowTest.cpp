@@ -234,6 +234,18 @@ TEST_F(MainWindowTest, ExportOpensTheExportDialogWithoutOwner)
     EXPECT_EQ(owners, (QList<QWidget*>{nullptr, nullptr}));
 }
 
+TEST_F(MainWindowTest, PanesKeepTheirMinimumsWhateverTheStoredPositionsAndWindowSize)
+{
+    g_Options.HorizontalSplitterPosition = 0;
+    frmMain& main = Main();
+    EXPECT_NEAR(twips::Height(main.picTopLeft), 100, 15);
+    EXPECT_NEAR(twips::Top(main.picBottomLeft), 61, 15);
+
+    main.resize(2, 2);
+    EXPECT_EQ(main.picOuterFrame->height(), 0);
+    EXPECT_GE(twips::Height(main.picBottomLeft), 90);
+}
+
 TEST_F(MainWindowTest, SplittersStayInsideTheirFrames)
 {
     frmMain& main = Main();
