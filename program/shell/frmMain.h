@@ -12,12 +12,10 @@ class ColorPicker;
 }
 class DirTree;
 class FileListBox;
-class QAction;
 class QCheckBox;
 class QComboBox;
 class QFrame;
 class QLabel;
-class QMenu;
 class QPushButton;
 class QStatusBar;
 class QTextEdit;
@@ -25,7 +23,6 @@ class QToolBar;
 class QTreeWidget;
 class QTreeWidgetItem;
 class SplitterBar;
-class Tracer;
 
 class frmMain : public QMainWindow {
     Q_OBJECT

@@ -28,11 +28,9 @@
 #include <QFile>
 #include <QLabel>
 #include <QStyle>
-#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QToolBar>
-#include <QToolButton>
 #include <QTreeWidget>
 
 #include <algorithm>
