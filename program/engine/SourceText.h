@@ -7,12 +7,14 @@
 class SourceText {
 public:
     SourceText() = default;
-    explicit SourceText(QString text) : m_text(std::move(text)) {}
+    explicit SourceText(QString text) : m_text(std::move(text)), m_wellFormed(QStringView(m_text).isValidUtf16()) {}
 
     bool IsEmpty() const { return m_position >= m_text.size(); }
     qsizetype Remaining() const { return m_text.size() - m_position; }
     qsizetype Position() const { return m_position; }
     const QString& Text() const { return m_text; }
+    // No surrogate stands without its partner.
+    bool IsWellFormed() const { return m_wellFormed; }
     // The character at an offset from the read position; a NUL past the end.
     QChar At(qsizetype offset) const
     {
@@ -30,5 +32,6 @@ public:
 
 private:
     QString m_text;
+    bool m_wellFormed = true;
     qsizetype m_position = 0;
 };

@@ -24,6 +24,10 @@ bool IsHexDigit(QChar c)
 }
 
 bool IsWordCharacter(QChar c) { return IsLetter(c) || IsDigit(c) || c == QLatin1Char('_') || c == QLatin1Char('.'); }
+bool IsNotBlank(QChar c) { return c != kBlank; }
+bool IsNotDigit(QChar c) { return !IsDigit(c); }
+bool IsLineEnd(QChar c) { return c == kLineEnd; }
+bool IsQuote(QChar c) { return c == kQuote; }
 
 RegExpObject& RegExp()
 {
@@ -32,10 +36,19 @@ RegExpObject& RegExp()
     return *g_objRegExp;
 }
 
-// Characters before the first match of the pattern from the read position, or -1 when none follows.
-qsizetype CharactersBefore(const SourceText& text, const QString& pattern)
+// Characters before the first match of the pattern, a single character that `matches`, from the read
+// position, or -1 when none follows. On well-formed text a plain scan finds what the expression finds;
+// text with a broken surrogate pair is left to the expression, whose matcher refuses such text.
+qsizetype CharactersBefore(const SourceText& text, const QString& pattern, bool (*matches)(QChar))
 {
     RegExpObject& regExp = RegExp();
+    if (text.IsWellFormed()) {
+        const QString& whole = text.Text();
+        for (qsizetype i = text.Position(); i < whole.size(); ++i)
+            if (matches(whole[i]))
+                return i - text.Position();
+        return -1;
+    }
     regExp.SetPattern(pattern);
     const RegExpObject::Match match = regExp.Execute(text.Text(), text.Position());
     return match.Found ? match.FirstIndex - text.Position() : -1;
@@ -127,7 +140,7 @@ QStringList clsCodeProcessor::ParseVBScriptStatement(SourceText& text, QString& 
             if (c == QLatin1Char('\t')) {
                 c = GetNextChar(text);
             } else if (c == kBlank) {
-                const qsizetype blanks = CharactersBefore(text, QStringLiteral("[^ ]"));
+                const qsizetype blanks = CharactersBefore(text, QStringLiteral("[^ ]"), IsNotBlank);
                 text.Skip(blanks < 0 ? text.Remaining() : blanks);
                 tokens << QString(kBlank);
                 c = GetNextChar(text);
@@ -140,7 +153,7 @@ QStringList clsCodeProcessor::ParseVBScriptStatement(SourceText& text, QString& 
                     tokens << gather(c, IsWordCharacter);
                 }
             } else if (IsDigit(c)) {
-                const qsizetype digits = CharactersBefore(text, QStringLiteral("[^0-9]"));
+                const qsizetype digits = CharactersBefore(text, QStringLiteral("[^0-9]"), IsNotDigit);
                 tokens << (digits < 0 ? QString(c) : c + text.Take(digits));
                 c = GetNextChar(text);
             } else if (c == QLatin1Char('&')) {
@@ -156,7 +169,7 @@ QStringList clsCodeProcessor::ParseVBScriptStatement(SourceText& text, QString& 
                         continue;  // c is classified next
                 }
             } else if (c == QLatin1Char('\'')) {
-                const qsizetype length = CharactersBefore(text, QStringLiteral("\\r"));
+                const qsizetype length = CharactersBefore(text, QStringLiteral("\\r"), IsLineEnd);
                 if (length < 0) {
                     tokens << c + text.Take(text.Remaining());
                     break;
@@ -170,7 +183,7 @@ QStringList clsCodeProcessor::ParseVBScriptStatement(SourceText& text, QString& 
                 if (StartsRemComment(c, text))
                     tokens << restOfLine(c);
             } else if (c == kQuote) {
-                const qsizetype length = CharactersBefore(text, QStringLiteral("\\x22"));
+                const qsizetype length = CharactersBefore(text, QStringLiteral("\\x22"), IsQuote);
                 if (length >= 0) {
                     QString literal = kQuote + text.Take(length + 1);
                     literal.replace(kLineEnd, kBlank);

@@ -46,6 +46,8 @@ TEST_F(TokenizerTest, TokensOfEachLine)
         {"hash and ampersand alone", "#If a&b Then\rz",
          {{"#", "If", " ", "a", "&", "b", " ", "Then", " ", CR}, {"z"}}},
         {"accented letters belong to words", "caf\u00e9 = 1\rz", {{"caf\u00e9", " ", "=", " ", "1", " ", CR}, {"z"}}},
+        {"characters beyond the basic plane in a string and a comment", "x = \"\U0001F600 a\" ' \U0001F600\rz",
+         {{"x", " ", "=", " ", "\"\U0001F600 a\"", " ", "' \U0001F600", " ", CR}, {"z"}}},
     };
     for (const TokenCase& c : cases) {
         const std::vector<QStringList> lines = TokenizeLines(c.text);
