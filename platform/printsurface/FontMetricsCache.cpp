@@ -53,6 +53,8 @@ FontMetricsCache::Entry& FontMetricsCache::EntryOf(const RunStyle& style)
         slot = std::make_unique<Entry>();
         const QFont font = PrintSurface::RenderFont(key);
         slot->Metrics = std::make_unique<QFontMetricsF>(font, &TwipsDevice());
+        slot->Ascent = slot->Metrics->ascent();
+        slot->LineSpacing = slot->Metrics->lineSpacing();
         slot->Advances = UnshapedAsciiAdvances(QFont(font, &TwipsDevice()), *slot->Metrics);
     }
     m_lastFont = key;

@@ -18,6 +18,9 @@ namespace platform {
 class FontMetricsCache {
 public:
     const QFontMetricsF& Metrics(const RunStyle& style);
+    // The metrics' ascent and line spacing, kept: asking the metrics looks up the font's engine each time.
+    double Ascent(const RunStyle& style) { return EntryOf(style).Ascent; }
+    double LineSpacing(const RunStyle& style) { return EntryOf(style).LineSpacing; }
     // Advance of a one-line text; words repeat a lot in source code, so widths are kept per font.
     double Width(const RunStyle& style, const QString& text);
 
@@ -29,6 +32,8 @@ private:
 
     struct Entry {
         std::unique_ptr<QFontMetricsF> Metrics;
+        double Ascent = 0;
+        double LineSpacing = 0;
         // Set when the font has no tables that shape glyphs by their neighbours (kerning, ligatures,
         // substitutions): then a text of these characters is exactly as wide as its advances added up.
         std::optional<AsciiAdvances> Advances;

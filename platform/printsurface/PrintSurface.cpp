@@ -429,7 +429,7 @@ void PrintSurface::PlaceRun(const QString& text)
         return;
     const double height = LineHeight(m_style);
     BreakIfPastBottom(height);
-    const QFontMetricsF& metrics = CurrentMetrics();
+    const double ascent = m_metrics->Ascent(m_style);
     const double width = m_metrics->Width(m_style, text);
     if (m_styleIndex < 0)
         m_styleIndex = m_document.StyleIndex(m_style);
@@ -448,14 +448,14 @@ void PrintSurface::PlaceRun(const QString& text)
         run.Style = m_styleIndex;
         run.X = m_currentX;
         run.Y = m_currentY;
-        run.Baseline = m_currentY + metrics.ascent();
+        run.Baseline = m_currentY + ascent;
         run.Width = width;
         run.Height = height;
         items.push_back(std::move(run));
         m_lineRuns.push_back(items.size() - 1);
     }
     m_lineHeight = std::max(m_lineHeight, height);
-    m_lineAscent = std::max(m_lineAscent, metrics.ascent());
+    m_lineAscent = std::max(m_lineAscent, ascent);
     m_currentX += width;
     if (!m_lineHasOutput) {
         m_lineHasOutput = true;
@@ -626,19 +626,12 @@ void PrintSurface::MeasureParagraph(const QString& text)
 double PrintSurface::LineHeight(const RunStyle& style) const
 {
     const double spacing = m_lineSpacing > 0 ? m_lineSpacing : 100;
-    return Metrics(style).lineSpacing() * spacing / 100.0;
+    return m_metrics->LineSpacing(style) * spacing / 100.0;
 }
 
 const QFontMetricsF& PrintSurface::Metrics(const RunStyle& style) const
 {
     return m_metrics->Metrics(style);
-}
-
-const QFontMetricsF& PrintSurface::CurrentMetrics() const
-{
-    if (!m_currentMetrics)
-        m_currentMetrics = &m_metrics->Metrics(m_style);
-    return *m_currentMetrics;
 }
 
 QFont PrintSurface::RenderFont(const RunStyle& style)
@@ -657,7 +650,6 @@ QFont PrintSurface::RenderFont(const RunStyle& style)
 void PrintSurface::FontChanged()
 {
     m_styleIndex = -1;
-    m_currentMetrics = nullptr;
 }
 
 void PrintSurface::SetFontName(const QString& name)

@@ -297,7 +297,6 @@ private:
     void EndLine();
     void FinishLineBaselines();
     void WrapParagraph(const QString& text, bool measureOnly, double* height);
-    const QFontMetricsF& CurrentMetrics() const;
     void FontChanged();
     void PageRecordChanged();
     int HeaderStyleIndex();
@@ -347,7 +346,6 @@ private:
     int m_styleIndex = -1;                // m_style's index in the document, -1 until used
     PrintStyles m_styles;
     std::unique_ptr<FontMetricsCache> m_metrics;
-    mutable const QFontMetricsF* m_currentMetrics = nullptr;
 
     QString m_header, m_footer;
     RunStyle m_headerStyle{QStringLiteral("Arial"), 10};
