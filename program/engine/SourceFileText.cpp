@@ -25,6 +25,20 @@ QString DecodeWindows1252(const QByteArray& bytes)
     return text;
 }
 
+// UTF-16 files may hold a surrogate without its partner; as a replacement character it prints
+// instead of making the text unreadable to the tokenizer from there on.
+QString WithoutLoneSurrogates(QString text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            ++i;
+        else if (c.isSurrogate())
+            text[i] = QChar::ReplacementCharacter;
+    }
+    return text;
+}
+
 } // namespace
 
 QString DecodeSourceBytes(const QByteArray& bytes)
@@ -33,7 +47,7 @@ QString DecodeSourceBytes(const QByteArray& bytes)
         return QString::fromUtf8(bytes.constData() + 3, bytes.size() - 3);
     if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
         QStringDecoder decoder(bytes.startsWith("\xFF\xFE") ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
-        return decoder.decode(QByteArrayView(bytes).sliced(2));
+        return WithoutLoneSurrogates(decoder.decode(QByteArrayView(bytes).sliced(2)));
     }
     QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
     QString text = utf8.decode(bytes);

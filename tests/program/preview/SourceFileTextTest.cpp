@@ -15,6 +15,9 @@ TEST(SourceFileText, DecodesByMarkThenUtf8ThenWindows1252)
         {QByteArray("\xEF\xBB\xBFx = \"\xC3\xA9\""), QStringLiteral("x = \"é\"")},
         {QByteArray("\xFF\xFEx\0=\0", 6), QStringLiteral("x=")},
         {QByteArray("\xFE\xFF\0x\0=", 6), QStringLiteral("x=")},
+        // A lone surrogate becomes a replacement character; a pair stays whole.
+        {QByteArray("\xFF\xFEx\0\x00\xD8y\0", 8), QStringLiteral("x\uFFFDy")},
+        {QByteArray("\xFF\xFE\x3D\xD8\x00\xDEy\0", 8), QStringLiteral("\U0001F600y")},
         {QByteArray("caf\xC3\xA9"), QStringLiteral("café")},
         {QByteArray("caf\xE9 \x80 \x96"), QStringLiteral("café € –")},
         {QByteArray("a\0b", 3), QString(QStringLiteral("a")) + QChar(0) + QStringLiteral("b")},
