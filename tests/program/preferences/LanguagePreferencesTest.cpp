@@ -27,24 +27,6 @@ using testing_support::FakeUi;
 class LanguagePreferencesTest : public PreferenceTest {
 protected:
     static std::shared_ptr<clsFont> Font(const char* fontClass) { return g_Options.Fonts.Item(QString::fromLatin1(fontClass)); }
-
-    static void Select(QComboBox& list, const QString& text)
-    {
-        const int index = list.findText(text);
-        ASSERT_GE(index, 0) << text.toStdString();
-        list.setCurrentIndex(index);
-    }
-
-    QString StoredSettings() const
-    {
-        QString text;
-        for (const char* root : {"HKEY_CURRENT_USER", "HKEY_LOCAL_MACHINE"}) {
-            QFile file(RootFile(QString::fromLatin1(root)));
-            if (file.open(QIODevice::ReadOnly))
-                text += QString::fromUtf8(file.readAll());
-        }
-        return text;
-    }
 };
 
 TEST_F(LanguagePreferencesTest, FirstOpeningShowsCommentsAndRendersTheSampleOnItsOwnSurface)

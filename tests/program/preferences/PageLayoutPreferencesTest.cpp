@@ -35,40 +35,11 @@ protected:
         PreferenceTest::TearDown();
     }
 
-    // Loaded and activated once, as the first showing does; renders counted from then on.
-    frmPageLayoutPreferences& OpenDialog()
-    {
-        auto& dialog = frmPageLayoutPreferences::Instance();
-        Activate(dialog);
-        QObject::connect(dialog.Vp, &platform::PrintSurface::NewPageEvent, &dialog, [this, &dialog] {
-            if (dialog.Vp->CurrentPage() == 1)
-                ++m_renders;
-        });
-        m_renders = 0;
-        return dialog;
-    }
+    frmPageLayoutPreferences& OpenDialog() { return Open(frmPageLayoutPreferences::Instance()); }
 
     template <class T>
     T& Find(const char* name) { return Control<T>(frmPageLayoutPreferences::Instance(), name); }
     platform::DoubleSingleEdit& Numeric(const char* name) { return Find<platform::DoubleSingleEdit>(name); }
-
-    static void Select(QComboBox& list, const QString& text)
-    {
-        const int index = list.findText(text);
-        ASSERT_GE(index, 0) << text.toStdString();
-        list.setCurrentIndex(index);
-    }
-
-    QString StoredSettings() const
-    {
-        QString text;
-        for (const char* root : {"HKEY_CURRENT_USER", "HKEY_LOCAL_MACHINE"}) {
-            QFile file(RootFile(QString::fromLatin1(root)));
-            if (file.open(QIODevice::ReadOnly))
-                text += QString::fromUtf8(file.readAll());
-        }
-        return text;
-    }
 
     static std::shared_ptr<clsHeaderCode> Codes(const char* key) { return g_Options.HeaderCodes.Item(QString::fromLatin1(key)); }
     static std::shared_ptr<clsFont> PageHeaders() { return g_Options.Fonts.Item(QStringLiteral("Page Headers")); }

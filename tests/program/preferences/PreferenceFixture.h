@@ -11,7 +11,9 @@
 #include "platform/printsurface/PrintSurface.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QEvent>
+#include <QFile>
 #include <variant>
 
 namespace preferences_test {
@@ -34,9 +36,9 @@ protected:
     }
 
     // The dialog loaded and activated once, as its first showing does; renders counted from then on.
-    frmLanguagePreferences& OpenLanguageDialog()
+    template <class Dialog>
+    Dialog& Open(Dialog& dialog)
     {
-        auto& dialog = frmLanguagePreferences::Instance();
         Activate(dialog);
         QObject::connect(dialog.Vp, &platform::PrintSurface::NewPageEvent, &dialog, [this, &dialog] {
             if (dialog.Vp->CurrentPage() == 1)
@@ -44,6 +46,27 @@ protected:
         });
         m_renders = 0;
         return dialog;
+    }
+
+    frmLanguagePreferences& OpenLanguageDialog() { return Open(frmLanguagePreferences::Instance()); }
+
+    static void Select(QComboBox& list, const QString& text)
+    {
+        const int index = list.findText(text);
+        ASSERT_GE(index, 0) << text.toStdString();
+        list.setCurrentIndex(index);
+    }
+
+    // Both registry root files as they are on disk.
+    QString StoredSettings() const
+    {
+        QString text;
+        for (const char* root : {"HKEY_CURRENT_USER", "HKEY_LOCAL_MACHINE"}) {
+            QFile file(RootFile(QString::fromLatin1(root)));
+            if (file.open(QIODevice::ReadOnly))
+                text += QString::fromUtf8(file.readAll());
+        }
+        return text;
     }
 
     static void Activate(QWidget& dialog)
