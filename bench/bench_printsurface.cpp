@@ -51,24 +51,24 @@ void SetUp(PrintSurface& surface)
     surface.SetMarginRight(720);
     surface.SetMarginTop(1080);
     surface.SetMarginBottom(1080);
-    struct Spec {
+    struct StyleChoice {
         const char* Name;
         const char* Font;
         OleColor Color;
         bool Bold;
     };
-    const Spec specs[] = {{"Keywords", "Courier New", RGB(0, 0, 255), true},
-                          {"Identifiers", "Courier New", 0, false},
-                          {"Strings", "Courier New", RGB(128, 0, 128), false},
-                          {"Constants", "Courier New", RGB(128, 0, 0), false},
-                          {"Comments", "Times New Roman", RGB(0, 128, 0), false},
-                          {"Line Numbers", "Arial", RGB(128, 128, 128), false}};
-    for (const Spec& spec : specs) {
-        surface.SetFontName(QString::fromLatin1(spec.Font));
+    const StyleChoice choices[] = {{"Keywords", "Courier New", RGB(0, 0, 255), true},
+                                  {"Identifiers", "Courier New", 0, false},
+                                  {"Strings", "Courier New", RGB(128, 0, 128), false},
+                                  {"Constants", "Courier New", RGB(128, 0, 0), false},
+                                  {"Comments", "Times New Roman", RGB(0, 128, 0), false},
+                                  {"Line Numbers", "Arial", RGB(128, 128, 128), false}};
+    for (const StyleChoice& choice : choices) {
+        surface.SetFontName(QString::fromLatin1(choice.Font));
         surface.SetFontSize(9);
-        surface.SetFontBold(spec.Bold);
-        surface.SetTextColor(spec.Color);
-        surface.Styles().Add(QString::fromLatin1(spec.Name), 1);
+        surface.SetFontBold(choice.Bold);
+        surface.SetTextColor(choice.Color);
+        surface.Styles().Add(QString::fromLatin1(choice.Name), 1);
     }
     QObject::connect(&surface, &PrintSurface::NewPageEvent, &surface, [&surface] {
         surface.SetHeader(QStringLiteral("listing.vbs||Page %d"));

@@ -81,17 +81,17 @@ MsgBoxResult QtUiServices::MsgBox(const QString& prompt, int style, const QStrin
     text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
     QMessageBox box(IconOf(style), title, text, QMessageBox::NoButton, parent);
     const QList<ButtonSpec> buttons = ButtonsOf(style);
-    for (const ButtonSpec& spec : buttons)
-        box.addButton(spec.Button);
+    for (const ButtonSpec& button : buttons)
+        box.addButton(button.Button);
     const int defaultIndex = (style >> 8) & 0x3;
     if (defaultIndex < buttons.size())
         box.setDefaultButton(buttons[defaultIndex].Button);
     if (style & vbSystemModal)
         box.setWindowFlag(Qt::WindowStaysOnTopHint);
     const int clicked = box.exec();
-    for (const ButtonSpec& spec : buttons) {
-        if (spec.Button == clicked)
-            return spec.Result;
+    for (const ButtonSpec& button : buttons) {
+        if (button.Button == clicked)
+            return button.Result;
     }
     // Closing the box counts as its cancelling button, or its only one.
     return buttons.size() == 1 ? buttons.front().Result : vbCancel;
