@@ -107,7 +107,8 @@ TEST_F(OutputRunE2ETest, RtfExportReadByTheWordProcessor)
     ASSERT_TRUE(QFileInfo::exists(pdf)) << converted.Errors.toStdString();
     const QString all = RunTool(pdftotext, {pdf, QStringLiteral("-")}).Output;
     EXPECT_TRUE(all.contains(QStringLiteral("total = 1 + 2 ' sum"))) << all.toStdString();
-    EXPECT_TRUE(all.contains(QStringLiteral("MsgBox \"Hello, {world}\""))) << all.toStdString();
+    // Keywords print capitalised: first letter upper, the rest lower.
+    EXPECT_TRUE(all.contains(QStringLiteral("Msgbox \"Hello, {world}\""))) << all.toStdString();
     const QString page1 = PdfPageText(pdftotext, pdf, 1);
     const QString page2 = PdfPageText(pdftotext, pdf, 2);
     EXPECT_TRUE(page1.contains(first)) << page1.toStdString();

@@ -3,6 +3,7 @@
 #include "ComRegistration.h"
 #include "RecordingUiServices.h"
 #include "program/common/Globals.h"
+#include "program/engine/LanguageKeywords.h"
 #include "program/engine/clsCodeProcessor.h"
 #include "program/preview/frmPreview.h"
 #include "program/preview/frmProgress.h"
@@ -11,6 +12,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <pugixml.hpp>
 
 namespace testing_support {
 
@@ -22,6 +24,11 @@ void OutputRunTest::SetUp()
     g_Options.ViewExportedFile = false;
     g_bAbortRequested = false;
     g_sExportFileName.clear();
+    // The keyword list, as start-up loads it, so runs style keywords and draw connection lines.
+    pugi::xml_document keywords;
+    const QString keywordFile = qEnvironmentVariable("QUILLERY_SOURCE_DIR") + QStringLiteral("/program/resources/CurrentKeywords.xml");
+    ASSERT_TRUE(keywords.load_file(QFile::encodeName(keywordFile).constData()));
+    basMain::LoadLanguageKeywords(keywords, QStringLiteral("VBScript"), g_dicKeywords);
     ASSERT_TRUE(m_folder.isValid());
 }
 
