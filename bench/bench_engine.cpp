@@ -13,6 +13,7 @@
 #include "program/engine/clsCodeProcessor.h"
 #include "program/engine/clsIndentVBScript.h"
 #include "program/settings/clsOptions.h"
+#include "tests/support/ListingOptions.h"
 
 #include <QApplication>
 #include <QFile>
@@ -101,26 +102,7 @@ void UseDefaultOptions()
         font->Italic = d.italic;
         g_Options.Fonts.Add(QLatin1String(d.fontClass), font);
     }
-    g_Options.Device = QStringLiteral(" ");
-    g_Options.PageBorder = 3;
-    g_Options.Columns = 1;
-    g_Options.PrintQuality = -4;
-    g_Options.LineSpacing = 1;
-    g_Options.Duplex = 1;
-    g_Options.ScaleOutput = 100;
-    g_Options.PaperSize = 1;
-    g_Options.ColorMode = 2;
-    g_Options.Zoom = 100;
-    g_Options.LineNumbersRequired = true;
-    g_Options.LineNumberStep = 1;
-    g_Options.MarginTop = g_Options.MarginBottom = g_Options.MarginLeft = g_Options.MarginRight = 0.5;
-    g_Options.MeasuringSystem = QStringLiteral("in");
-    clsLanguageOptions& vbs = *g_Options.VBScriptOptions;
-    vbs.FormatKeywords = true;
-    vbs.TabSize = 2;
-    vbs.IndentSourceCode = true;
-    vbs.CommentsIndentStyle = 1;
-    vbs.PrintConnections = true;
+    testing_support::UseListingPageOptions(3);
 }
 
 double PeakMemoryMB()

@@ -1,6 +1,7 @@
 #include "EngineFixture.h"
 
 #include "ComRegistration.h"
+#include "ListingOptions.h"
 #include "RecordingUiServices.h"
 #include "program/common/Globals.h"
 #include "program/engine/FontStyles.h"
@@ -51,29 +52,7 @@ void UseTestOptions()
         font->Color = qint32(ColorOf(QLatin1String(fontClass)));
         g_Options.Fonts.Add(QLatin1String(fontClass), font);
     }
-    g_Options.Device = QStringLiteral(" ");
-    g_Options.PageBorder = 0;
-    g_Options.Columns = 1;
-    g_Options.PrintQuality = -4;
-    g_Options.LineSpacing = 1;
-    g_Options.Duplex = 1;
-    g_Options.PageOrientation = 0;
-    g_Options.ScaleOutput = 100;
-    g_Options.PaperSize = 1;
-    g_Options.ColorMode = 2;
-    g_Options.ZoomMode = 0;
-    g_Options.Zoom = 100;
-    g_Options.LineNumbersRequired = true;
-    g_Options.LineNumberStep = 1;
-    g_Options.MarginTop = g_Options.MarginBottom = g_Options.MarginLeft = g_Options.MarginRight = 0.5;
-    g_Options.MeasuringSystem = QStringLiteral("in");
-    clsLanguageOptions& vbs = *g_Options.VBScriptOptions;
-    vbs.FormatSource = true;
-    vbs.FormatKeywords = true;
-    vbs.TabSize = 2;
-    vbs.IndentSourceCode = true;
-    vbs.CommentsIndentStyle = 1;
-    vbs.PrintConnections = true;
+    testing_support::UseListingPageOptions(0);
 }
 
 QString KeywordFilePath()
