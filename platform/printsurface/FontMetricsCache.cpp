@@ -71,12 +71,8 @@ std::optional<FontMetricsCache::AsciiAdvances> FontMetricsCache::UnshapedAsciiAd
                                                                                        const QFontMetricsF& metrics)
 {
     const QRawFont raw = QRawFont::fromFont(font);
-    if (!raw.isValid())
+    if (!raw.isValid() || ShapesByContext(raw))
         return std::nullopt;
-    // OpenType and AAT tables that move or replace glyphs by context.
-    for (const char* table : {"GSUB", "GPOS", "kern", "morx", "mort", "kerx", "trak"})
-        if (!raw.fontTable(table).isEmpty())
-            return std::nullopt;
     AsciiAdvances advances;
     QString all;
     double sum = 0;
@@ -92,6 +88,15 @@ std::optional<FontMetricsCache::AsciiAdvances> FontMetricsCache::UnshapedAsciiAd
     if (metrics.horizontalAdvance(all) != sum)
         return std::nullopt;
     return advances;
+}
+
+bool ShapesByContext(const QRawFont& face)
+{
+    // OpenType and AAT tables.
+    for (const char* table : {"GSUB", "GPOS", "kern", "morx", "mort", "kerx", "trak"})
+        if (!face.fontTable(table).isEmpty())
+            return true;
+    return false;
 }
 
 double FontMetricsCache::Width(const RunStyle& style, const QString& text)

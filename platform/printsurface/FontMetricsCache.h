@@ -12,6 +12,7 @@
 #include <unordered_map>
 
 class QPaintDevice;
+class QRawFont;
 
 namespace platform {
 
@@ -49,6 +50,10 @@ private:
     RunStyle m_lastFont;
     Entry* m_last = nullptr;
 };
+
+// True when the face has tables that move or replace glyphs by their neighbours (kerning, ligatures,
+// substitutions); only then can a text be wider or look other than its characters' glyphs side by side.
+bool ShapesByContext(const QRawFont& face);
 
 // The 1440-dpi paint device fonts are measured on.
 QPaintDevice& TwipsDevice();

@@ -1,9 +1,9 @@
 #pragma once
-// Paints recorded pages: the display list, then the header, footer and border from the page record.
-// The painter's coordinates must be twips of the sheet (the caller scales for its device).
+// Paints recorded pages with a QPainter (screen and printer). The painter's coordinates must be twips of
+// the sheet (the caller scales for its device).
 
-#include "platform/printsurface/Document.h"
 #include "platform/printsurface/FontMetricsCache.h"
+#include "platform/printsurface/PageCanvas.h"
 
 #include <QFont>
 #include <QGlyphRun>
@@ -15,7 +15,7 @@ class QPainter;
 
 namespace platform {
 
-class PageRenderer {
+class PageRenderer : private PageCanvas {
 public:
     // A renderer may outlive changes to the document (a preview repaints while pages are added, or
     // after a new document began); what it keeps per style is checked against the styles on each page.
@@ -25,11 +25,13 @@ public:
     void Render(QPainter& painter, int page);
 
 private:
-    const QFont& FontOf(int style);
-    void DrawRun(QPainter& painter, const TextRun& run);
-    void RenderFurniture(QPainter& painter, const Page& page, int pageNumber);
-    void RenderBorder(QPainter& painter, const Page& page);
+    void DrawText(int style, QPointF origin, const QString& text) override;
+    void DrawLine(QPointF from, QPointF to, double width, OleColor color) override;
+    void DrawFrame(const QRectF& frame, double width, OleColor color) override;
+    void DrawPicture(const QRectF& target, const QImage& image) override;
 
+    const QFont& FontOf(int style);
+    void UseStyle(int style);
     void ForgetChangedStyles(int dpi);
 
     // Per document style, made on first use. Shaped runs per text: source code repeats its words,
@@ -45,6 +47,9 @@ private:
     std::vector<StyleCache> m_styles;
     int m_dpi = 0;                       // of the device the runs were shaped for
     FontMetricsCache m_metrics;
+    QPainter* m_painter = nullptr;       // during Render
+    int m_penStyle = -1;                 // the style the painter's font and pen are set for
+    double m_onePixel = 1;               // in twips
 };
 
 } // namespace platform

@@ -2,6 +2,8 @@
 
 #include "platform/printsurface/PageRenderer.h"
 #include "platform/printsurface/PrintSurface.h"
+#include "platform/printsurface/pdf/PdfDocumentWriter.h"
+#include "platform/printsurface/pdf/TrueTypeFace.h"
 #include "platform/vb/VbError.h"
 
 #include <QDir>
@@ -30,6 +32,27 @@ QPageLayout LayoutOf(const Page& page)
     return QPageLayout(size, QPageLayout::Portrait, QMarginsF(), QPageLayout::Point);
 }
 
+void WriteWithQt(const Document& document, QSaveFile& file, const QString& fileName)
+{
+    QPdfWriter writer(&file);
+    writer.setResolution(1440);
+    writer.setCreator(QStringLiteral("Quillery"));
+    writer.setTitle(document.Name);
+    writer.setPageLayout(LayoutOf(document.Pages.front()));
+    QPainter painter;
+    if (!painter.begin(&writer))
+        CannotWrite(fileName, QStringLiteral("the PDF writer could not start"));
+    PageRenderer renderer(document);
+    for (size_t i = 0; i < document.Pages.size(); ++i) {
+        if (i > 0) {
+            writer.setPageLayout(LayoutOf(document.Pages[i]));
+            writer.newPage();
+        }
+        renderer.Render(painter, int(i) + 1);
+    }
+    painter.end();
+}
+
 } // namespace
 
 void PdfConverter::ConvertToPdf(const PrintSurface& surface, const QString& fileName)
@@ -50,31 +73,32 @@ void WritePdf(const Document& document, const QString& fileName)
         CannotWrite(fileName, QStringLiteral("the folder does not exist"), vbErrPathNotFound);
 
     // Written beside the target and renamed over it at the end, so a failure never leaves half a file.
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        CannotWrite(fileName, file.errorString(), file.error() == QFileDevice::PermissionsError
-                                                      ? qint32(vbErrPermissionDenied) : kPathFileAccessError);
+    auto open = [&](QSaveFile& file) {
+        if (!file.open(QIODevice::WriteOnly))
+            CannotWrite(fileName, file.errorString(), file.error() == QFileDevice::PermissionsError
+                                                          ? qint32(vbErrPermissionDenied) : kPathFileAccessError);
+    };
+    auto commit = [&](QSaveFile& file) {
+        if (!file.commit())
+            CannotWrite(fileName, file.errorString());
+    };
     {
-        QPdfWriter writer(&file);
-        writer.setResolution(1440);
-        writer.setCreator(QStringLiteral("Quillery"));
-        writer.setTitle(document.Name);
-        writer.setPageLayout(LayoutOf(document.Pages.front()));
-        QPainter painter;
-        if (!painter.begin(&writer))
-            CannotWrite(fileName, QStringLiteral("the PDF writer could not start"));
-        PageRenderer renderer(document);
-        for (size_t i = 0; i < document.Pages.size(); ++i) {
-            if (i > 0) {
-                writer.setPageLayout(LayoutOf(document.Pages[i]));
-                writer.newPage();
-            }
-            renderer.Render(painter, int(i) + 1);
+        QSaveFile file(fileName);
+        open(file);
+        try {
+            if (!pdf::WriteDocument(document, file))
+                CannotWrite(fileName, file.errorString());
+            commit(file);
+            return;
+        } catch (const pdf::UnembeddableFont&) {
+            file.cancelWriting();
         }
-        painter.end();
     }
-    if (!file.commit())
-        CannotWrite(fileName, file.errorString());
+    // Qt's writer makes up faces and converts outlines ours does not embed.
+    QSaveFile file(fileName);
+    open(file);
+    WriteWithQt(document, file, fileName);
+    commit(file);
 }
 
 } // namespace platform

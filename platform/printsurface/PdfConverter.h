@@ -1,5 +1,5 @@
 #pragma once
-// Converts a finished print-surface document to a PDF file: 1440 dpi, real text with embedded fonts,
+// Converts a finished print-surface document to a PDF file: real text in embedded font subsets,
 // one PDF page per page at its own sheet size.
 
 #include <QObject>

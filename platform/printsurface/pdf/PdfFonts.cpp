@@ -1,0 +1,190 @@
+#include "platform/printsurface/pdf/PdfFonts.h"
+
+#include "platform/printsurface/pdf/PdfFile.h"
+#include "platform/printsurface/pdf/PdfSyntax.h"
+
+#include <limits>
+
+namespace platform::pdf {
+
+namespace {
+
+constexpr quint32 kUnknown = std::numeric_limits<quint32>::max();
+constexpr int kCharacterMapBlock = 100;   // entries a bfchar block may hold
+
+QString FaceKey(const QRawFont& face)
+{
+    return face.familyName() + QLatin1Char('\n') + face.styleName() + QLatin1Char('\n')
+           + QString::number(face.weight()) + QLatin1Char('\n') + QString::number(int(face.style()));
+}
+
+} // namespace
+
+PdfFont::PdfFont(const QRawFont& font, QByteArray resourceName)
+    : m_font(font), m_face(font), m_resourceName(std::move(resourceName)), m_glyphOf(0x10000, kUnknown),
+      m_used(size_t(m_face.GlyphCount()), false), m_textOf(size_t(m_face.GlyphCount()))
+{
+}
+
+quint32 PdfFont::GlyphOf(char16_t c)
+{
+    quint32& glyph = m_glyphOf[c];
+    if (glyph == kUnknown) {
+        const QChar character(c);
+        int count = 1;
+        if (!m_font.glyphIndexesForChars(&character, 1, &glyph, &count) || count != 1
+            || glyph >= quint32(m_face.GlyphCount()))
+            glyph = 0;
+    }
+    return glyph;
+}
+
+void PdfFont::Use(quint32 glyph, QStringView text)
+{
+    if (glyph >= m_used.size())
+        return;
+    m_used[glyph] = true;
+    if (m_textOf[glyph].isEmpty() && !text.isEmpty())
+        m_textOf[glyph] = text.toString();
+}
+
+QByteArray PdfFont::Widths() const
+{
+    QByteArray widths("[");
+    quint32 previous = kUnknown;
+    for (quint32 glyph = 0; glyph < m_used.size(); ++glyph) {
+        if (!m_used[glyph])
+            continue;
+        if (previous == kUnknown || glyph != previous + 1) {
+            if (previous != kUnknown)
+                widths.append("] ");
+            AppendInteger(widths, glyph);
+            widths.append(" [");
+        } else {
+            widths.append(' ');
+        }
+        AppendNumber(widths, m_face.Width(glyph), 1);
+        previous = glyph;
+    }
+    if (previous != kUnknown)
+        widths.append(']');
+    widths.append(']');
+    return widths;
+}
+
+QByteArray PdfFont::CharacterMap() const
+{
+    QByteArray entries;
+    int inBlock = 0;
+    int blocks = 0;
+    QByteArray map("/CIDInit /ProcSet findresource begin\n12 dict begin\nbegincmap\n"
+                   "/CIDSystemInfo << /Registry (Adobe) /Ordering (UCS) /Supplement 0 >> def\n"
+                   "/CMapName /Adobe-Identity-UCS def\n/CMapType 2 def\n"
+                   "1 begincodespacerange\n<0000> <FFFF>\nendcodespacerange\n");
+    auto flush = [&] {
+        if (inBlock == 0)
+            return;
+        AppendInteger(map, inBlock);
+        map.append(" beginbfchar\n").append(entries).append("endbfchar\n");
+        entries.clear();
+        inBlock = 0;
+        ++blocks;
+    };
+    for (quint32 glyph = 0; glyph < m_textOf.size(); ++glyph) {
+        if (!m_used[glyph] || m_textOf[glyph].isEmpty())
+            continue;
+        entries.append('<');
+        AppendHex16(entries, quint16(glyph));
+        entries.append("> <");
+        for (const QChar c : m_textOf[glyph])
+            AppendHex16(entries, c.unicode());
+        entries.append(">\n");
+        if (++inBlock == kCharacterMapBlock)
+            flush();
+    }
+    flush();
+    map.append("endcmap\nCMapName currentdict /CMap defineresource pop\nend\nend\n");
+    return map;
+}
+
+int PdfFont::Write(PdfFile& file) const
+{
+    const int type0 = file.Reserve();
+    const int descendant = file.Reserve();
+    const int descriptor = file.Reserve();
+    const int program = file.Reserve();
+    const int characterMap = file.Reserve();
+    const double perUnit = 1000.0 / m_face.UnitsPerEm();
+    QByteArray name;
+    AppendName(name, m_face.PostScriptName());
+
+    QByteArray body("<< /Type /Font /Subtype /Type0 /BaseFont ");
+    body.append(name).append(" /Encoding /Identity-H /DescendantFonts [").append(Reference(descendant));
+    body.append("] /ToUnicode ").append(Reference(characterMap)).append(" >>");
+    file.WriteObject(type0, body);
+
+    body = "<< /Type /Font /Subtype /CIDFontType2 /BaseFont ";
+    body.append(name).append(" /CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) /Supplement 0 >>");
+    body.append(" /FontDescriptor ").append(Reference(descriptor)).append(" /CIDToGIDMap /Identity /DW 0 /W ");
+    body.append(Widths()).append(" >>");
+    file.WriteObject(descendant, body);
+
+    int flags = 32;   // uses the standard Latin characters
+    if (m_face.IsFixedPitch())
+        flags |= 1;
+    if (m_face.IsItalic())
+        flags |= 64;
+    body = "<< /Type /FontDescriptor /FontName ";
+    body.append(name).append(" /Flags ");
+    AppendInteger(body, flags);
+    body.append(" /FontBBox ").append(m_face.BoundingBox()).append(" /ItalicAngle ");
+    AppendNumber(body, m_face.ItalicAngle(), 1);
+    body.append(" /Ascent ");
+    AppendNumber(body, m_face.Ascent() * perUnit, 1);
+    body.append(" /Descent ");
+    AppendNumber(body, m_face.Descent() * perUnit, 1);
+    body.append(" /CapHeight ");
+    AppendNumber(body, m_face.CapHeight() * perUnit, 1);
+    body.append(" /StemV ");
+    AppendInteger(body, m_face.IsBold() ? 120 : 80);
+    body.append(" /FontFile2 ").append(Reference(program)).append(" >>");
+    file.WriteObject(descriptor, body);
+
+    std::set<quint32> used;
+    for (quint32 glyph = 0; glyph < m_used.size(); ++glyph)
+        if (m_used[glyph])
+            used.insert(glyph);
+    const QByteArray subset = m_face.Subset(used);
+    QByteArray length("/Length1 ");
+    AppendInteger(length, subset.size());
+    file.WriteStream(program, subset, length);
+    file.WriteStream(characterMap, CharacterMap());
+    return type0;
+}
+
+PdfFont& PdfFontSet::FontOf(const QRawFont& face)
+{
+    const QString key = FaceKey(face);
+    auto found = m_fonts.find(key);
+    if (found == m_fonts.end()) {
+        QByteArray resource("F");
+        AppendInteger(resource, qint64(m_fonts.size()) + 1);
+        found = m_fonts.emplace(key, std::make_unique<PdfFont>(face, resource)).first;
+    }
+    return *found->second;
+}
+
+QByteArray PdfFontSet::Write(PdfFile& file) const
+{
+    QByteArray resources("<<");
+    for (const auto& [key, font] : m_fonts) {
+        const int object = font->Write(file);
+        resources.append(' ');
+        AppendName(resources, font->ResourceName());
+        resources.append(' ').append(Reference(object));
+    }
+    resources.append(" >>");
+    return resources;
+}
+
+} // namespace platform::pdf

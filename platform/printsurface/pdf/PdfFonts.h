@@ -1,0 +1,55 @@
+#pragma once
+// The fonts of a PDF being written: one embedded composite font per face, glyphs addressed by their
+// numbers in the face, with widths and a character map for the glyphs the document draws.
+
+#include "platform/printsurface/pdf/TrueTypeFace.h"
+
+#include <QByteArray>
+#include <QRawFont>
+#include <QStringView>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace platform::pdf {
+
+class PdfFile;
+
+class PdfFont {
+public:
+    // Raises UnembeddableFont.
+    PdfFont(const QRawFont& font, QByteArray resourceName);
+
+    const TrueTypeFace& Face() const { return m_face; }
+    const QByteArray& ResourceName() const { return m_resourceName; }
+    // The glyph the face's character map gives c; 0 when the face has none.
+    quint32 GlyphOf(char16_t c);
+    // Records that glyph is drawn, standing for text (empty when that is not known).
+    void Use(quint32 glyph, QStringView text);
+    // Writes the font's objects; returns the number of the one pages refer to.
+    int Write(PdfFile& file) const;
+
+private:
+    QByteArray Widths() const;
+    QByteArray CharacterMap() const;
+
+    QRawFont m_font;
+    TrueTypeFace m_face;
+    QByteArray m_resourceName;
+    std::vector<quint32> m_glyphOf;    // per UTF-16 code; kUnknown until looked up
+    std::vector<bool> m_used;          // per glyph
+    std::vector<QString> m_textOf;     // per glyph
+};
+
+class PdfFontSet {
+public:
+    // The font for a face. Raises UnembeddableFont.
+    PdfFont& FontOf(const QRawFont& face);
+    // Writes every font; returns the resource dictionary naming them.
+    QByteArray Write(PdfFile& file) const;
+
+private:
+    std::map<QString, std::unique_ptr<PdfFont>> m_fonts;   // by face
+};
+
+} // namespace platform::pdf

@@ -1,0 +1,22 @@
+#pragma once
+// Small pieces of PDF syntax appended to a byte buffer: numbers, names, strings, hex glyph codes.
+
+#include <QByteArray>
+#include <QString>
+
+namespace platform::pdf {
+
+// A number with at most `decimals` (1 to 3) decimals, no exponent ("12", "-0.5", "1234.56").
+void AppendNumber(QByteArray& out, double value, int decimals = 2);
+void AppendInteger(QByteArray& out, qint64 value);
+// Four hex digits of a 16-bit code.
+void AppendHex16(QByteArray& out, quint16 value);
+// A name object ("/Name") of printable ASCII, other bytes written as #hh.
+void AppendName(QByteArray& out, const QByteArray& name);
+// A text string as UTF-16BE with its byte-order mark, in hex.
+void AppendTextString(QByteArray& out, const QString& text);
+
+// "<number> 0 R"
+QByteArray Reference(int object);
+
+} // namespace platform::pdf
