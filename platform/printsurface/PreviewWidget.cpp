@@ -30,7 +30,21 @@ PreviewWidget::PreviewWidget(PrintSurface& surface, QWidget* parent)
         viewport()->update();
     };
     connect(&surface, &PrintSurface::ViewChanged, this, refresh);
-    connect(&surface, &PrintSurface::NewPageEvent, this, refresh);
+    // Pages before the one just finished are final: a long run repaints only while its end is in view.
+    connect(&surface, &PrintSurface::NewPageEvent, this, [this] {
+        UpdateScrollBars();
+        const QList<Slot> placed = Layout();
+        const int count = m_surface ? m_surface->PageCount() : 0;
+        if (std::any_of(placed.begin(), placed.end(), [&](const Slot& slot) {
+                return slot.Page >= count - 1 && slot.Rect.intersects(VisibleArea());
+            }))
+            viewport()->update();
+    });
+}
+
+QRectF PreviewWidget::VisibleArea() const
+{
+    return QRectF(QPointF(horizontalScrollBar()->value(), verticalScrollBar()->value()), QSizeF(viewport()->size()));
 }
 
 QList<PreviewWidget::Slot> PreviewWidget::Layout() const
@@ -130,8 +144,8 @@ void PreviewWidget::paintEvent(QPaintEvent*)
     if (!m_surface)
         return;
     painter.fillRect(viewport()->rect(), OleToQColor(m_surface->EmptyColor()));
-    const QPointF offset(horizontalScrollBar()->value(), verticalScrollBar()->value());
-    const QRectF visible(offset, QSizeF(viewport()->size()));
+    const QRectF visible = VisibleArea();
+    const QPointF offset = visible.topLeft();
     const Document& document = m_surface->GetDocument();
     if (!m_renderer)
         m_renderer.emplace(document);

@@ -37,6 +37,7 @@ private:
     };
     QList<Slot> Layout() const;
     QSizeF ContentSize(const QList<Slot>& placed) const;
+    QRectF VisibleArea() const;   // in content pixels
     void UpdateScrollBars();
     void ZoomBy(double factor);
 

@@ -8,15 +8,15 @@
 #include "platform/printsurface/pdf/PdfSyntax.h"
 
 #include <QDateTime>
-#include <QtConcurrent/QtConcurrentMap>
-#include <vector>
+#include <QtConcurrent/QtConcurrentRun>
+#include <deque>
 
 namespace platform::pdf {
 
 namespace {
 
-// Pages whose content is compressed side by side before they are written in order.
-constexpr size_t kPagesPerBatch = 64;
+// Pages compressed side by side while later ones are laid out; they are written in order.
+constexpr size_t kPagesInFlight = 64;
 
 QByteArray PageObject(const Page& page, int pages, int resources, int content)
 {
@@ -62,21 +62,23 @@ bool WriteDocument(const Document& document, QIODevice& device)
     const int resources = file.Reserve();
     QByteArray kids;
 
-    std::vector<QByteArray> batch;
-    for (size_t first = 0; first < document.Pages.size() && file.Ok(); first += kPagesPerBatch) {
-        const size_t end = std::min(document.Pages.size(), first + kPagesPerBatch);
-        batch.clear();
-        for (size_t page = first; page < end; ++page)
-            batch.push_back(content.Content(int(page) + 1));
-        QtConcurrent::blockingMap(batch, [](QByteArray& stream) { stream = PdfFile::Compress(stream); });
-        for (size_t page = first; page < end; ++page) {
-            const int stream = file.Reserve();
-            file.WriteCompressedStream(stream, batch[page - first]);
-            const int object = file.Reserve();
-            file.WriteObject(object, PageObject(document.Pages[page], pages, resources, stream));
-            kids.append(Reference(object)).append(' ');
-        }
+    std::deque<QFuture<QByteArray>> compressing;
+    size_t written = 0;
+    auto writeNext = [&] {
+        const int stream = file.Reserve();
+        file.WriteCompressedStream(stream, compressing.front().result());
+        compressing.pop_front();
+        const int object = file.Reserve();
+        file.WriteObject(object, PageObject(document.Pages[written++], pages, resources, stream));
+        kids.append(Reference(object)).append(' ');
+    };
+    for (size_t page = 0; page < document.Pages.size() && file.Ok(); ++page) {
+        compressing.push_back(QtConcurrent::run(PdfFile::Compress, content.Content(int(page) + 1)));
+        if (compressing.size() >= kPagesInFlight)
+            writeNext();
     }
+    while (!compressing.empty())
+        writeNext();
 
     QByteArray resourceBody("<< /ProcSet [/PDF /Text /ImageC] /Font ");
     resourceBody.append(fonts.Write(file)).append(" /XObject ").append(images.Resources()).append(" >>");
