@@ -10,6 +10,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QFontDatabase>
+#include <QRawFont>
 #include <QImage>
 #include <QPainter>
 #include <QRegularExpression>
@@ -123,6 +125,24 @@ TEST(PdfWriter, FontsAreEmbeddedSubsetsWithTheirText)
     EXPECT_TRUE(text.contains(QStringLiteral("00001 Dim value1 = \"text 1\" ' note")));
     EXPECT_TRUE(text.contains(QStringLiteral("C:\\Scripts\\sample.vbs")));
     EXPECT_TRUE(text.contains(QStringLiteral("Page 3")));
+}
+
+TEST(PdfWriter, AFaceWithoutTrueTypeOutlinesStillGivesItsText)
+{
+    REQUIRE_TOOL(pdftotext, "pdftotext");
+    // PostScript outlines, as the print system's own fonts have them.
+    const QString family = QStringLiteral("Nimbus Mono PS");
+    if (!QFontDatabase::hasFamily(family) || !QRawFont::fromFont(QFont(family)).fontTable("glyf").isEmpty())
+        GTEST_SKIP() << "no face with PostScript outlines here";
+    PrintSurface surface;
+    surface.SetFontName(family);
+    surface.StartDoc();
+    surface.Paragraph(QStringLiteral("Const Answer = 42"));
+    surface.EndDoc();
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("listing.pdf"));
+    PdfConverter().ConvertToPdf(surface, file);
+    EXPECT_TRUE(RunTool(pdftotext, {file, QStringLiteral("-")}).Output.contains(QStringLiteral("Const Answer = 42")));
 }
 
 TEST(PdfSyntax, NumbersAreShortAndExact)
