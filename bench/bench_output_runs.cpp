@@ -3,13 +3,16 @@
 //
 //   bench_output_runs [folder]            a folder of .vbs files, or generated 1 MB and 4 MB corpora
 //   bench_output_runs --write-corpus DIR  writes the generated corpora into DIR/1mb and DIR/4mb and ends
+//   bench_output_runs --keep DIR [folder]  leaves the exported files in DIR, to compare runs
 
 #include "VBScriptCorpus.h"
 
 #include "RecordingUiServices.h"
 #include "program/common/Globals.h"
+#include "program/engine/LanguageKeywords.h"
 #include "program/engine/OutputItem.h"
 #include "program/engine/clsCodeProcessor.h"
+#include "program/engine/clsIndentVBScript.h"
 #include "program/settings/clsOptions.h"
 #include "platform/com/Activation.h"
 #include "platform/ui/UiServices.h"
@@ -21,6 +24,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <pugixml.hpp>
 
 namespace {
 
@@ -105,7 +109,20 @@ int main(int argc, char** argv)
     platform::SetUiServices(&ui);
     g_Options.LoadOptions();
     g_Options.ViewExportedFile = false;
+    // The keyword list and the indenting tables, as start-up loads them, so keywords are styled and
+    // connection lines drawn as in the program.
+    pugi::xml_document keywords;
+    keywords.load_file(QFile::encodeName(QCoreApplication::applicationDirPath() + QStringLiteral("/CurrentKeywords.xml")).constData());
+    basMain::LoadLanguageKeywords(keywords, QStringLiteral("VBScript"), g_dicKeywords);
+    clsIndentVBScript::Instance().Initialise();
 
+    QString outputs = home.filePath(QStringLiteral("out"));
+    if (argc > 2 && QByteArray(argv[1]) == "--keep") {
+        outputs = QString::fromLocal8Bit(argv[2]);
+        argv[2] = argv[0];
+        argc -= 2;
+        argv += 2;
+    }
     benchmark::Initialize(&argc, argv);
     QList<std::pair<QString, QStringList>> corpora;
     if (argc > 1) {
@@ -114,7 +131,6 @@ int main(int argc, char** argv)
         corpora.append({QStringLiteral("1mb"), benchcorpus::WriteCorpus(home.filePath(QStringLiteral("1mb")), 1 << 20)});
         corpora.append({QStringLiteral("4mb"), benchcorpus::WriteCorpus(home.filePath(QStringLiteral("4mb")), 4 << 20)});
     }
-    const QString outputs = home.filePath(QStringLiteral("out"));
     QDir().mkpath(outputs);
     for (const auto& [name, sources] : corpora)
         for (const Format& format : kFormats)
