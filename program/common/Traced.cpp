@@ -34,27 +34,52 @@ ErrObject* ProgramErr()
     return err.Get();
 }
 
-} // namespace
-
-void Tracer::Stage(const QString& text)
+// The procedure's trace as it stands now: where it is and at which stage.
+HRESULT MakeTrace(IClassFactory& factory, const QString& module, const QString& procedure, const QString& stage,
+                  ComPtr<faultwise::_ErrorTrace>& trace) noexcept
 {
-    ThrowIfFailed(m_trace->put_Stage(text));
+    HRESULT hr = factory.CreateInstance(nullptr, faultwise::_ErrorTrace::iid, trace.PutVoid());
+    if (SUCCEEDED(hr) && !trace)
+        hr = E_NOINTERFACE;
+    if (FAILED(hr))
+        return hr;
+    return trace->Context(App().Dispatch().Get(), ProgramErr(), module, procedure, stage);
 }
 
-void Traced(const QString& module, const QString& procedure, const std::function<void(Tracer&)>& body)
+} // namespace
+
+namespace tracing {
+
+void RunTraced(const QString& module, const QString& procedure, BodyCall call, void* body)
 {
-    ComPtr<faultwise::_ErrorTrace> trace = CreateInstance<faultwise::_ErrorTrace>(faultwise::CLSID_ErrorTrace);
-    ThrowIfFailed(trace->Context(App().Dispatch().Get(), ProgramErr(), module, procedure, QStringLiteral("Entry Point")));
-    Tracer tracer(trace.Get());
+    ComPtr<IClassFactory> factory;
+    ThrowIfFailed(CoGetClassObject(faultwise::CLSID_ErrorTrace, IClassFactory::iid, factory.PutVoid()));
+    Tracer tracer;
+    bool failed = false;
     try {
-        body(tracer);
-        return;
+        call(body, tracer);
     } catch (const std::exception& error) {
         platform::Err().SetFrom(error, module + QLatin1Char('.') + procedure);
+        failed = true;
     }
-    faultwise::ERROR_SEVERITY severity = faultwise::ES_WARNING;
-    const HRESULT reported = trace->ShowError(severity);
+    if (!failed) {
+        // A trace released with an error pending reports it; a report that fails there is dropped.
+        if (platform::Err().Number != 0) {
+            ComPtr<faultwise::_ErrorTrace> trace;
+            if (FAILED(MakeTrace(*factory, module, procedure, tracer.CurrentStage(), trace)))
+                ClearErrorInfo();
+        }
+        return;
+    }
+    ComPtr<faultwise::_ErrorTrace> trace;
+    HRESULT reported = MakeTrace(*factory, module, procedure, tracer.CurrentStage(), trace);
+    if (SUCCEEDED(reported)) {
+        faultwise::ERROR_SEVERITY severity = faultwise::ES_WARNING;
+        reported = trace->ShowError(severity);
+    }
     // Cleared before the tracer goes, so its release reports nothing further.
     platform::Err().Clear();
     ThrowIfFailed(reported);
 }
+
+} // namespace tracing

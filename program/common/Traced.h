@@ -16,20 +16,37 @@
 #include "errortrace/ErrorTraceInterface.h"
 
 #include <QString>
-#include <functional>
+#include <memory>
+#include <type_traits>
 
 class Tracer {
 public:
-    explicit Tracer(faultwise::_ErrorTrace* trace) : m_trace(trace) {}
     // The step about to run; the last one set before a failure is reported.
-    void Stage(const QString& text);
+    void Stage(const QString& text) { m_stage = text; }
+    const QString& CurrentStage() const { return m_stage; }
 
 private:
-    faultwise::_ErrorTrace* m_trace;
+    QString m_stage = QStringLiteral("Entry Point");
 };
 
-// Creates the procedure's ErrorTrace (when it cannot be created, a VbError 429 passes to the caller: the
-// procedure fails at its entry), calls Context(App, Err, module, procedure, "Entry Point") and runs body.
+namespace tracing {
+
+using BodyCall = void (*)(void* body, Tracer& tracer);
+void RunTraced(const QString& module, const QString& procedure, BodyCall call, void* body);
+
+} // namespace tracing
+
+// Checks that the procedure's ErrorTrace can be created (when it cannot, a VbError 429 passes to the
+// caller: the procedure fails at its entry) and runs body. The trace itself, Context(App, Err, module,
+// procedure, stage), is made only when there is something to report: traced procedures run per token.
 // A VbError or std::exception from body sets platform::Err(), is shown with ShowError(ES_WARNING), and
-// Err is cleared. When the report itself fails, its error passes to the caller.
-void Traced(const QString& module, const QString& procedure, const std::function<void(Tracer&)>& body);
+// Err is cleared. When the report itself fails, its error passes to the caller. A body that returns with
+// Err still set has it reported as the trace is released, as a released trace does.
+template <typename Body>
+void Traced(const QString& module, const QString& procedure, Body&& body)
+{
+    using Callable = std::remove_reference_t<Body>;
+    tracing::RunTraced(
+        module, procedure, [](void* callable, Tracer& tracer) { (*static_cast<Callable*>(callable))(tracer); },
+        const_cast<void*>(static_cast<const void*>(std::addressof(body))));
+}

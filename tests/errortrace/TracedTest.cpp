@@ -48,6 +48,41 @@ TEST_F(TraceFixture, ASucceedingTracedProcedureShowsNothing)
     EXPECT_EQ(ReportsShown(), 0);
 }
 
+TEST_F(TraceFixture, AnErrorLeftPendingIsReportedAsTheTraceGoesAtItsLastStageAndKept)
+{
+    RecordReports();
+    Traced(QStringLiteral("clsCodeProcessor"), QStringLiteral("DrawText"), [&](Tracer& trace) {
+        trace.Stage(QStringLiteral("Measure"));
+        trace.Stage(QStringLiteral("Place"));
+        platform::Err().Number = 52;
+        platform::Err().Description = QStringLiteral("Bad file name or number");
+    });
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_TRUE(reports[0].Body.startsWith(QStringLiteral("Error Number  : 52\nDescription   : Bad file name or number\n")));
+    EXPECT_TRUE(reports[0].Body.contains(QStringLiteral("Member        : DrawText\nStage         : Place\n")));
+    // Releasing a trace reports the error but leaves it to the caller.
+    EXPECT_EQ(platform::Err().Number, 52);
+    platform::Err().Clear();
+}
+
+TEST_F(TraceFixture, AnInnerFailureIsReportedByTheInnerProcedureOnly)
+{
+    RecordReports();
+    bool outerWentOn = false;
+    Traced(QStringLiteral("clsCodeProcessor"), QStringLiteral("OutputVBScriptStatement"), [&](Tracer& outer) {
+        outer.Stage(QStringLiteral("Draw connections"));
+        Traced(QStringLiteral("clsDrawConnections"), QStringLiteral("DrawConnections"), [](Tracer&) {
+            throw platform::VbError(9, QStringLiteral("Quillery"), QStringLiteral("Subscript out of range"));
+        });
+        outerWentOn = true;
+    });
+    EXPECT_TRUE(outerWentOn);
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_TRUE(reports[0].Body.contains(QStringLiteral("Component     : clsDrawConnections\nMember        : DrawConnections\n"
+                                                        "Stage         : Entry Point\n")));
+    EXPECT_EQ(platform::Err().Number, 0);
+}
+
 TEST(Application, NamesTheProgramAndItsVersion)
 {
     ComPtr<IDispatch> app = App().Dispatch();
