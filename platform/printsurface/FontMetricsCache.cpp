@@ -40,7 +40,7 @@ QPaintDevice& TwipsDevice()
     return device;
 }
 
-FontMetricsCache::Entry& FontMetricsCache::EntryOf(const RunStyle& style)
+FontMetricsCache::Font& FontMetricsCache::FontOf(const RunStyle& style)
 {
     if (m_last && style.FontName == m_lastFont.FontName && style.FontSize == m_lastFont.FontSize
         && style.Bold == m_lastFont.Bold && style.Italic == m_lastFont.Italic
@@ -48,27 +48,22 @@ FontMetricsCache::Entry& FontMetricsCache::EntryOf(const RunStyle& style)
         return *m_last;
     RunStyle key = style;
     key.Color = 0;
-    auto& slot = m_entries[key];
+    auto& slot = m_fonts[key];
     if (!slot) {
-        slot = std::make_unique<Entry>();
+        slot = std::make_unique<Font>();
         const QFont font = PrintSurface::RenderFont(key);
-        slot->Metrics = std::make_unique<QFontMetricsF>(font, &TwipsDevice());
-        slot->Ascent = slot->Metrics->ascent();
-        slot->LineSpacing = slot->Metrics->lineSpacing();
-        slot->Advances = UnshapedAsciiAdvances(QFont(font, &TwipsDevice()), *slot->Metrics);
+        slot->m_metrics = std::make_unique<QFontMetricsF>(font, &TwipsDevice());
+        slot->m_ascent = slot->m_metrics->ascent();
+        slot->m_lineSpacing = slot->m_metrics->lineSpacing();
+        slot->m_advances = Font::UnshapedAsciiAdvances(QFont(font, &TwipsDevice()), *slot->m_metrics);
     }
     m_lastFont = key;
     m_last = slot.get();
     return *slot;
 }
 
-const QFontMetricsF& FontMetricsCache::Metrics(const RunStyle& style)
-{
-    return *EntryOf(style).Metrics;
-}
-
-std::optional<FontMetricsCache::AsciiAdvances> FontMetricsCache::UnshapedAsciiAdvances(const QFont& font,
-                                                                                       const QFontMetricsF& metrics)
+std::optional<FontMetricsCache::Font::AsciiAdvances> FontMetricsCache::Font::UnshapedAsciiAdvances(
+    const QFont& font, const QFontMetricsF& metrics)
 {
     const QRawFont raw = QRawFont::fromFont(font);
     if (!raw.isValid() || ShapesByContext(raw))
@@ -99,10 +94,9 @@ bool ShapesByContext(const QRawFont& face)
     return false;
 }
 
-double FontMetricsCache::Width(const RunStyle& style, const QString& text)
+double FontMetricsCache::Font::Width(const QString& text)
 {
-    Entry& entry = EntryOf(style);
-    if (entry.Advances) {
+    if (m_advances) {
         // Advances are whole 64ths of a unit, so adding them up is exact in any order.
         double width = 0;
         bool ascii = true;
@@ -112,20 +106,20 @@ double FontMetricsCache::Width(const RunStyle& style, const QString& text)
                 ascii = false;
                 break;
             }
-            width += (*entry.Advances)[index];
+            width += (*m_advances)[index];
         }
         if (ascii)
             return width;
     }
     if (text.size() > kLongestCachedWidth)
-        return entry.Metrics->horizontalAdvance(text);
-    const auto found = entry.Widths.constFind(text);
-    if (found != entry.Widths.constEnd())
+        return m_metrics->horizontalAdvance(text);
+    const auto found = m_widths.constFind(text);
+    if (found != m_widths.constEnd())
         return *found;
-    const double width = entry.Metrics->horizontalAdvance(text);
-    if (entry.Widths.size() >= kMostCachedWidths)
-        entry.Widths.clear();
-    entry.Widths.insert(text, width);
+    const double width = m_metrics->horizontalAdvance(text);
+    if (m_widths.size() >= kMostCachedWidths)
+        m_widths.clear();
+    m_widths.insert(text, width);
     return width;
 }
 

@@ -18,37 +18,47 @@ namespace platform {
 
 class FontMetricsCache {
 public:
-    const QFontMetricsF& Metrics(const RunStyle& style);
-    // The metrics' ascent and line spacing, kept: asking the metrics looks up the font's engine each time.
-    double Ascent(const RunStyle& style) { return EntryOf(style).Ascent; }
-    double LineSpacing(const RunStyle& style) { return EntryOf(style).LineSpacing; }
-    // Advance of a one-line text; words repeat a lot in source code, so widths are kept per font.
-    double Width(const RunStyle& style, const QString& text);
+    // The measures of one font, kept for the life of the cache (callers may hold on to it).
+    class Font {
+    public:
+        const QFontMetricsF& Metrics() const { return *m_metrics; }
+        // The metrics' ascent and line spacing, kept: asking the metrics looks up the font's engine each time.
+        double Ascent() const { return m_ascent; }
+        double LineSpacing() const { return m_lineSpacing; }
+        // Advance of a one-line text; words repeat a lot in source code, so widths are kept.
+        double Width(const QString& text);
 
-private:
-    // Printable ASCII, from " " to "~".
-    static constexpr char16_t kFirstAscii = 0x20;
-    static constexpr int kAsciiCount = 95;
-    using AsciiAdvances = std::array<double, kAsciiCount>;
+    private:
+        friend class FontMetricsCache;
+        // Printable ASCII, from " " to "~".
+        static constexpr char16_t kFirstAscii = 0x20;
+        static constexpr int kAsciiCount = 95;
+        using AsciiAdvances = std::array<double, kAsciiCount>;
+        static std::optional<AsciiAdvances> UnshapedAsciiAdvances(const QFont& font, const QFontMetricsF& metrics);
 
-    struct Entry {
-        std::unique_ptr<QFontMetricsF> Metrics;
-        double Ascent = 0;
-        double LineSpacing = 0;
+        std::unique_ptr<QFontMetricsF> m_metrics;
+        double m_ascent = 0;
+        double m_lineSpacing = 0;
         // Set when the font has no tables that shape glyphs by their neighbours (kerning, ligatures,
         // substitutions): then a text of these characters is exactly as wide as its advances added up.
-        std::optional<AsciiAdvances> Advances;
-        QHash<QString, double> Widths;
+        std::optional<AsciiAdvances> m_advances;
+        QHash<QString, double> m_widths;
     };
-    static std::optional<AsciiAdvances> UnshapedAsciiAdvances(const QFont& font, const QFontMetricsF& metrics);
-    Entry& EntryOf(const RunStyle& style);
 
+    // The font of a style (its colour does not matter).
+    Font& FontOf(const RunStyle& style);
+    const QFontMetricsF& Metrics(const RunStyle& style) { return FontOf(style).Metrics(); }
+    double Ascent(const RunStyle& style) { return FontOf(style).Ascent(); }
+    double LineSpacing(const RunStyle& style) { return FontOf(style).LineSpacing(); }
+    double Width(const RunStyle& style, const QString& text) { return FontOf(style).Width(text); }
+
+private:
     struct FontHash {
         size_t operator()(const RunStyle& style) const noexcept { return qHash(style); }
     };
-    std::unordered_map<RunStyle, std::unique_ptr<Entry>, FontHash> m_entries;   // colour ignored
+    std::unordered_map<RunStyle, std::unique_ptr<Font>, FontHash> m_fonts;   // colour ignored
     RunStyle m_lastFont;
-    Entry* m_last = nullptr;
+    Font* m_last = nullptr;
 };
 
 // True when the face has tables that move or replace glyphs by their neighbours (kerning, ligatures,

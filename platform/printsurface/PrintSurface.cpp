@@ -427,10 +427,11 @@ void PrintSurface::PlaceRun(const QString& text)
 {
     if (text.isEmpty())
         return;
-    const double height = LineHeight(m_style);
+    const double height = CurrentLineHeight();
     BreakIfPastBottom(height);
-    const double ascent = m_metrics->Ascent(m_style);
-    const double width = m_metrics->Width(m_style, text);
+    FontMetricsCache::Font& font = CurrentFont();
+    const double ascent = font.Ascent();
+    const double width = font.Width(text);
     if (m_styleIndex < 0)
         m_styleIndex = m_document.StyleIndex(m_style);
 
@@ -485,7 +486,7 @@ void PrintSurface::EndLine()
     if (m_lineHasOutput)
         m_currentY += m_lineHeight;
     else if (!atColumnTop)
-        m_currentY += LineHeight(m_style);
+        m_currentY += CurrentLineHeight();
     m_lineHasOutput = false;
     m_lineHeight = 0;
     m_lineAscent = 0;
@@ -526,7 +527,7 @@ void PrintSurface::WrapParagraph(const QString& text, bool measureOnly, double* 
         qsizetype end = piece.size();
         while (end > 0 && piece.at(end - 1) == QLatin1Char(' '))
             --end;
-        return m_metrics->Width(m_style, piece.left(end));
+        return CurrentFont().Width(piece.left(end));
     };
     double measuredX = m_currentX;
     auto x = [&] { return measureOnly ? measuredX : m_currentX; };
@@ -560,7 +561,7 @@ void PrintSurface::WrapParagraph(const QString& text, bool measureOnly, double* 
             QString rest = piece;
             while (rest.size() > 1 && widthOf(rest) > full()) {
                 qsizetype fit = 1;
-                while (fit < rest.size() && m_metrics->Width(m_style, rest.left(fit + 1)) <= full())
+                while (fit < rest.size() && CurrentFont().Width(rest.left(fit + 1)) <= full())
                     ++fit;
                 flush(rest.left(fit), true);
                 rest = rest.mid(fit);
@@ -570,7 +571,7 @@ void PrintSurface::WrapParagraph(const QString& text, bool measureOnly, double* 
         flush(line, h + 1 < hardLines.size());
     }
     if (height)
-        *height = (endedLines + 1) * LineHeight(m_style);
+        *height = (endedLines + 1) * CurrentLineHeight();
 }
 
 void PrintSurface::TextRTF(const QString& rtf)
@@ -586,12 +587,17 @@ void PrintSurface::RefreshTextArea()
 
 double PrintSurface::TextAreaLeft() const
 {
-    return ColumnEdges(PageWidth(), m_marginLeft, m_marginRight, m_columns, kColumnSpacing, m_currentColumn).Left;
+    return TextArea().Left;
 }
 
 double PrintSurface::TextAreaRight() const
 {
-    return ColumnEdges(PageWidth(), m_marginLeft, m_marginRight, m_columns, kColumnSpacing, m_currentColumn).Right;
+    return TextArea().Right;
+}
+
+ColumnSpan PrintSurface::TextArea() const
+{
+    return ColumnEdges(PageWidth(), m_marginLeft, m_marginRight, m_columns, kColumnSpacing, m_currentColumn);
 }
 
 // ---- measuring ----
@@ -599,16 +605,16 @@ double PrintSurface::TextAreaRight() const
 double PrintSurface::TextWidth(const QString& text) const
 {
     if (!HasLineBreak(text))
-        return m_metrics->Width(m_style, text);
+        return CurrentFont().Width(text);
     double widest = 0;
     for (const QString& line : HardLines(text))
-        widest = std::max(widest, m_metrics->Width(m_style, line));
+        widest = std::max(widest, CurrentFont().Width(line));
     return widest;
 }
 
 double PrintSurface::TextHeight(const QString& text) const
 {
-    return (HasLineBreak(text) ? HardLines(text).size() : 1) * LineHeight(m_style);
+    return (HasLineBreak(text) ? HardLines(text).size() : 1) * CurrentLineHeight();
 }
 
 void PrintSurface::MeasureText(const QString& text)
@@ -627,6 +633,19 @@ double PrintSurface::LineHeight(const RunStyle& style) const
 {
     const double spacing = m_lineSpacing > 0 ? m_lineSpacing : 100;
     return m_metrics->LineSpacing(style) * spacing / 100.0;
+}
+
+FontMetricsCache::Font& PrintSurface::CurrentFont() const
+{
+    if (!m_font)
+        m_font = &m_metrics->FontOf(m_style);
+    return *m_font;
+}
+
+double PrintSurface::CurrentLineHeight() const
+{
+    const double spacing = m_lineSpacing > 0 ? m_lineSpacing : 100;
+    return CurrentFont().LineSpacing() * spacing / 100.0;
 }
 
 const QFontMetricsF& PrintSurface::Metrics(const RunStyle& style) const
@@ -650,6 +669,7 @@ QFont PrintSurface::RenderFont(const RunStyle& style)
 void PrintSurface::FontChanged()
 {
     m_styleIndex = -1;
+    m_font = nullptr;
 }
 
 void PrintSurface::SetFontName(const QString& name)

@@ -20,6 +20,7 @@
 // start and counts the lines that received output, so it reaches 2 with the first output.
 
 #include "platform/printsurface/Document.h"
+#include "platform/printsurface/FontMetricsCache.h"
 #include "platform/printsurface/PrintStyles.h"
 #include "platform/printsurface/SurfaceExtensions.h"
 #include "platform/vb/OleColor.h"
@@ -37,8 +38,6 @@ class QFontMetricsF;
 class QPrinter;
 
 namespace platform {
-
-class FontMetricsCache;
 
 // DocumentState values.
 enum DocumentStateCode : int { docNone = 0, docOpen = 1, docEnded = 2, docPrinting = 3 };
@@ -163,6 +162,7 @@ public:
     void RefreshTextArea();               // the text area follows margins and columns at once; kept for callers
     double TextAreaLeft() const;          // the current column's edges
     double TextAreaRight() const;
+    ColumnSpan TextArea() const;          // both at once
 
     // ---- measuring (current font) ----
     double TextWidth(const QString& text) const;     // widest line
@@ -298,6 +298,8 @@ private:
     void FinishLineBaselines();
     void WrapParagraph(const QString& text, bool measureOnly, double* height);
     void FontChanged();
+    FontMetricsCache::Font& CurrentFont() const;
+    double CurrentLineHeight() const;
     void PageRecordChanged();
     int HeaderStyleIndex();
     void UserZoom(double zoom, int mode);
@@ -346,6 +348,7 @@ private:
     int m_styleIndex = -1;                // m_style's index in the document, -1 until used
     PrintStyles m_styles;
     std::unique_ptr<FontMetricsCache> m_metrics;
+    mutable FontMetricsCache::Font* m_font = nullptr;   // m_style's, until the font changes
 
     QString m_header, m_footer;
     RunStyle m_headerStyle{QStringLiteral("Arial"), 10};

@@ -89,8 +89,9 @@ void clsCodeProcessor::DrawText(const QString& text)
             return;
         platform::PrintSurface& printer = CurrentPrinter();
         printer.RefreshTextArea();
-        const qint32 full = Round(printer.TextAreaRight() - printer.TextAreaLeft() - g_lLineNumberWidth);
-        const qint32 room = Round(printer.TextAreaRight() - printer.CurrentX());
+        const platform::ColumnSpan area = printer.TextArea();
+        const qint32 full = Round(area.Right - area.Left - g_lLineNumberWidth);
+        const qint32 room = Round(area.Right - printer.CurrentX());
         const double width = printer.TextWidth(text);
         if (width <= room) {
             printer.Text(text);
