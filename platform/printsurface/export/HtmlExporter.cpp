@@ -6,6 +6,7 @@
 #include "platform/printsurface/export/PageLines.h"
 
 #include <QFileInfo>
+#include <bit>
 #include <cmath>
 
 namespace platform::exports {
@@ -18,6 +19,20 @@ QString Points(double twips)
 {
     return QString::number(std::round(twips / 2.0) / 10.0);
 }
+
+} // namespace
+
+const QByteArray& PointTexts::Of(double twips)
+{
+    // Keyed by the exact value written, so that -0 keeps its own text.
+    const quint64 key = std::bit_cast<quint64>(std::round(twips / 2.0));
+    auto found = m_texts.constFind(key);
+    if (found == m_texts.constEnd())
+        found = m_texts.insert(key, Points(twips).toUtf8());
+    return *found;
+}
+
+namespace {
 
 // A text as a double-quoted CSS string inside a <style> element.
 QString CssString(const QString& text)
@@ -65,13 +80,16 @@ QString Furniture(const QString& text, int style, int pageNumber)
     return html + u"</div>\n"_s;
 }
 
-QString PageMarkup(const Page& page, int pageNumber)
+QByteArray PageMarkup(const Page& page, int pageNumber, PointTexts& points, qsizetype sizeHint)
 {
-    QString html = QStringLiteral("<div class=\"page\" style=\"width:%1pt;min-height:%2pt;padding:%3pt %4pt %5pt %6pt\">\n")
-                       .arg(Points(page.Width - page.MarginLeft - page.MarginRight),
-                            Points(page.Height - page.MarginTop - page.MarginBottom), Points(page.MarginTop),
-                            Points(page.MarginRight), Points(page.MarginBottom), Points(page.MarginLeft));
-    html += Furniture(page.Header, page.HeaderStyle, pageNumber);
+    QByteArray html;
+    html.reserve(sizeHint);
+    html += QStringLiteral("<div class=\"page\" style=\"width:%1pt;min-height:%2pt;padding:%3pt %4pt %5pt %6pt\">\n")
+                .arg(Points(page.Width - page.MarginLeft - page.MarginRight),
+                     Points(page.Height - page.MarginTop - page.MarginBottom), Points(page.MarginTop),
+                     Points(page.MarginRight), Points(page.MarginBottom), Points(page.MarginLeft))
+                .toUtf8();
+    html += Furniture(page.Header, page.HeaderStyle, pageNumber).toUtf8();
     double lineEnd = page.BodyTop();
     int column = 0;
     for (const PageLine& line : ReadingOrder(page)) {
@@ -80,41 +98,42 @@ QString PageMarkup(const Page& page, int pageNumber)
             lineEnd = page.BodyTop();
         }
         // Appended piece by piece: formatting with arg() per run was a good part of an export's time.
-        const QString height = Points(line.Height);
-        html += u"<div class=\"l\" style=\"height:"_s;
+        const QByteArray& height = points.Of(line.Height);
+        html += "<div class=\"l\" style=\"height:";
         html += height;
-        html += u"pt;line-height:"_s;
+        html += "pt;line-height:";
         html += height;
-        html += u"pt"_s;
+        html += "pt";
         if (line.Top - lineEnd > kTouchingTwips) {
-            html += u";margin-top:"_s;
-            html += Points(line.Top - lineEnd);
-            html += u"pt"_s;
+            html += ";margin-top:";
+            html += points.Of(line.Top - lineEnd);
+            html += "pt";
         }
         if (line.Lead() > kTouchingTwips) {
-            html += u";padding-left:"_s;
-            html += Points(line.Lead());
-            html += u"pt"_s;
+            html += ";padding-left:";
+            html += points.Of(line.Lead());
+            html += "pt";
         }
-        html += u"\">"_s;
+        html += "\">";
         for (size_t i = 0; i < line.Runs.size(); ++i) {
-            html += u"<span class=\"s"_s;
-            html += QString::number(line.Runs[i]->Style);
-            html += u'"';
+            html += "<span class=\"s";
+            html += QByteArray::number(line.Runs[i]->Style);
+            html += '"';
             if (i > 0 && line.GapBefore(i) > kTouchingTwips) {
-                html += u" style=\"margin-left:"_s;
-                html += Points(line.GapBefore(i));
-                html += u"pt\""_s;
+                html += " style=\"margin-left:";
+                html += points.Of(line.GapBefore(i));
+                html += "pt\"";
             }
-            html += u'>';
+            html += '>';
             AppendHtmlEscaped(html, line.Runs[i]->Text);
-            html += u"</span>"_s;
+            html += "</span>";
         }
-        html += u"</div>\n"_s;
+        html += "</div>\n";
         lineEnd = line.Top + line.Height;
     }
-    html += Furniture(page.Footer, page.HeaderStyle, pageNumber);
-    return html + u"</div>\n"_s;
+    html += Furniture(page.Footer, page.HeaderStyle, pageNumber).toUtf8();
+    html += "</div>\n";
+    return html;
 }
 
 QByteArray HtmlHead(const QString& title, const Document& document)
@@ -164,8 +183,10 @@ void HtmlExporter::PageCompleted(const PrintSurface& surface, int page)
     const auto& pages = surface.GetDocument().Pages;
     if (page < 1 || page > int(pages.size()))
         return;
+    // Pages of a listing are much alike: the last one's size is a good first guess at this one's.
+    const qsizetype sizeHint = m_pages.empty() ? 0 : m_pages.back().size() + m_pages.back().size() / 8;
     m_pages.resize(std::max(m_pages.size(), size_t(page)));
-    m_pages[size_t(page - 1)] = PageMarkup(pages[size_t(page - 1)], page).toUtf8();
+    m_pages[size_t(page - 1)] = PageMarkup(pages[size_t(page - 1)], page, m_points, sizeHint);
 }
 
 void HtmlExporter::Finish(const PrintSurface& surface)

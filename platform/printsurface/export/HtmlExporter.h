@@ -5,11 +5,21 @@
 #include "platform/printsurface/SurfaceExtensions.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <vector>
 
 namespace platform::exports {
+
+// Lengths as the markup writes them (points to a tenth), kept: a page has a handful of distinct ones.
+class PointTexts {
+public:
+    const QByteArray& Of(double twips);
+
+private:
+    QHash<quint64, QByteArray> m_texts;
+};
 
 class HtmlExporter final : public DocumentExporter {
 public:
@@ -25,6 +35,7 @@ private:
     QString m_target;
     bool m_paged;
     std::vector<QByteArray> m_pages;        // each page's markup (UTF-8), in page order
+    PointTexts m_points;
 };
 
 // The bar with its "%s" slots filled, in order, by the attributes of the first, previous, next and

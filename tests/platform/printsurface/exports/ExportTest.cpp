@@ -44,6 +44,22 @@ TEST(ExportEscaping, HtmlEscapesTextAndAttributeValues)
     EXPECT_EQ(HtmlEscaped(u"a\x01\x7f\tb"_s), u"a\tb"_s);
 }
 
+TEST(ExportEscaping, EscapingIntoBytesGivesTheFileBytesOfTheEscapedText)
+{
+    const QString cases[] = {
+        uR"(<a href="x">&'é {\} \t)"_s, u"a\x01\x7f\tb\nc"_s, u"€5 ünïcode ∑"_s,
+        QString::fromUcs4(U"x\U00010400y"), QString(QChar(0xD800)) + u"a"_s, u"b"_s + QChar(0xDC00),
+    };
+    for (const QString& text : cases) {
+        QByteArray html("<p>");
+        AppendHtmlEscaped(html, text);
+        EXPECT_EQ(html, "<p>" + HtmlEscaped(text).toUtf8()) << text.toStdString();
+        QByteArray rtf("{");
+        AppendRtfEscaped(rtf, text);
+        EXPECT_EQ(rtf, "{" + RtfEscaped(text).toLatin1()) << text.toStdString();
+    }
+}
+
 TEST(ExportEscaping, LinksArePercentEncoded)
 {
     const std::pair<QString, QString> cases[] = {
