@@ -1,8 +1,6 @@
 #include "platform/printsurface/export/PageLines.h"
 
 #include <algorithm>
-#include <map>
-#include <utility>
 
 namespace platform::exports {
 
@@ -21,28 +19,51 @@ int ColumnOf(const Page& page, double x)
 
 std::vector<PageLine> ReadingOrder(const Page& page)
 {
-    // Runs of one line share their top; drawing order is kept among runs at the same place.
-    std::map<std::pair<int, double>, PageLine> lines;
+    struct Placed {
+        int Column;
+        const TextRun* Run;
+        size_t Drawn;   // place in drawing order
+    };
+    std::vector<Placed> placed;
+    placed.reserve(page.Items.size());
     for (const DisplayItem& item : page.Items) {
         const auto* run = std::get_if<TextRun>(&item);
-        if (!run || run->Text.isEmpty())
-            continue;
-        const int column = ColumnOf(page, run->X);
-        PageLine& line = lines[{column, run->Y}];
-        if (line.Runs.empty()) {
-            line.Column = column;
-            line.ColumnLeft = page.Column(column).Left;
-            line.Top = run->Y;
-        }
-        line.Height = std::max(line.Height, run->Height);
-        line.Runs.push_back(run);
+        if (run && !run->Text.isEmpty())
+            placed.push_back({ColumnOf(page, run->X), run, placed.size()});
     }
+    // Column by column, top to bottom, left to right; drawing order is kept among runs at the same place.
+    // Listings are mostly drawn in that order already.
+    const auto before = [](const Placed& a, const Placed& b) {
+        if (a.Column != b.Column)
+            return a.Column < b.Column;
+        if (a.Run->Y != b.Run->Y)
+            return a.Run->Y < b.Run->Y;
+        return a.Run->X < b.Run->X;
+    };
+    if (!std::is_sorted(placed.begin(), placed.end(), before))
+        std::stable_sort(placed.begin(), placed.end(), before);
+
     std::vector<PageLine> ordered;
-    ordered.reserve(lines.size());
-    for (auto& [key, line] : lines) {
-        std::stable_sort(line.Runs.begin(), line.Runs.end(),
-                         [](const TextRun* a, const TextRun* b) { return a->X < b->X; });
+    for (size_t first = 0; first < placed.size();) {
+        // Runs of one line share their column and top.
+        size_t end = first + 1;
+        while (end < placed.size() && placed[end].Column == placed[first].Column
+               && placed[end].Run->Y == placed[first].Run->Y)
+            ++end;
+        PageLine line;
+        line.Column = placed[first].Column;
+        line.ColumnLeft = page.Column(line.Column).Left;
+        line.Runs.reserve(end - first);
+        size_t earliest = first;
+        for (size_t i = first; i < end; ++i) {
+            line.Height = std::max(line.Height, placed[i].Run->Height);
+            line.Runs.push_back(placed[i].Run);
+            if (placed[i].Drawn < placed[earliest].Drawn)
+                earliest = i;
+        }
+        line.Top = placed[earliest].Run->Y;
         ordered.push_back(std::move(line));
+        first = end;
     }
     return ordered;
 }

@@ -16,6 +16,11 @@ QString Twips(double value)
     return QString::number(qRound(value));
 }
 
+void AppendTwips(QByteArray& out, double value)
+{
+    out += QByteArray::number(qRound(value));
+}
+
 bool IsBalancedRtf(const QString& rtf)
 {
     int depth = 0;
@@ -100,22 +105,23 @@ int RtfExporter::ColorIndex(quint32 color)
     return int(m_colors.size());
 }
 
-void RtfExporter::AppendRun(QString& out, const Document& document, int styleIndex, const QString& text)
+void RtfExporter::AppendRun(QByteArray& out, const Document& document, int styleIndex, const QString& text)
 {
     if (m_runOpen.size() <= size_t(styleIndex))
         m_runOpen.resize(size_t(styleIndex) + 1);
-    QString& open = m_runOpen[size_t(styleIndex)];
+    QByteArray& open = m_runOpen[size_t(styleIndex)];
     if (open.isEmpty()) {
         const RunStyle& style = document.Styles.at(size_t(styleIndex));
-        open = u"{\\f"_s + QString::number(FontIndex(style.FontName)) + u"\\fs"_s
+        QString group = u"{\\f"_s + QString::number(FontIndex(style.FontName)) + u"\\fs"_s
             + QString::number(qRound(style.FontSize * 2));
         if (style.Bold)
-            open += u"\\b"_s;
+            group += u"\\b"_s;
         if (style.Italic)
-            open += u"\\i"_s;
+            group += u"\\i"_s;
         if (style.Underline)
-            open += u"\\ul"_s;
-        open += u"\\cf"_s + QString::number(ColorIndex(QColorToOle(OleToQColor(style.Color)))) + u' ';
+            group += u"\\ul"_s;
+        group += u"\\cf"_s + QString::number(ColorIndex(QColorToOle(OleToQColor(style.Color)))) + u' ';
+        open = group.toLatin1();
     }
     out += open;
     AppendRtfEscaped(out, text);
@@ -144,38 +150,50 @@ void RtfExporter::PageCompleted(const PrintSurface& surface, int pageNumber)
     }
     m_lastPage = pageNumber;
 
-    const QString pageBreak = newSection ? QString() : QStringLiteral("\\pagebb");
+    const QByteArrayView pageBreak = newSection ? QByteArrayView() : QByteArrayView("\\pagebb");
     const std::vector<PageLine> lines = ReadingOrder(page);
+    QByteArray& out = m_body;
     if (lines.empty()) {
-        m_body += (u"\\pard\\plain\\nowidctlpar"_s + pageBreak + u"\\par\n"_s).toLatin1();
+        out += "\\pard\\plain\\nowidctlpar";
+        out += pageBreak;
+        out += "\\par\n";
         return;
     }
     int column = 1;
     double lineEnd = page.BodyTop();
     for (size_t l = 0; l < lines.size(); ++l) {
         const PageLine& line = lines[l];
-        QString paragraph = u"\\pard\\plain\\nowidctlpar"_s + (l == 0 ? pageBreak : QString()) + u"\\sl-"_s
-            + Twips(line.Height) + u"\\slmult0"_s;
+        out += "\\pard\\plain\\nowidctlpar";
+        if (l == 0)
+            out += pageBreak;
+        out += "\\sl-";
+        AppendTwips(out, line.Height);
+        out += "\\slmult0";
         if (line.Column != column)
             lineEnd = page.BodyTop();
-        if (line.Top - lineEnd > kTouchingTwips)
-            paragraph += u"\\sb"_s + Twips(line.Top - lineEnd);
-        if (line.Lead() > kTouchingTwips)
-            paragraph += u"\\li"_s + Twips(line.Lead());
-        for (size_t i = 1; i < line.Runs.size(); ++i) {
-            if (line.GapBefore(i) > kTouchingTwips)
-                paragraph += u"\\tx"_s + Twips(line.Runs[i]->X - line.ColumnLeft);
+        if (line.Top - lineEnd > kTouchingTwips) {
+            out += "\\sb";
+            AppendTwips(out, line.Top - lineEnd);
         }
-        paragraph += u' ';
+        if (line.Lead() > kTouchingTwips) {
+            out += "\\li";
+            AppendTwips(out, line.Lead());
+        }
+        for (size_t i = 1; i < line.Runs.size(); ++i) {
+            if (line.GapBefore(i) > kTouchingTwips) {
+                out += "\\tx";
+                AppendTwips(out, line.Runs[i]->X - line.ColumnLeft);
+            }
+        }
+        out += ' ';
         for (; column < line.Column; ++column)
-            paragraph += u"\\column "_s;
+            out += "\\column ";
         for (size_t i = 0; i < line.Runs.size(); ++i) {
             if (i > 0 && line.GapBefore(i) > kTouchingTwips)
-                paragraph += u"\\tab "_s;
-            AppendRun(paragraph, document, line.Runs[i]->Style, line.Runs[i]->Text);
+                out += "\\tab ";
+            AppendRun(out, document, line.Runs[i]->Style, line.Runs[i]->Text);
         }
-        paragraph += u"\\par\n"_s;
-        m_body += paragraph.toLatin1();
+        out += "\\par\n";
         lineEnd = line.Top + line.Height;
     }
 }

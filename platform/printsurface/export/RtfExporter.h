@@ -24,7 +24,7 @@ public:
 private:
     int FontIndex(const QString& name);
     int ColorIndex(quint32 color);
-    void AppendRun(QString& out, const Document& document, int styleIndex, const QString& text);
+    void AppendRun(QByteArray& out, const Document& document, int styleIndex, const QString& text);
 
     QString m_target;
     QByteArray m_body;                      // the sections written so far (ASCII)
@@ -34,7 +34,7 @@ private:
     QHash<QString, int> m_fontIndex;
     std::vector<quint32> m_colors;
     QHash<quint32, int> m_colorIndex;
-    std::vector<QString> m_runOpen;         // per document style: "{\f..\fs..\cf.. ", made on first use
+    std::vector<QByteArray> m_runOpen;      // per document style: "{\f..\fs..\cf.. ", made on first use
 };
 
 // The body of an RTF header line for a header group: without its own "{\rtf1 ... }" wrapper and with
