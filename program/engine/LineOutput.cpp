@@ -24,7 +24,9 @@ QString NumberText()
     const qint32 step = g_Options.LineNumberStep == 0 ? 1 : g_Options.LineNumberStep;
     if (g_lLineNumber % step != 0)
         return QStringLiteral("     ");
-    return QStringLiteral("%1").arg(g_lLineNumber, 5, 10, QLatin1Char('0'));
+    if (g_lLineNumber < 0)
+        return QStringLiteral("%1").arg(g_lLineNumber, 5, 10, QLatin1Char('0'));
+    return QString::number(g_lLineNumber).rightJustified(5, QLatin1Char('0'));
 }
 
 bool IsOneCharacter(const QString& text)

@@ -23,6 +23,9 @@ const QChar kLineEnd = QLatin1Char('\r');
 const QString kProcedureHeader = QStringLiteral(
     "^(private function|function|private sub|sub|private property|public property|friend|public function) ");
 const QString kProcedureEnd = QStringLiteral("^(end function|end sub|end property) ");
+// The letters the patterns' words begin with.
+const QLatin1String kProcedureHeaderInitials("pfs");
+const QLatin1String kProcedureEndInitials("e");
 
 RegExpObject& RegExp()
 {
@@ -31,10 +34,33 @@ RegExpObject& RegExp()
     return *g_objRegExp;
 }
 
-bool Matches(const QString& pattern, const QString& text)
+// A pattern anchored at the start, tried only where the text could match it: a text that starts with an
+// ASCII character other than the pattern's initials (either case) cannot.
+bool MatchesAtStart(const QString& pattern, QLatin1String initials, const QString& text)
 {
-    RegExp().SetPattern(pattern);
-    return RegExp().Test(text);
+    RegExpObject& regExp = RegExp();
+    if (text.isEmpty())
+        return false;
+    const QChar first = text[0];
+    if (first.unicode() < 0x80 && !initials.contains(first.toLower()))
+        return false;
+    regExp.SetPattern(pattern);
+    return regExp.Test(text);
+}
+
+// The blanks a line starts with, as the expression "[ ]*" counts them; its matcher refuses text with a
+// broken surrogate pair, so such text is left to it.
+qsizetype LeadingBlanks(const QString& text)
+{
+    RegExpObject& regExp = RegExp();
+    if (!QStringView(text).isValidUtf16()) {
+        regExp.SetPattern(QStringLiteral("[ ]*"));
+        return regExp.Execute(text).Length;
+    }
+    qsizetype blanks = 0;
+    while (blanks < text.size() && text[blanks] == QLatin1Char(' '))
+        ++blanks;
+    return blanks;
 }
 
 // The tokens joined, line ends removed, trimmed.
@@ -115,7 +141,7 @@ void clsCodeProcessor::OutputVBScriptStatement(QStringList& tokens, QString& ter
         if (!g_bSamplePreview)
             frmProgress::Instance().DisplayStatus(lineText);
 
-        const bool header = Matches(kProcedureHeader, lineText);
+        const bool header = MatchesAtStart(kProcedureHeader, kProcedureHeaderInitials, lineText);
         if (header)
             clsDrawConnections::Instance().UnstackAll();
 
@@ -136,8 +162,7 @@ void clsCodeProcessor::OutputVBScriptStatement(QStringList& tokens, QString& ter
 
         if (options.IndentSourceCode) {
             connectionText = clsIndentVBScript::Instance().IndentLine(vbtext::Trim(lineText));
-            RegExp().SetPattern(QStringLiteral("[ ]*"));
-            DrawText(QString(RegExp().Execute(connectionText).Length, QLatin1Char(' ')));
+            DrawText(QString(LeadingBlanks(connectionText), QLatin1Char(' ')));
         }
 
         QString previous;
@@ -196,7 +221,7 @@ void clsCodeProcessor::OutputVBScriptStatement(QStringList& tokens, QString& ter
             platform::DoEvents();
         }
 
-        if (Matches(kProcedureEnd, vbtext::Trim(lineText) + QLatin1Char(' ')))
+        if (MatchesAtStart(kProcedureEnd, kProcedureEndInitials, vbtext::Trim(lineText) + QLatin1Char(' ')))
             clsDrawConnections::Instance().UnstackAll();
     });
 }

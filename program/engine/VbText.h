@@ -40,6 +40,18 @@ inline QString RTrim(const QString& text)
 
 inline QString Trim(const QString& text) { return LTrim(RTrim(text)); }
 
+// Trim without a copy.
+inline QStringView TrimmedView(QStringView text)
+{
+    qsizetype start = 0;
+    qsizetype end = text.size();
+    while (start < end && IsBlank(text[start]))
+        ++start;
+    while (end > start && IsBlank(text[end - 1]))
+        --end;
+    return text.mid(start, end - start);
+}
+
 inline bool StartsWithNoCase(QStringView text, QStringView prefix)
 {
     return text.startsWith(prefix, Qt::CaseInsensitive);

@@ -10,9 +10,9 @@ namespace {
 
 const QString kModule = QStringLiteral("clsDrawConnections");
 
-bool Is(const QString& word, const char* text) { return word.compare(QLatin1String(text), Qt::CaseInsensitive) == 0; }
+bool Is(QStringView word, const char* text) { return word.compare(QLatin1String(text), Qt::CaseInsensitive) == 0; }
 
-bool IsAnyOf(const QString& word, std::initializer_list<const char*> texts)
+bool IsAnyOf(QStringView word, std::initializer_list<const char*> texts)
 {
     for (const char* text : texts)
         if (Is(word, text))
@@ -21,9 +21,9 @@ bool IsAnyOf(const QString& word, std::initializer_list<const char*> texts)
 }
 
 // An If part opens a block unless " Then " is followed by more code on the same part.
-bool IsBlockIf(const QString& part)
+bool IsBlockIf(QStringView part)
 {
-    const QString trimmed = vbtext::Trim(part);
+    const QString trimmed = vbtext::Trim(part.toString());
     if (!vbtext::StartsWithNoCase(trimmed, u"If ") && !vbtext::StartsWithNoCase(trimmed, u"#If "))
         return true;
     const vbtext::ThenSearch then = vbtext::SearchThen(trimmed);
@@ -58,8 +58,8 @@ void clsDrawConnections::AdjustCoordinates(qint32 AdjustmentReason)
     });
 }
 
-clsDrawConnections::PartResult clsDrawConnections::ClassifyPart(const QString& w, const QString& w2, bool hasW2,
-                                                                const QString& part)
+clsDrawConnections::PartResult clsDrawConnections::ClassifyPart(QStringView w, QStringView w2, bool hasW2,
+                                                                QStringView part)
 {
     const auto push = [&](const QString& keyword, bool start, bool middle, bool end) {
         PushKeyword(keyword, start, middle, end);
@@ -89,13 +89,13 @@ clsDrawConnections::PartResult clsDrawConnections::ClassifyPart(const QString& w
         return push(hasW2 && Is(w2, "Else") ? QStringLiteral("Case Else") : QStringLiteral("Case"), false, true,
                     false);
     if (Is(w, "If"))
-        return IsBlockIf(part) ? push(w, true, false, false) : PartResult::Next;
+        return IsBlockIf(part) ? push(w.toString(), true, false, false) : PartResult::Next;
     if (IsAnyOf(w, {"Select", "With", "For", "Do", "While", "Type"}))
-        return push(w, true, false, false);
+        return push(w.toString(), true, false, false);
     if (Is(w, "ElseIf"))
-        return push(w, false, true, false);
+        return push(w.toString(), false, true, false);
     if (Is(w, "Else"))
-        return push(hasW2 && Is(w2, "If") ? QStringLiteral("Else If") : w, false, true, false);
+        return push(hasW2 && Is(w2, "If") ? QStringLiteral("Else If") : w.toString(), false, true, false);
     if (Is(w, "End")) {
         if (!hasW2)
             return PartResult::Next;
@@ -105,24 +105,41 @@ clsDrawConnections::PartResult clsDrawConnections::ClassifyPart(const QString& w
         return PartResult::Stop;
     }
     if (IsAnyOf(w, {"Next", "Loop", "Wend", "#Endif"}))
-        return push(w, false, false, true);
+        return push(w.toString(), false, false, true);
     return PartResult::Next;
 }
 
 void clsDrawConnections::FilterConnectionKeyword(const QString& SourceLine, const QString& Keyword)
 {
     Traced(kModule, QStringLiteral("FilterConnectionKeyword"), [&](Tracer&) {
-        const QStringList parts = SourceLine.split(QLatin1Char(':'));
-        for (qsizetype i = 0; i < parts.size(); ++i) {
-            if (vbtext::Trim(parts[i]).isEmpty())
+        // The line's ":"-separated parts, read in place: a line has one or two parts, and only its first
+        // words are looked at.
+        const QStringView line(SourceLine);
+        for (qsizetype start = 0, i = 0; start <= line.size(); ++i) {
+            qsizetype end = line.indexOf(QLatin1Char(':'), start);
+            if (end < 0)
+                end = line.size();
+            const QStringView raw = line.mid(start, end - start);
+            start = end + 1;
+            const QStringView trimmed = vbtext::TrimmedView(raw);
+            if (trimmed.isEmpty())
                 return;
-            QString part = vbtext::Trim(QString(parts[i]).remove(QLatin1String("<%")));
-            part.remove(QLatin1String("%>"));
-            part.replace(QLatin1String("If("), QLatin1String("If ("), Qt::CaseInsensitive);
-            const QStringList words = part.split(QLatin1Char(' '));
-            const QString& w = words.first();
-            const bool hasW2 = words.size() > 1;
-            const QString w2 = hasW2 ? words.at(1) : QString();
+            QString rewritten;
+            QStringView part = trimmed;
+            if (raw.contains(QLatin1Char('%')) || raw.contains(QLatin1String("If("), Qt::CaseInsensitive)) {
+                rewritten = vbtext::Trim(raw.toString().remove(QLatin1String("<%")));
+                rewritten.remove(QLatin1String("%>"));
+                rewritten.replace(QLatin1String("If("), QLatin1String("If ("), Qt::CaseInsensitive);
+                part = rewritten;
+            }
+            const qsizetype firstBlank = part.indexOf(QLatin1Char(' '));
+            const bool hasW2 = firstBlank >= 0;
+            const QStringView w = hasW2 ? part.left(firstBlank) : part;
+            QStringView w2;
+            if (hasW2) {
+                const qsizetype secondBlank = part.indexOf(QLatin1Char(' '), firstBlank + 1);
+                w2 = part.mid(firstBlank + 1, secondBlank < 0 ? -1 : secondBlank - firstBlank - 1);
+            }
             if (i == 0 && !vbtext::EqualsNoCase(w, Keyword) && Keyword != QLatin1String("#"))
                 return;
             if (ClassifyPart(w, w2, hasW2, part) == PartResult::Stop)

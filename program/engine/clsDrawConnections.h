@@ -4,6 +4,7 @@
 #include "program/engine/clsConnection.h"
 
 #include <QString>
+#include <QStringView>
 #include <QtGlobal>
 #include <optional>
 #include <vector>
@@ -30,7 +31,7 @@ public:
 
 private:
     enum class PartResult { Next, Stop };
-    PartResult ClassifyPart(const QString& w, const QString& w2, bool hasW2, const QString& part);
+    PartResult ClassifyPart(QStringView w, QStringView w2, bool hasW2, QStringView part);
 
     Slots m_Stack;
     qint32 m_Tos = -1;

@@ -15,7 +15,10 @@ constexpr qint64 kMaxIndentWidth = 32767;
 // The statement begins with the entry, followed by a blank or ":" (case ignored).
 bool BeginsWithEntry(const QString& statement, const QString& entry)
 {
-    if (statement.size() <= entry.size() || !vbtext::StartsWithNoCase(statement, entry))
+    // The first characters compared on their own first: a line is checked against every entry.
+    if (statement.size() <= entry.size()
+        || (!entry.isEmpty() && statement[0].toCaseFolded() != entry[0].toCaseFolded())
+        || !vbtext::StartsWithNoCase(statement, entry))
         return false;
     const QChar next = statement[entry.size()];
     return next == QLatin1Char(' ') || next == QLatin1Char(':');
