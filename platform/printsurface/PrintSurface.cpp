@@ -176,7 +176,10 @@ void PrintSurface::PageRecordChanged()
 
 void PrintSurface::BeginPage()
 {
+    // Pages of a listing are much alike: room for what the last page held saves growing the list step by step.
+    const size_t expected = m_document.Pages.empty() ? 0 : m_document.Pages.back().Items.size();
     m_document.Pages.push_back(NewPageRecord());
+    m_document.Pages.back().Items.reserve(expected + expected / 8);
     PageRecordChanged();
     m_currentPage = PageCount();
     m_currentColumn = 1;
@@ -193,6 +196,12 @@ void PrintSurface::BeginPage()
 void PrintSurface::ClosePage()
 {
     FinishLineBaselines();
+    if (HasOpenPage()) {
+        // A finished page keeps no more room than it needs: documents hold thousands of pages.
+        std::vector<DisplayItem>& items = CurrentPageRecord().Items;
+        if (items.capacity() - items.size() > items.size() / 4)
+            items.shrink_to_fit();
+    }
     if (!m_exporter)
         return;
     try {
