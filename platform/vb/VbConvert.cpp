@@ -1,7 +1,6 @@
 #include "VbConvert.h"
 #include "VbError.h"
 
-#include <cfenv>
 #include <cmath>
 #include <limits>
 
@@ -9,10 +8,17 @@ namespace platform {
 
 double RoundHalfEven(double value)
 {
-    // nearbyint honours the rounding mode; make sure it is the default one.
-    if (std::fegetround() != FE_TONEAREST)
-        std::fesetround(FE_TONEAREST);
-    return std::nearbyint(value);
+    // Worked out rather than left to the floating-point rounding mode, which asking for costs more than
+    // the rounding (layout rounds per token). value - floor(value) is exact.
+    const double below = std::floor(value);
+    const double fraction = value - below;
+    double rounded = below + 1;
+    if (fraction < 0.5 || (fraction == 0.5 && std::fmod(below, 2.0) == 0))
+        rounded = below;
+    else if (!(fraction >= 0.5))
+        rounded = value;   // not a number, or infinite
+    // A result of zero keeps the sign of the value, as -0.3 rounds to -0.
+    return rounded == 0 ? std::copysign(0.0, value) : rounded;
 }
 
 namespace {

@@ -12,12 +12,19 @@ const QString kModule = QStringLiteral("clsInDdent");
 // Past this many blanks the platform's 16-bit arithmetic overflowed; deeper lines stay at this width.
 constexpr qint64 kMaxIndentWidth = 32767;
 
-// The statement begins with the entry, followed by a blank or ":" (case ignored).
-bool BeginsWithEntry(const QString& statement, const QString& entry)
+// As case-insensitive comparison folds it; ASCII without a call.
+QChar Folded(QChar c)
 {
-    // The first characters compared on their own first: a line is checked against every entry.
-    if (statement.size() <= entry.size()
-        || (!entry.isEmpty() && statement[0].toCaseFolded() != entry[0].toCaseFolded())
+    if (c.unicode() >= 0x80)
+        return c.toCaseFolded();
+    return c >= QLatin1Char('A') && c <= QLatin1Char('Z') ? QChar(char16_t(c.unicode() + 0x20)) : c;
+}
+
+// The statement begins with the entry, followed by a blank or ":" (case ignored). `first` is the
+// statement's first character folded: a line is checked against every entry, most differ at once.
+bool BeginsWithEntry(const QString& statement, QChar first, const QString& entry)
+{
+    if (statement.size() <= entry.size() || (!entry.isEmpty() && first != Folded(entry[0]))
         || !vbtext::StartsWithNoCase(statement, entry))
         return false;
     const QChar next = statement[entry.size()];
@@ -84,14 +91,15 @@ void clsIndentVBScript::CheckLine(const QString& sLine, qint16& miIndentNext, qi
         iOutdentThis = 0;
         const QString trimmed = vbtext::Trim(sLine);
         const QString statement = trimmed + QLatin1Char(' ');
+        const QChar first = Folded(statement[0]);
         if (!bInTypeBlock) {
             for (const QString& entry : std::as_const(m_IndentNext))
-                miIndentNext += BeginsWithEntry(statement, entry);
+                miIndentNext += BeginsWithEntry(statement, first, entry);
             for (const QString& entry : std::as_const(m_OutdentThis))
-                iOutdentThis += BeginsWithEntry(statement, entry);
+                iOutdentThis += BeginsWithEntry(statement, first, entry);
         }
         for (const QString& entry : std::as_const(m_ProcedureStarts)) {
-            if (!BeginsWithEntry(statement, entry))
+            if (!BeginsWithEntry(statement, first, entry))
                 continue;
             if (!bInTypeBlock)
                 ++miIndentNext;
@@ -101,7 +109,7 @@ void clsIndentVBScript::CheckLine(const QString& sLine, qint16& miIndentNext, qi
                 bInTypeBlock = true;
         }
         for (const QString& entry : std::as_const(m_ProcedureEnds)) {
-            if (!BeginsWithEntry(statement, entry))
+            if (!BeginsWithEntry(statement, first, entry))
                 continue;
             bInTypeBlock = false;
             ++iOutdentThis;

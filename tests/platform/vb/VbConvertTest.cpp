@@ -1,6 +1,8 @@
 #include "platform/vb/VbConvert.h"
 #include "platform/vb/VbError.h"
 
+#include <cfenv>
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace platform;
@@ -28,9 +30,19 @@ TEST(RoundHalfEven, RoundsTiesToEven)
 {
     const struct { double In; double Out; } cases[] = {
         {0.5, 0}, {1.5, 2}, {2.5, 2}, {3.5, 4}, {-0.5, -0}, {-1.5, -2}, {-2.5, -2}, {2.4999, 2}, {2.5001, 3},
+        {-0.3, -0}, {-2.7, -3}, {1e300, 1e300}, {4503599627370497.0, 4503599627370497.0},
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_EQ(RoundHalfEven(c.In), c.Out) << c.In;
+        EXPECT_EQ(std::signbit(RoundHalfEven(c.In)), std::signbit(c.In)) << c.In;
+    }
+    EXPECT_TRUE(std::isnan(RoundHalfEven(std::nan(""))));
+    EXPECT_EQ(RoundHalfEven(-INFINITY), -INFINITY);
+    // Whatever the floating-point rounding mode.
+    std::fesetround(FE_UPWARD);
+    EXPECT_EQ(RoundHalfEven(2.5), 2);
+    EXPECT_EQ(RoundHalfEven(-3.5), -4);
+    std::fesetround(FE_TONEAREST);
     EXPECT_EQ(CInt(2.5), 2);
     EXPECT_EQ(CLng(-3.5), -4);
 }
