@@ -26,9 +26,9 @@ struct CachedClass {
 // registry changed in this process, or after this long for a change made by another process.
 constexpr auto kRegistrationRecheck = std::chrono::milliseconds(250);
 
-bool StillCurrent(const CachedClass& cached, CoarseClock::time_point now)
+bool StillCurrent(quint64 checkedAtChange, CoarseClock::time_point checkedAt, CoarseClock::time_point now)
 {
-    return cached.CheckedAtChange == RegistryChangeCount() && now - cached.CheckedAt < kRegistrationRecheck;
+    return checkedAtChange == RegistryChangeCount() && now - checkedAt < kRegistrationRecheck;
 }
 
 // Class objects of the process, on the one thread that creates objects.
@@ -133,7 +133,7 @@ HRESULT CoGetClassObject(const CLSID& clsid, const IID& iid, void** object) noex
     try {
         const auto now = CoarseClock::now();
         auto cached = ClassCache().find(clsid);
-        if (cached != ClassCache().end() && StillCurrent(cached->second, now))
+        if (cached != ClassCache().end() && StillCurrent(cached->second.CheckedAtChange, cached->second.CheckedAt, now))
             return cached->second.Factory->QueryInterface(iid, object);
 
         const QString source = clsid.ToString();
@@ -160,6 +160,26 @@ HRESULT CoGetClassObject(const CLSID& clsid, const IID& iid, void** object) noex
     } catch (...) {
         return ResultOfCurrentException(clsid.ToString());
     }
+}
+
+HRESULT ClassObjectHolder::Get(IClassFactory** factory) noexcept
+{
+    if (!factory)
+        return E_POINTER;
+    *factory = nullptr;
+    const auto now = CoarseClock::now();
+    if (!m_factory || !StillCurrent(m_checkedAtChange, m_checkedAt, now)) {
+        m_factory.Reset();
+        ComPtr<IClassFactory> fresh;
+        const HRESULT hr = CoGetClassObject(m_clsid, IClassFactory::iid, fresh.PutVoid());
+        if (FAILED(hr))
+            return hr;
+        m_factory = fresh;
+        m_checkedAtChange = RegistryChangeCount();
+        m_checkedAt = now;
+    }
+    *factory = m_factory.Get();
+    return S_OK;
 }
 
 HRESULT CoCreateInstance(const CLSID& clsid, const IID& iid, void** object) noexcept

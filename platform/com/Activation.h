@@ -5,6 +5,7 @@
 // library, so unregistering a class makes later creations fail.
 
 #include "platform/com/ClassFactory.h"
+#include "platform/vb/CoarseClock.h"
 
 #include <QString>
 
@@ -21,6 +22,23 @@ HRESULT CLSIDFromString(const QString& text, CLSID* clsid) noexcept;
 // On failure the thread's error record holds error 429 with the reason as its description.
 HRESULT CoCreateInstance(const CLSID& clsid, const IID& iid, void** object) noexcept;
 HRESULT CoGetClassObject(const CLSID& clsid, const IID& iid, void** object) noexcept;
+
+// For a caller that needs one class's object on every call: what CoGetClassObject gave, kept while
+// CoGetClassObject would still answer from its cache (the registry unchanged in this process, and
+// checked again after a while for changes made by another process).
+class ClassObjectHolder {
+public:
+    explicit ClassObjectHolder(const CLSID& clsid) : m_clsid(clsid) {}
+    // The class object, held by the holder until a later Get finds it stale. On failure the thread's
+    // error record holds error 429.
+    HRESULT Get(IClassFactory** factory) noexcept;
+
+private:
+    CLSID m_clsid;
+    ComPtr<IClassFactory> m_factory;
+    quint64 m_checkedAtChange = 0;
+    CoarseClock::time_point m_checkedAt;
+};
 
 // The caller's side: raise VbError 429 when the object cannot be created.
 template<class I>

@@ -52,8 +52,11 @@ namespace tracing {
 
 void RunTraced(const QString& module, const QString& procedure, BodyCall call, void* body)
 {
-    ComPtr<IClassFactory> factory;
-    ThrowIfFailed(CoGetClassObject(faultwise::CLSID_ErrorTrace, IClassFactory::iid, factory.PutVoid()));
+    static ClassObjectHolder traceClass(faultwise::CLSID_ErrorTrace);
+    IClassFactory* held = nullptr;
+    ThrowIfFailed(traceClass.Get(&held));
+    // Kept for this procedure: a procedure it calls may find the holder's stale and let it go.
+    const ComPtr<IClassFactory> factory(held);
     Tracer tracer;
     bool failed = false;
     try {

@@ -48,6 +48,25 @@ TEST_F(Activation, CreatesARegisteredClassByProgIdOrIdentifierUntilItIsUnregiste
     EXPECT_EQ(CreationError(QString()), 429);
 }
 
+TEST_F(Activation, AHeldClassObjectIsTheClasssAndFailsOnceTheClassIsUnregistered)
+{
+    ClassObjectHolder holder(kClsidProbe);
+    IClassFactory* first = nullptr;
+    ASSERT_EQ(holder.Get(&first), S_OK);
+    ComPtr<IUnknown> object;
+    ASSERT_EQ(first->CreateInstance(nullptr, IControl::iid, object.PutVoid()), S_OK);
+    IClassFactory* again = nullptr;
+    ASSERT_EQ(holder.Get(&again), S_OK);
+    EXPECT_EQ(again, first);
+
+    ASSERT_EQ(UnregisterLibrary(library), S_OK);
+    IClassFactory* gone = nullptr;
+    const HRESULT hr = holder.Get(&gone);
+    EXPECT_TRUE(FAILED(hr));
+    EXPECT_EQ(gone, nullptr);
+    EXPECT_EQ(ErrorOf(hr).Number, 429);
+}
+
 TEST_F(Activation, ARegisteredPathMustBeAbsolute)
 {
     platform::HKEY key = 0;
