@@ -13,7 +13,7 @@ double RoundHalfEven(double value)
     const double below = std::floor(value);
     const double fraction = value - below;
     double rounded = below + 1;
-    if (fraction < 0.5 || (fraction == 0.5 && std::fmod(below, 2.0) == 0))
+    if (fraction < 0.5 || (fraction == 0.5 && std::floor(below / 2) * 2 == below))
         rounded = below;
     else if (!(fraction >= 0.5))
         rounded = value;   // not a number, or infinite

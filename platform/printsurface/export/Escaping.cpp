@@ -6,26 +6,46 @@ namespace platform::exports {
 
 namespace {
 
-// Where escaped text goes: ASCII pieces, and text passed on as it is.
+// Where escaped text goes: text that needs no escaping (printable ASCII, or for HTML any non-ASCII text
+// too) a stretch at a time, and the escapes.
 struct StringSink {
     QString& Out;
     void Ascii(char c) { Out += QLatin1Char(c); }
     void Ascii(QLatin1String text) { Out += text; }
-    void Other(QStringView text) { Out += text; }
+    void Plain(QStringView text) { Out += text; }
 };
 
 struct Utf8Sink {
     QByteArray& Out;
     void Ascii(char c) { Out += c; }
     void Ascii(QLatin1String text) { Out.append(text.data(), text.size()); }
-    void Other(QStringView text) { Out += text.toUtf8(); }
+    void Plain(QStringView text)
+    {
+        qsizetype ascii = 0;
+        while (ascii < text.size() && text[ascii].unicode() < 0x80)
+            ++ascii;
+        if (ascii < text.size()) {
+            Out += text.toUtf8();
+            return;
+        }
+        const qsizetype at = Out.size();
+        Out.resize(at + ascii);
+        char* bytes = Out.data() + at;
+        for (const QChar c : text)
+            *bytes++ = char(c.unicode());
+    }
 };
 
 template <typename Sink>
 void EscapeRtf(Sink sink, QStringView text)
 {
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
+    qsizetype plain = 0;   // where the stretch that needs no escaping began
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t u = text[i].unicode();
+        if (u >= 0x20 && u < 0x80 && u != u'\\' && u != u'{' && u != u'}')
+            continue;
+        sink.Plain(text.mid(plain, i - plain));
+        plain = i + 1;
         if (u == u'\\' || u == u'{' || u == u'}') {
             sink.Ascii('\\');
             sink.Ascii(char(u));
@@ -33,45 +53,38 @@ void EscapeRtf(Sink sink, QStringView text)
             sink.Ascii(QLatin1String("\\tab "));
         } else if (u == u'\n') {
             sink.Ascii(QLatin1String("\\line "));
-        } else if (u < 0x20) {
-            continue;
-        } else if (u < 0x80) {
-            sink.Ascii(char(u));
-        } else {
+        } else if (u >= 0x80) {
             sink.Ascii(QLatin1String("\\u"));
             const QByteArray number = QByteArray::number(qint16(u));
             sink.Ascii(QLatin1String(number));
             sink.Ascii('?');
         }
     }
+    sink.Plain(text.mid(plain));
 }
 
 template <typename Sink>
 void EscapeHtml(Sink sink, QStringView text)
 {
+    qsizetype plain = 0;   // where the stretch that needs no escaping began
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t u = text[i].unicode();
-        if (u >= 0x80) {
-            // Kept as they are, a stretch at a time (a surrogate pair stays together).
-            qsizetype end = i + 1;
-            while (end < text.size() && text[end].unicode() >= 0x80)
-                ++end;
-            sink.Other(text.mid(i, end - i));
-            i = end - 1;
+        const bool special = u == u'&' || u == u'<' || u == u'>' || u == u'"' || u == u'\'';
+        // Tabs and line ends are kept, other control characters dropped; non-ASCII text is kept as it is.
+        if (!special && ((u >= 0x20 && u != 0x7F) || u == u'\t' || u == u'\n' || u == u'\r'))
             continue;
-        }
+        sink.Plain(text.mid(plain, i - plain));
+        plain = i + 1;
         switch (u) {
         case u'&': sink.Ascii(QLatin1String("&amp;")); break;
         case u'<': sink.Ascii(QLatin1String("&lt;")); break;
         case u'>': sink.Ascii(QLatin1String("&gt;")); break;
         case u'"': sink.Ascii(QLatin1String("&quot;")); break;
         case u'\'': sink.Ascii(QLatin1String("&#39;")); break;
-        case u'\t': case u'\n': case u'\r': sink.Ascii(char(u)); break;
-        default:
-            if (u >= 0x20 && u != 0x7F)
-                sink.Ascii(char(u));
+        default: break;
         }
     }
+    sink.Plain(text.mid(plain));
 }
 
 } // namespace
