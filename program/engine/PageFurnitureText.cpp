@@ -44,6 +44,11 @@ QString ExpandHeaderCode(const QString& code, const QString& sourceFile, qint32 
     return code;
 }
 
+bool UsesClock(const QString& code)
+{
+    return Is(code, "{Date}") || Is(code, "{Time}") || Is(code, "{Datetime}");
+}
+
 QString SurfaceText(const QString& left, const QString& centre, const QString& right)
 {
     return left + QLatin1Char('|') + centre + QLatin1Char('|') + right;

@@ -52,7 +52,8 @@ QString GetMacroValue(QString& code)
     try {
         const bool needsPage = code.compare(QStringLiteral("{Page Number}"), Qt::CaseInsensitive) == 0;
         const qint32 page = needsPage ? CurrentPrinter().CurrentPage() : 0;
-        return pagefurniture::ExpandHeaderCode(code, g_sCurrentSourceFile, page, platform::Ui().Now());
+        const QDateTime now = pagefurniture::UsesClock(code) ? platform::Ui().Now() : QDateTime();
+        return pagefurniture::ExpandHeaderCode(code, g_sCurrentSourceFile, page, now);
     } catch (const std::exception&) {
         return QStringLiteral("Not known");
     }

@@ -35,8 +35,16 @@ TEST(HeaderCode, ExpandsEachMacroWithoutRegardToCaseAndLeavesOtherTextAlone)
         {"See {Page Number}", QStringLiteral("See {Page Number}")},
         {"Confidential", QStringLiteral("Confidential")},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(ExpandHeaderCode(QString::fromUtf8(c.code), file, 7, kNow), c.expected) << c.code;
+    for (const auto& c : cases) {
+        const QString code = QString::fromUtf8(c.code);
+        EXPECT_EQ(ExpandHeaderCode(code, file, 7, kNow), c.expected) << c.code;
+        // The clock is read only for the codes that show it.
+        if (!UsesClock(code)) {
+            EXPECT_EQ(ExpandHeaderCode(code, file, 7, QDateTime()), c.expected) << c.code;
+        }
+    }
+    EXPECT_TRUE(UsesClock(QStringLiteral("{DATETIME}")));
+    EXPECT_FALSE(UsesClock(QStringLiteral("{Page Number}")));
 }
 
 TEST(HeaderCode, NameWithoutPathSplitsAtEitherSeparator)
