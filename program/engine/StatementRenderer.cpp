@@ -123,10 +123,12 @@ bool clsCodeProcessor::IsLabelLine(const QString& lineText) const
 
 void clsCodeProcessor::PrintWords(const QString& token)
 {
-    const QStringList words = token.split(QLatin1Char(' '));
-    for (qsizetype i = 0; i + 1 < words.size(); ++i)
-        DrawText(words.at(i) + QLatin1Char(' '));
-    DrawText(words.last());
+    // Each word with the blank after it; the last one as it is (empty after a trailing blank).
+    qsizetype start = 0;
+    for (qsizetype blank = token.indexOf(QLatin1Char(' ')); blank >= 0;
+         start = blank + 1, blank = token.indexOf(QLatin1Char(' '), start))
+        DrawText(token.mid(start, blank + 1 - start));
+    DrawText(token.mid(start));
 }
 
 void clsCodeProcessor::OutputVBScriptStatement(QStringList& tokens, QString& terminator)

@@ -8,6 +8,8 @@
 #include "program/engine/VbText.h"
 #include "program/engine/clsCodeProcessor.h"
 
+#include <array>
+
 namespace {
 
 const QChar kLineEnd = QLatin1Char('\r');
@@ -68,6 +70,18 @@ bool StartsRemComment(QChar c, const SourceText& text)
            text.At(offset + 1).toUpper() == QLatin1Char('M') && text.At(offset + 2) == kBlank;
 }
 
+// One-character tokens are many; the ASCII ones are made once and shared.
+QString CharacterToken(QChar c)
+{
+    static const std::array<QString, 128> ascii = [] {
+        std::array<QString, 128> texts;
+        for (char16_t u = 0; u < 128; ++u)
+            texts[u] = QString(QChar(u));
+        return texts;
+    }();
+    return c.unicode() < 128 ? ascii[c.unicode()] : QString(c);
+}
+
 bool AbortRequested()
 {
     platform::DoEvents();
@@ -93,13 +107,14 @@ QString clsCodeProcessor::PeekNextChar(const SourceText& text) const
 QString clsCodeProcessor::GetNextToken(const QStringList& tokens, qsizetype& index) const
 {
     ++index;
-    return index < tokens.size() ? tokens.at(index) : QString(kLineEnd);
+    return index < tokens.size() ? tokens.at(index) : CharacterToken(kLineEnd);
 }
 
 QStringList clsCodeProcessor::ParseVBScriptStatement(SourceText& text, QString& terminator)
 {
     Q_UNUSED(terminator)
     QStringList tokens;
+    tokens.reserve(16);   // a statement has a dozen tokens or so
     bool completed = false;
     Traced(QStringLiteral("clsCodeProcessor"), QStringLiteral("ParseVBScriptStatement"), [&](Tracer& tracer) {
         const qsizetype initialSize = text.Remaining() + 101;
@@ -134,7 +149,7 @@ QStringList clsCodeProcessor::ParseVBScriptStatement(SourceText& text, QString& 
             if (AbortRequested())
                 break;
             if (c == kLineEnd) {
-                tokens << QString(kBlank) << QString(kLineEnd);
+                tokens << CharacterToken(kBlank) << CharacterToken(kLineEnd);
                 break;
             }
             if (c == QLatin1Char('\t')) {
@@ -142,7 +157,7 @@ QStringList clsCodeProcessor::ParseVBScriptStatement(SourceText& text, QString& 
             } else if (c == kBlank) {
                 const qsizetype blanks = CharactersBefore(text, QStringLiteral("[^ ]"), IsNotBlank);
                 text.Skip(blanks < 0 ? text.Remaining() : blanks);
-                tokens << QString(kBlank);
+                tokens << CharacterToken(kBlank);
                 c = GetNextChar(text);
             } else if (IsLetter(c) || c == QLatin1Char('_')) {
                 tracer.Stage(QStringLiteral("Processing a keyword or Comment"));
@@ -154,7 +169,7 @@ QStringList clsCodeProcessor::ParseVBScriptStatement(SourceText& text, QString& 
                 }
             } else if (IsDigit(c)) {
                 const qsizetype digits = CharactersBefore(text, QStringLiteral("[^0-9]"), IsNotDigit);
-                tokens << (digits < 0 ? QString(c) : c + text.Take(digits));
+                tokens << (digits < 0 ? CharacterToken(c) : c + text.Take(digits));
                 c = GetNextChar(text);
             } else if (c == QLatin1Char('&')) {
                 tracer.Stage(QStringLiteral("Processing a Hex value"));
@@ -191,7 +206,7 @@ QStringList clsCodeProcessor::ParseVBScriptStatement(SourceText& text, QString& 
                 }
                 c = GetNextChar(text);
             } else {
-                tokens << QString(c);
+                tokens << CharacterToken(c);
                 c = GetNextChar(text);
             }
             if (AbortRequested())
