@@ -22,14 +22,24 @@ QString Points(double twips)
 
 } // namespace
 
-const QByteArray& PointTexts::Of(double twips)
+const QByteArray& MarkupPieces::Points(double twips)
 {
     // Keyed by the exact value written, so that -0 keeps its own text.
     const quint64 key = std::bit_cast<quint64>(std::round(twips / 2.0));
-    auto found = m_texts.constFind(key);
-    if (found == m_texts.constEnd())
-        found = m_texts.insert(key, Points(twips).toUtf8());
+    auto found = m_points.constFind(key);
+    if (found == m_points.constEnd())
+        found = m_points.insert(key, platform::exports::Points(twips).toUtf8());
     return *found;
+}
+
+const QByteArray& MarkupPieces::SpanOpening(int style)
+{
+    if (m_spans.size() <= size_t(style))
+        m_spans.resize(size_t(style) + 1);
+    QByteArray& opening = m_spans[size_t(style)];
+    if (opening.isEmpty())
+        opening = "<span class=\"s" + QByteArray::number(style);
+    return opening;
 }
 
 namespace {
@@ -80,7 +90,7 @@ QString Furniture(const QString& text, int style, int pageNumber)
     return html + u"</div>\n"_s;
 }
 
-QByteArray PageMarkup(const Page& page, int pageNumber, PointTexts& points, qsizetype sizeHint)
+QByteArray PageMarkup(const Page& page, int pageNumber, MarkupPieces& pieces, qsizetype sizeHint)
 {
     QByteArray html;
     html.reserve(sizeHint);
@@ -98,7 +108,7 @@ QByteArray PageMarkup(const Page& page, int pageNumber, PointTexts& points, qsiz
             lineEnd = page.BodyTop();
         }
         // Appended piece by piece: formatting with arg() per run was a good part of an export's time.
-        const QByteArray& height = points.Of(line.Height);
+        const QByteArray& height = pieces.Points(line.Height);
         html += "<div class=\"l\" style=\"height:";
         html += height;
         html += "pt;line-height:";
@@ -106,22 +116,21 @@ QByteArray PageMarkup(const Page& page, int pageNumber, PointTexts& points, qsiz
         html += "pt";
         if (line.Top - lineEnd > kTouchingTwips) {
             html += ";margin-top:";
-            html += points.Of(line.Top - lineEnd);
+            html += pieces.Points(line.Top - lineEnd);
             html += "pt";
         }
         if (line.Lead() > kTouchingTwips) {
             html += ";padding-left:";
-            html += points.Of(line.Lead());
+            html += pieces.Points(line.Lead());
             html += "pt";
         }
         html += "\">";
         for (size_t i = 0; i < line.Runs.size(); ++i) {
-            html += "<span class=\"s";
-            html += QByteArray::number(line.Runs[i]->Style);
+            html += pieces.SpanOpening(line.Runs[i]->Style);
             html += '"';
             if (i > 0 && line.GapBefore(i) > kTouchingTwips) {
                 html += " style=\"margin-left:";
-                html += points.Of(line.GapBefore(i));
+                html += pieces.Points(line.GapBefore(i));
                 html += "pt\"";
             }
             html += '>';
@@ -186,7 +195,7 @@ void HtmlExporter::PageCompleted(const PrintSurface& surface, int page)
     // Pages of a listing are much alike: the last one's size is a good first guess at this one's.
     const qsizetype sizeHint = m_pages.empty() ? 0 : m_pages.back().size() + m_pages.back().size() / 8;
     m_pages.resize(std::max(m_pages.size(), size_t(page)));
-    m_pages[size_t(page - 1)] = PageMarkup(pages[size_t(page - 1)], page, m_points, sizeHint);
+    m_pages[size_t(page - 1)] = PageMarkup(pages[size_t(page - 1)], page, m_pieces, sizeHint);
 }
 
 void HtmlExporter::Finish(const PrintSurface& surface)

@@ -12,13 +12,16 @@
 
 namespace platform::exports {
 
-// Lengths as the markup writes them (points to a tenth), kept: a page has a handful of distinct ones.
-class PointTexts {
+// Pieces of markup that recur on every page, made once: lengths (points to a tenth; a page has a handful
+// of distinct ones) and the opening of a run's span by its style.
+class MarkupPieces {
 public:
-    const QByteArray& Of(double twips);
+    const QByteArray& Points(double twips);
+    const QByteArray& SpanOpening(int style);   // <span class="sN"
 
 private:
-    QHash<quint64, QByteArray> m_texts;
+    QHash<quint64, QByteArray> m_points;
+    std::vector<QByteArray> m_spans;
 };
 
 class HtmlExporter final : public DocumentExporter {
@@ -35,7 +38,7 @@ private:
     QString m_target;
     bool m_paged;
     std::vector<QByteArray> m_pages;        // each page's markup (UTF-8), in page order
-    PointTexts m_points;
+    MarkupPieces m_pieces;
 };
 
 // The bar with its "%s" slots filled, in order, by the attributes of the first, previous, next and
