@@ -6,21 +6,6 @@
 
 namespace platform {
 
-double RoundHalfEven(double value)
-{
-    // Worked out rather than left to the floating-point rounding mode, which asking for costs more than
-    // the rounding (layout rounds per token). value - floor(value) is exact.
-    const double below = std::floor(value);
-    const double fraction = value - below;
-    double rounded = below + 1;
-    if (fraction < 0.5 || (fraction == 0.5 && std::floor(below / 2) * 2 == below))
-        rounded = below;
-    else if (!(fraction >= 0.5))
-        rounded = value;   // not a number, or infinite
-    // A result of zero keeps the sign of the value, as -0.3 rounds to -0.
-    return rounded == 0 ? std::copysign(0.0, value) : rounded;
-}
-
 namespace {
 
 template <typename Int>

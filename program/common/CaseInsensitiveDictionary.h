@@ -19,7 +19,11 @@ public:
 
 private:
     static QString Fold(const QString& key) { return key.toCaseFolded(); }
+    // The key folded for a lookup. Words of source text are looked up per token and are mostly ASCII:
+    // those are folded into a buffer kept for lookups rather than into a new string each time.
+    const QString& LookupKey(const QString& key) const;
 
     QHash<QString, QString> m_items;  // folded key -> item
     QStringList m_keys;               // keys as added, in order
+    mutable QString m_lookup;
 };
