@@ -142,6 +142,7 @@ QByteArray PageMarkup(const Page& page, int pageNumber, MarkupPieces& pieces, qs
     }
     html += Furniture(page.Footer, page.HeaderStyle, pageNumber).toUtf8();
     html += "</div>\n";
+    html.squeeze();   // kept until the end of the run
     return html;
 }
 

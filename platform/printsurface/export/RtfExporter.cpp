@@ -5,6 +5,8 @@
 #include "platform/printsurface/export/ExportFiles.h"
 #include "platform/printsurface/export/PageLines.h"
 
+#include <QScopeGuard>
+
 namespace platform::exports {
 
 using namespace Qt::StringLiterals;
@@ -141,18 +143,24 @@ void RtfExporter::PageCompleted(const PrintSurface& surface, int pageNumber)
     const QString sectionKey = QStringList{Twips(page.Width), Twips(page.Height), Twips(page.MarginLeft),
         Twips(page.MarginRight), Twips(page.MarginTop), Twips(page.MarginBottom),
         QString::number(page.Orientation), QString::number(page.Columns), header}.join(u'\x1f');
+    // Each page's bytes kept apart, so that the whole body is never regrown and copied.
+    QByteArray out;
+    out.reserve(m_body.empty() ? 0 : m_body.back().size() + m_body.back().size() / 8);
+    const auto keep = qScopeGuard([&] {
+        out.squeeze();
+        m_body.push_back(std::move(out));
+    });
     const bool newSection = m_lastPage == 0 || sectionKey != m_sectionKey;
     if (newSection) {
         if (m_lastPage > 0)
-            m_body += "\\sect";
-        m_body += SectionStart(page, header).toLatin1();
+            out += "\\sect";
+        out += SectionStart(page, header).toLatin1();
         m_sectionKey = sectionKey;
     }
     m_lastPage = pageNumber;
 
     const QByteArrayView pageBreak = newSection ? QByteArrayView() : QByteArrayView("\\pagebb");
     const std::vector<PageLine> lines = ReadingOrder(page);
-    QByteArray& out = m_body;
     if (lines.empty()) {
         out += "\\pard\\plain\\nowidctlpar";
         out += pageBreak;
@@ -220,7 +228,7 @@ void RtfExporter::Finish(const PrintSurface& surface)
             + u"\\margb"_s + Twips(first.MarginBottom) + (first.Orientation == orLandscape ? u"\\landscape"_s : QString())
             + u'\n';
     }
-    WriteExportFile(m_target, {rtf.toLatin1(), m_body, "}\n"});
+    WriteExportFile(m_target, rtf.toLatin1(), m_body, "}\n");
 }
 
 } // namespace platform::exports

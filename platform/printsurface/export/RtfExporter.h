@@ -27,7 +27,7 @@ private:
     void AppendRun(QByteArray& out, const Document& document, int styleIndex, const QString& text);
 
     QString m_target;
-    QByteArray m_body;                      // the sections written so far (ASCII)
+    std::vector<QByteArray> m_body;         // the sections written so far (ASCII), page by page
     QString m_sectionKey;                   // layout and header of the section being written
     int m_lastPage = 0;
     QStringList m_fonts;
