@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QString>
+#include <array>
 
 namespace platform {
 
@@ -34,6 +35,14 @@ private:
     // Styles found by the name as it was asked for: callers apply a few names per token, and folding
     // the case of each would cost a new string every time.
     QHash<QString, RunStyle> m_byAskedName;
+    // The names applied last, compared before any hashing.
+    struct Recent {
+        QString Name;
+        RunStyle Style;
+    };
+    std::array<Recent, 4> m_recent;
+    size_t m_recentCount = 0;
+    size_t m_nextRecent = 0;
 };
 
 } // namespace platform

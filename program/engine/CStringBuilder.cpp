@@ -18,7 +18,13 @@ void CStringBuilder::Reset()
 {
     m_usedLength = 0;
     m_bufferBump = 2048;
-    m_buffer.assign(std::size_t(m_bufferBump / 2), u'\0');
+    // A buffer of the size already is cleared only as far as it was used: a reset comes per token.
+    const std::size_t size = std::size_t(m_bufferBump / 2);
+    if (m_buffer.size() == size)
+        std::fill_n(m_buffer.begin(), std::min<std::size_t>(std::size_t(m_everUsed), size), u'\0');
+    else
+        m_buffer.assign(size, u'\0');
+    m_everUsed = 0;
     m_readPosition = -2;
 }
 
@@ -99,6 +105,7 @@ void CStringBuilder::SetLength(qint32 characters)
         return;
     GrowFor(characters);
     m_usedLength = characters;
+    NoteUsed();
 }
 
 void CStringBuilder::GrowFor(qint64 characters)
@@ -114,6 +121,7 @@ CStringBuilder& CStringBuilder::Append(const QString& text)
     GrowFor(qint64(m_usedLength) + text.size());
     std::copy(text.utf16(), text.utf16() + text.size(), m_buffer.begin() + m_usedLength);
     m_usedLength += qint32(text.size());
+    NoteUsed();
     return *this;
 }
 
@@ -121,6 +129,7 @@ CStringBuilder& CStringBuilder::Append(QChar character)
 {
     GrowFor(qint64(m_usedLength) + 1);
     m_buffer[std::size_t(m_usedLength++)] = character.unicode();
+    NoteUsed();
     return *this;
 }
 
@@ -141,6 +150,7 @@ CStringBuilder& CStringBuilder::Insert(qint32 index, const QString& text)
     std::copy_backward(at, m_buffer.begin() + m_usedLength, m_buffer.begin() + m_usedLength + text.size());
     std::copy(text.utf16(), text.utf16() + text.size(), at);
     m_usedLength += qint32(text.size());
+    NoteUsed();
     return *this;
 }
 

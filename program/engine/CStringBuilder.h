@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <algorithm>
 #include <vector>
 
 class CStringBuilder {
@@ -33,9 +34,12 @@ public:
 private:
     void GrowFor(qint64 characters);
     qint32 ReadIndex() const { return m_readPosition < 0 ? 0 : m_readPosition / 2; }
+    // Every write lies below the used length that follows it.
+    void NoteUsed() { m_everUsed = std::max(m_everUsed, m_usedLength); }
 
     std::vector<char16_t> m_buffer;
     qint32 m_usedLength = 0;  // characters; the used length in bytes is twice this
     qint32 m_bufferBump = 2048;
     qint32 m_readPosition = -2;
+    qint32 m_everUsed = 0;    // the longest used length since the buffer was last cleared
 };

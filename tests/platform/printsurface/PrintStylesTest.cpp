@@ -27,6 +27,29 @@ TEST(PrintStyles, AStyleReplacedAfterUseAppliesItsNewFontAndColour)
     EXPECT_THROW(surface.Styles().Apply(QStringLiteral("Keywords")), VbError);
 }
 
+TEST(PrintStyles, ManyNamesAppliedInTurnEachGiveTheirOwnStyle)
+{
+    PrintSurface surface;
+    const QStringList names{u"Keywords"_qs, u"Identifiers"_qs, u"Comments"_qs, u"Strings"_qs, u"Constants"_qs,
+                            u"Line Numbers"_qs};
+    for (int i = 0; i < names.size(); ++i) {
+        surface.SetCurrentStyle(RunStyle{QStringLiteral("Courier New"), 8.0 + i});
+        surface.Styles().Add(names[i]);
+    }
+    for (int round = 0; round < 3; ++round) {
+        for (int i = 0; i < names.size(); ++i) {
+            surface.Styles().Apply(names[(i * 5 + round) % names.size()]);
+            EXPECT_EQ(surface.FontSize(), 8.0 + (i * 5 + round) % names.size());
+        }
+    }
+    surface.Styles().Clear();
+    surface.SetCurrentStyle(RunStyle{QStringLiteral("Arial"), 20});
+    surface.Styles().Add(names[0]);
+    surface.Styles().Apply(names[0]);
+    EXPECT_EQ(surface.FontSize(), 20);
+    EXPECT_THROW(surface.Styles().Apply(names[1]), VbError);
+}
+
 TEST(PrintStyles, TextAfterReapplyingTheStyleInForceKeepsItsStyleAndMetrics)
 {
     PrintSurface surface;

@@ -38,6 +38,22 @@ TEST(CStringBuilder, GrowsInStepsOfTheBufferBump)
     EXPECT_EQ(builder.ToString(), QStringLiteral("x"));
 }
 
+TEST(CStringBuilder, AResetBufferHoldsNothingOfItsEarlierText)
+{
+    CStringBuilder builder;
+    builder.Append(QStringLiteral("Dim total")).Insert(0, QStringLiteral("  "));
+    builder.SetLength(3);
+    builder.Reset();
+    builder.SetLength(12);
+    EXPECT_EQ(builder.ToString(), QString(12, QChar(0)));
+    builder.Reset();
+    builder.Append(QString(3000, QLatin1Char('x')));
+    builder.Reset();
+    EXPECT_EQ(builder.Capacity(), 2048);
+    builder.SetLength(1024);
+    EXPECT_EQ(builder.ToString(), QString(1024, QChar(0)));
+}
+
 TEST(CStringBuilder, BufferBumpAndCapacityRules)
 {
     CStringBuilder builder;
