@@ -41,20 +41,40 @@ clsIndentVBScript& clsIndentVBScript::Instance()
     return instance;
 }
 
+void clsIndentVBScript::Beginnings::Set(const QStringList& entries)
+{
+    Entries = entries;
+    Initials.clear();
+    AnyLetter = false;
+    for (const QString& entry : entries) {
+        if (entry.isEmpty())
+            AnyLetter = true;   // every statement begins with it
+        else if (!Initials.contains(Folded(entry[0])))
+            Initials += Folded(entry[0]);
+    }
+}
+
+const QStringList& clsIndentVBScript::Beginnings::Candidates(QChar first) const
+{
+    static const QStringList none;
+    return AnyLetter || Initials.contains(first) ? Entries : none;
+}
+
 void clsIndentVBScript::Initialise()
 {
     Traced(kModule, QStringLiteral("Initialise"), [&](Tracer&) {
-        m_ProcedureStarts.clear();
+        QStringList procedureStarts;
         for (const char* scope : {"", "Public ", "Private ", "Friend "})
             for (const char* modifier : {"", "Static "})
                 for (const char* kind : {"Sub", "Function", "Property Let", "Property Get", "Property Set", "Type",
                                          "Enum"})
-                    m_ProcedureStarts << QLatin1String(scope) + QLatin1String(modifier) + QLatin1String(kind);
-        m_IndentNext = {"If", "ElseIf", "Else", "#If", "#ElseIf", "#Else", "Select Case", "Case", "With", "For",
-                        "Do", "While"};
-        m_ProcedureEnds = {"End Sub", "End Function", "End Property", "End Type", "End Enum"};
-        m_OutdentThis = {"ElseIf", "Else", "End If", "#ElseIf", "#Else", "#End If", "Case", "End Select",
-                         "End With", "Next", "Loop", "Wend"};
+                    procedureStarts << QLatin1String(scope) + QLatin1String(modifier) + QLatin1String(kind);
+        m_ProcedureStarts.Set(procedureStarts);
+        m_IndentNext.Set({"If", "ElseIf", "Else", "#If", "#ElseIf", "#Else", "Select Case", "Case", "With", "For",
+                          "Do", "While"});
+        m_ProcedureEnds.Set({"End Sub", "End Function", "End Property", "End Type", "End Enum"});
+        m_OutdentThis.Set({"ElseIf", "Else", "End If", "#ElseIf", "#Else", "#End If", "Case", "End Select",
+                           "End With", "Next", "Loop", "Wend"});
         m_iIndentLevel = 0;
         m_iPendingIndent = 0;
         m_bAlignCommentsWithCode = g_Options.VBScriptOptions->CommentsIndentStyle == 1;
@@ -93,12 +113,12 @@ void clsIndentVBScript::CheckLine(const QString& sLine, qint16& miIndentNext, qi
         const QString statement = trimmed + QLatin1Char(' ');
         const QChar first = Folded(statement[0]);
         if (!bInTypeBlock) {
-            for (const QString& entry : std::as_const(m_IndentNext))
+            for (const QString& entry : m_IndentNext.Candidates(first))
                 miIndentNext += BeginsWithEntry(statement, first, entry);
-            for (const QString& entry : std::as_const(m_OutdentThis))
+            for (const QString& entry : m_OutdentThis.Candidates(first))
                 iOutdentThis += BeginsWithEntry(statement, first, entry);
         }
-        for (const QString& entry : std::as_const(m_ProcedureStarts)) {
+        for (const QString& entry : m_ProcedureStarts.Candidates(first)) {
             if (!BeginsWithEntry(statement, first, entry))
                 continue;
             if (!bInTypeBlock)
@@ -108,7 +128,7 @@ void clsIndentVBScript::CheckLine(const QString& sLine, qint16& miIndentNext, qi
             if (entry.endsWith(QLatin1String("Type")) || entry.endsWith(QLatin1String("Enum")))
                 bInTypeBlock = true;
         }
-        for (const QString& entry : std::as_const(m_ProcedureEnds)) {
+        for (const QString& entry : m_ProcedureEnds.Candidates(first)) {
             if (!BeginsWithEntry(statement, first, entry))
                 continue;
             bInTypeBlock = false;

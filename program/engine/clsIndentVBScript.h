@@ -29,8 +29,17 @@ private:
     bool m_bAlignCommentsWithCode = false;
     bool bIfContinued = false;
     bool bInTypeBlock = false;
-    QStringList m_ProcedureStarts;
-    QStringList m_IndentNext;
-    QStringList m_ProcedureEnds;
-    QStringList m_OutdentThis;
+    // Statement beginnings, with the letters they start with (folded): most lines start with none of them.
+    struct Beginnings {
+        QStringList Entries;
+        QString Initials;
+        bool AnyLetter = false;
+        void Set(const QStringList& entries);
+        // The entries a statement starting with the (folded) letter may begin with: all, or none.
+        const QStringList& Candidates(QChar first) const;
+    };
+    Beginnings m_ProcedureStarts;
+    Beginnings m_IndentNext;
+    Beginnings m_ProcedureEnds;
+    Beginnings m_OutdentThis;
 };
