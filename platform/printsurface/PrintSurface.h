@@ -30,6 +30,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <array>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -349,6 +350,14 @@ private:
     PrintStyles m_styles;
     std::unique_ptr<FontMetricsCache> m_metrics;
     mutable FontMetricsCache::Font* m_font = nullptr;   // m_style's, until the font changes
+    struct RecentStyle {
+        RunStyle Style;
+        int Index = -1;
+        FontMetricsCache::Font* Font = nullptr;
+    };
+    std::array<RecentStyle, 4> m_recentStyles;   // styles set before the current one, with their entries
+    size_t m_recentStyleCount = 0;
+    size_t m_nextRecentStyle = 0;
 
     QString m_header, m_footer;
     RunStyle m_headerStyle{QStringLiteral("Arial"), 10};

@@ -50,6 +50,35 @@ TEST(PrintStyles, ManyNamesAppliedInTurnEachGiveTheirOwnStyle)
     EXPECT_THROW(surface.Styles().Apply(names[1]), VbError);
 }
 
+TEST(PrintStyles, StylesTakingTurnsKeepTheirEntriesInEachNewDocument)
+{
+    PrintSurface surface;
+    surface.SetCurrentStyle(RunStyle{QStringLiteral("Courier New"), 8, false, false, false, 0xFF});
+    surface.Styles().Add(QStringLiteral("Keywords"));
+    surface.SetCurrentStyle(RunStyle{QStringLiteral("Times New Roman"), 9, true});
+    surface.Styles().Add(QStringLiteral("Headers"));
+    const auto print = [&](std::initializer_list<const char*> names) {
+        surface.StartDoc();
+        for (const char* name : names) {
+            surface.Styles().Apply(QLatin1String(name));
+            surface.Text(QLatin1String(name));
+            surface.Paragraph(QString());
+        }
+        surface.EndDoc();
+    };
+    print({"Keywords", "Headers", "Keywords", "Headers"});
+    print({"Headers", "Keywords", "Headers", "Keywords"});
+    const Document& document = surface.GetDocument();
+    const auto& items = document.Pages.at(0).Items;
+    ASSERT_EQ(items.size(), 4u);
+    for (const DisplayItem& item : items) {
+        const TextRun& run = std::get<TextRun>(item);
+        const RunStyle& style = document.Styles.at(size_t(run.Style));
+        EXPECT_EQ(style.FontName, run.Text == QLatin1String("Keywords") ? u"Courier New"_qs : u"Times New Roman"_qs);
+    }
+    EXPECT_EQ(document.Styles.at(size_t(std::get<TextRun>(items[0]).Style)).FontName, u"Times New Roman"_qs);
+}
+
 TEST(PrintStyles, TextAfterReapplyingTheStyleInForceKeepsItsStyleAndMetrics)
 {
     PrintSurface surface;
