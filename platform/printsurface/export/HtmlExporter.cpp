@@ -32,6 +32,17 @@ const QByteArray& MarkupPieces::Points(double twips)
     return *found;
 }
 
+const QByteArray& MarkupPieces::LineOpening(double height)
+{
+    const quint64 key = std::bit_cast<quint64>(std::round(height / 2.0));
+    auto found = m_lines.constFind(key);
+    if (found == m_lines.constEnd()) {
+        const QByteArray& points = Points(height);
+        found = m_lines.insert(key, "<div class=\"l\" style=\"height:" + points + "pt;line-height:" + points + "pt");
+    }
+    return *found;
+}
+
 const QByteArray& MarkupPieces::SpanOpening(int style)
 {
     if (m_spans.size() <= size_t(style))
@@ -108,12 +119,7 @@ QByteArray PageMarkup(const Page& page, int pageNumber, MarkupPieces& pieces, qs
             lineEnd = page.BodyTop();
         }
         // Appended piece by piece: formatting with arg() per run was a good part of an export's time.
-        const QByteArray& height = pieces.Points(line.Height);
-        html += "<div class=\"l\" style=\"height:";
-        html += height;
-        html += "pt;line-height:";
-        html += height;
-        html += "pt";
+        html += pieces.LineOpening(line.Height);
         if (line.Top - lineEnd > kTouchingTwips) {
             html += ";margin-top:";
             html += pieces.Points(line.Top - lineEnd);

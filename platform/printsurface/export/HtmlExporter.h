@@ -13,14 +13,16 @@
 namespace platform::exports {
 
 // Pieces of markup that recur on every page, made once: lengths (points to a tenth; a page has a handful
-// of distinct ones) and the opening of a run's span by its style.
+// of distinct ones), the opening of a line by its height and of a run's span by its style.
 class MarkupPieces {
 public:
     const QByteArray& Points(double twips);
-    const QByteArray& SpanOpening(int style);   // <span class="sN"
+    const QByteArray& LineOpening(double height);   // <div class="l" style="height:Hpt;line-height:Hpt
+    const QByteArray& SpanOpening(int style);       // <span class="sN"
 
 private:
     QHash<quint64, QByteArray> m_points;
+    QHash<quint64, QByteArray> m_lines;
     std::vector<QByteArray> m_spans;
 };
 

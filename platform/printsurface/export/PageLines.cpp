@@ -43,12 +43,16 @@ std::vector<PageLine> ReadingOrder(const Page& page)
     if (!std::is_sorted(placed.begin(), placed.end(), before))
         std::stable_sort(placed.begin(), placed.end(), before);
 
+    // Runs of one line share their column and top.
+    const auto sameLine = [](const Placed& a, const Placed& b) { return a.Column == b.Column && a.Run->Y == b.Run->Y; };
+    size_t lineCount = placed.empty() ? 0 : 1;
+    for (size_t i = 1; i < placed.size(); ++i)
+        lineCount += sameLine(placed[i], placed[i - 1]) ? 0 : 1;
     std::vector<PageLine> ordered;
+    ordered.reserve(lineCount);
     for (size_t first = 0; first < placed.size();) {
-        // Runs of one line share their column and top.
         size_t end = first + 1;
-        while (end < placed.size() && placed[end].Column == placed[first].Column
-               && placed[end].Run->Y == placed[first].Run->Y)
+        while (end < placed.size() && sameLine(placed[end], placed[first]))
             ++end;
         PageLine line;
         line.Column = placed[first].Column;
