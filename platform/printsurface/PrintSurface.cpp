@@ -38,6 +38,13 @@ void RequireFontSize(double points)
         InvalidValue(QStringLiteral("font size %1").arg(points));
 }
 
+// RunStyle equality with the name compared last: styles that differ mostly differ in colour or weight.
+bool SameStyle(const RunStyle& a, const RunStyle& b)
+{
+    return a.Color == b.Color && a.FontSize == b.FontSize && a.Bold == b.Bold && a.Italic == b.Italic
+        && a.Underline == b.Underline && a.FontName == b.FontName;
+}
+
 bool HasLineBreak(const QString& text)
 {
     for (QChar c : text) {
@@ -608,7 +615,14 @@ double PrintSurface::TextAreaRight() const
 
 ColumnSpan PrintSurface::TextArea() const
 {
-    return ColumnEdges(PageWidth(), m_marginLeft, m_marginRight, m_columns, kColumnSpacing, m_currentColumn);
+    // Asked several times per token, while the layout it follows seldom changes.
+    const TextAreaLayout layout{PageWidth(), m_marginLeft, m_marginRight, m_columns, m_currentColumn};
+    if (!(layout == m_textAreaLayout)) {
+        m_textArea = ColumnEdges(layout.SheetWidth, layout.MarginLeft, layout.MarginRight, layout.Columns,
+                                 kColumnSpacing, layout.Column);
+        m_textAreaLayout = layout;
+    }
+    return m_textArea;
 }
 
 // ---- measuring ----
@@ -723,7 +737,7 @@ void PrintSurface::SetTextColor(OleColor color)
 void PrintSurface::SetCurrentStyle(const RunStyle& style)
 {
     // Styles are applied per token; the same one again keeps the font's metrics and document entry.
-    if (style == m_style)
+    if (SameStyle(style, m_style))
         return;
     // A few styles take turns: each keeps its document entry and font for when it comes back.
     if (m_styleIndex >= 0) {
@@ -735,7 +749,7 @@ void PrintSurface::SetCurrentStyle(const RunStyle& style)
     FontChanged();
     for (size_t i = 0; i < m_recentStyleCount; ++i) {
         const RecentStyle& recent = m_recentStyles[i];
-        if (recent.Style == style) {
+        if (SameStyle(recent.Style, style)) {
             m_styleIndex = recent.Index;
             m_font = recent.Font;
             return;

@@ -350,6 +350,14 @@ private:
     PrintStyles m_styles;
     std::unique_ptr<FontMetricsCache> m_metrics;
     mutable FontMetricsCache::Font* m_font = nullptr;   // m_style's, until the font changes
+    // The text area as last worked out, and the layout it was worked out for.
+    struct TextAreaLayout {
+        double SheetWidth = -1, MarginLeft = 0, MarginRight = 0;
+        int Columns = 0, Column = 0;
+        bool operator==(const TextAreaLayout&) const = default;
+    };
+    mutable TextAreaLayout m_textAreaLayout;
+    mutable ColumnSpan m_textArea;
     struct RecentStyle {
         RunStyle Style;
         int Index = -1;

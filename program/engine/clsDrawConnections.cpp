@@ -32,6 +32,16 @@ bool IsBlockIf(QStringView part)
 
 qint32 Round(double value) { return qint32(platform::RoundHalfEven(value)); }
 
+// "If(" in any case, found from the parentheses: most parts have none of either.
+bool HasIfParenthesis(QStringView part)
+{
+    for (qsizetype at = part.indexOf(QLatin1Char('(')); at >= 0; at = part.indexOf(QLatin1Char('('), at + 1)) {
+        if (at >= 2 && (part[at - 2].unicode() | 0x20) == u'i' && (part[at - 1].unicode() | 0x20) == u'f')
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 clsDrawConnections::clsDrawConnections()
@@ -126,7 +136,7 @@ void clsDrawConnections::FilterConnectionKeyword(const QString& SourceLine, cons
                 return;
             QString rewritten;
             QStringView part = trimmed;
-            if (raw.contains(QLatin1Char('%')) || raw.contains(QLatin1String("If("), Qt::CaseInsensitive)) {
+            if (raw.contains(QLatin1Char('%')) || HasIfParenthesis(raw)) {
                 rewritten = vbtext::Trim(raw.toString().remove(QLatin1String("<%")));
                 rewritten.remove(QLatin1String("%>"));
                 rewritten.replace(QLatin1String("If("), QLatin1String("If ("), Qt::CaseInsensitive);
