@@ -66,6 +66,10 @@ TEST_F(ConnectionsTest, KeywordsStackedPerLine)
         {"Do While x", "Do", {{"Do", 's'}}},
         {"<% If a Then %>", "If", {{"If", 's'}}},
         {"Loop: : Wend", "Loop", {{"Loop", 'e'}}},
+        {"IF(a) Then x = 1", "If", {}},
+        {"Else  If x", "Else", {{"Else", 'm'}}},
+        {"  For i = 1 To 3  :  Next  ", "For", {{"For", 's'}, {"Next", 'e'}}},
+        {"For each% in x: <%Next%>", "For", {{"For", 's'}, {"Next", 'e'}}},
     };
     for (const Case& c : cases) {
         clsDrawConnections::Instance().UnstackAll();
