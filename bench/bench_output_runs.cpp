@@ -88,6 +88,14 @@ void ExportRun(benchmark::State& state, const QStringList& sources, const Format
 
 int main(int argc, char** argv)
 {
+    // Taken off before the application sees the arguments.
+    QString keep;
+    if (argc > 2 && QByteArray(argv[1]) == "--keep") {
+        keep = QString::fromLocal8Bit(argv[2]);
+        argv[2] = argv[0];
+        argc -= 2;
+        argv += 2;
+    }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir home;
     qputenv("BRELLWICK_REGISTRY_DIR", QFile::encodeName(home.filePath(QStringLiteral("registry"))));
@@ -116,13 +124,7 @@ int main(int argc, char** argv)
     basMain::LoadLanguageKeywords(keywords, QStringLiteral("VBScript"), g_dicKeywords);
     clsIndentVBScript::Instance().Initialise();
 
-    QString outputs = home.filePath(QStringLiteral("out"));
-    if (argc > 2 && QByteArray(argv[1]) == "--keep") {
-        outputs = QString::fromLocal8Bit(argv[2]);
-        argv[2] = argv[0];
-        argc -= 2;
-        argv += 2;
-    }
+    const QString outputs = keep.isEmpty() ? home.filePath(QStringLiteral("out")) : keep;
     benchmark::Initialize(&argc, argv);
     QList<std::pair<QString, QStringList>> corpora;
     if (argc > 1) {
