@@ -5,13 +5,10 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPen>
-#include <QTextLayout>
 
 namespace platform {
 
 namespace {
-
-constexpr qsizetype kShapedRunsPerStyle = 256;
 
 QPen LinePen(double width, OleColor color)
 {
@@ -84,29 +81,7 @@ void PageRenderer::DrawText(int style, QPointF origin, const QString& text)
         m_painter->drawText(origin, text);
         return;
     }
-    auto& shaped = m_styles[size_t(style)].Shaped;
-    auto found = shaped.constFind(text);
-    if (found == shaped.constEnd()) {
-        // Many runs are whole lines, seen once: the bound keeps a long output run's memory flat (the
-        // preview's renderer lives through it), and frequent words come back at once after a clear.
-        if (shaped.size() >= kShapedRunsPerStyle)
-            shaped.clear();
-        QTextLayout layout(text, font, m_painter->device());
-        layout.setCacheEnabled(false);
-        layout.beginLayout();
-        QTextLine line = layout.createLine();
-        layout.endLayout();
-        QList<QGlyphRun> glyphs = layout.glyphRuns();
-        // Positions from the baseline, as drawText places its point.
-        for (QGlyphRun& glyphRun : glyphs) {
-            QList<QPointF> positions = glyphRun.positions();
-            for (QPointF& position : positions)
-                position.ry() -= line.ascent();
-            glyphRun.setPositions(positions);
-        }
-        found = shaped.insert(text, std::move(glyphs));
-    }
-    for (const QGlyphRun& glyphRun : *found)
+    for (const QGlyphRun& glyphRun : m_styles[size_t(style)].Shaped.Shape(text, font, m_painter->device()))
         m_painter->drawGlyphRun(origin, glyphRun);
 }
 

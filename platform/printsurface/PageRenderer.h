@@ -4,11 +4,9 @@
 
 #include "platform/printsurface/FontMetricsCache.h"
 #include "platform/printsurface/PageCanvas.h"
+#include "platform/printsurface/ShapedText.h"
 
 #include <QFont>
-#include <QGlyphRun>
-#include <QHash>
-#include <QList>
 #include <vector>
 
 class QPainter;
@@ -34,13 +32,12 @@ private:
     void UseStyle(int style);
     void ForgetChangedStyles(int dpi);
 
-    // Per document style, made on first use. Shaped runs per text: source code repeats its words,
-    // and shaping is the dearest part of drawing text.
+    // Per document style, made on first use.
     struct StyleCache {
         bool Made = false;
         RunStyle MadeFor;
         QFont Font;
-        QHash<QString, QList<QGlyphRun>> Shaped;
+        ShapedTextCache Shaped;
     };
 
     const Document& m_document;

@@ -5,13 +5,10 @@
 #include "platform/printsurface/pdf/PdfImages.h"
 #include "platform/printsurface/pdf/PdfSyntax.h"
 
-#include <QTextLayout>
-
 namespace platform::pdf {
 
 namespace {
 
-constexpr qsizetype kShapedRunsPerStyle = 256;
 constexpr double kTwipsPerPoint = 20;
 
 // Characters whose drawing may depend on their neighbours or on Qt's choices: controls, combining
@@ -85,12 +82,11 @@ void PdfPageContent::DrawText(int style, QPointF origin, const QString& text)
     if (text.isEmpty())
         return;
     StyleFonts& fonts = FontsOf(style);
-    double width = 0;
-    if (!WriteDirect(fonts, origin, text, width))
-        WriteShaped(fonts, origin, text, width);
+    if (!WriteDirect(fonts, origin, text))
+        WriteShaped(fonts, origin, text);
 }
 
-bool PdfPageContent::WriteDirect(StyleFonts& fonts, QPointF origin, const QString& text, double& width)
+bool PdfPageContent::WriteDirect(StyleFonts& fonts, QPointF origin, const QString& text)
 {
     if (!fonts.Direct)
         return false;
@@ -118,35 +114,18 @@ bool PdfPageContent::WriteDirect(StyleFonts& fonts, QPointF origin, const QStrin
         advance += font.Face().Width(glyph);
     }
     m_out.append("> Tj ET\n");
-    width = advance * fonts.Size / 1000;
     if (fonts.Underline)
-        Underline(font, fonts.Size, origin, width, fonts.Color);
+        Underline(font, fonts.Size, origin, advance * fonts.Size / 1000, fonts.Color);
     return true;
 }
 
-void PdfPageContent::WriteShaped(StyleFonts& fonts, QPointF origin, const QString& text, double& width)
+void PdfPageContent::WriteShaped(StyleFonts& fonts, QPointF origin, const QString& text)
 {
-    auto found = fonts.Shaped.constFind(text);
-    if (found == fonts.Shaped.constEnd()) {
-        // Bounded like the preview's: many runs are whole lines, seen once.
-        if (fonts.Shaped.size() >= kShapedRunsPerStyle)
-            fonts.Shaped.clear();
-        QTextLayout layout(text, fonts.Font, &TwipsDevice());
-        layout.setCacheEnabled(false);
-        layout.beginLayout();
-        QTextLine line = layout.createLine();
-        layout.endLayout();
-        QList<QGlyphRun> glyphs = layout.glyphRuns();
-        for (QGlyphRun& glyphRun : glyphs) {
-            QList<QPointF> positions = glyphRun.positions();
-            for (QPointF& position : positions)
-                position.ry() -= line.ascent();
-            glyphRun.setPositions(positions);
-        }
-        found = fonts.Shaped.insert(text, std::move(glyphs));
-    }
+    double width = 0;
+    const PdfFont* firstFont = nullptr;   // its face places the underline
+    double firstSize = 0;
     SetFill(fonts.Color);
-    for (const QGlyphRun& glyphRun : *found) {
+    for (const QGlyphRun& glyphRun : fonts.Shaped.Shape(text, fonts.Font, &TwipsDevice())) {
         const QList<quint32> glyphs = glyphRun.glyphIndexes();
         const QList<QPointF> positions = glyphRun.positions();
         if (glyphs.isEmpty() || positions.size() != glyphs.size())
@@ -194,9 +173,13 @@ void PdfPageContent::WriteShaped(StyleFonts& fonts, QPointF origin, const QStrin
         }
         m_out.append(" ET\n");
         width = std::max(width, positions.back().x() + font.Face().Width(glyphs.back()) * size / 1000);
-        if (fonts.Underline)
-            Underline(font, size, origin, width, fonts.Color);
+        if (!firstFont) {
+            firstFont = &font;
+            firstSize = size;
+        }
     }
+    if (fonts.Underline && firstFont)
+        Underline(*firstFont, firstSize, origin, width, fonts.Color);
 }
 
 void PdfPageContent::Underline(const PdfFont& font, double size, QPointF origin, double width, OleColor color)

@@ -5,12 +5,10 @@
 
 #include "platform/printsurface/FontMetricsCache.h"
 #include "platform/printsurface/PageCanvas.h"
+#include "platform/printsurface/ShapedText.h"
 
 #include <QByteArray>
 #include <QFont>
-#include <QGlyphRun>
-#include <QHash>
-#include <QList>
 #include <vector>
 
 namespace platform::pdf {
@@ -39,12 +37,12 @@ private:
         double Size = 0;             // twips
         OleColor Color = 0;
         bool Underline = false;
-        QHash<QString, QList<QGlyphRun>> Shaped;
+        ShapedTextCache Shaped;
     };
     StyleFonts& FontsOf(int style);
     // False when text needs shaping; then nothing was written.
-    bool WriteDirect(StyleFonts& fonts, QPointF origin, const QString& text, double& width);
-    void WriteShaped(StyleFonts& fonts, QPointF origin, const QString& text, double& width);
+    bool WriteDirect(StyleFonts& fonts, QPointF origin, const QString& text);
+    void WriteShaped(StyleFonts& fonts, QPointF origin, const QString& text);
     void Underline(const PdfFont& font, double size, QPointF origin, double width, OleColor color);
 
     void SetFont(const PdfFont& font, double size);

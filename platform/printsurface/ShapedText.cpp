@@ -1,0 +1,36 @@
+#include "platform/printsurface/ShapedText.h"
+
+#include <QTextLayout>
+
+namespace platform {
+
+namespace {
+
+constexpr qsizetype kTextsKept = 256;
+
+} // namespace
+
+const QList<QGlyphRun>& ShapedTextCache::Shape(const QString& text, const QFont& font, QPaintDevice* device)
+{
+    auto found = m_runs.constFind(text);
+    if (found != m_runs.constEnd())
+        return *found;
+    // Frequent words come back at once after a clear.
+    if (m_runs.size() >= kTextsKept)
+        m_runs.clear();
+    QTextLayout layout(text, font, device);
+    layout.setCacheEnabled(false);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    QList<QGlyphRun> glyphs = layout.glyphRuns();
+    for (QGlyphRun& glyphRun : glyphs) {
+        QList<QPointF> positions = glyphRun.positions();
+        for (QPointF& position : positions)
+            position.ry() -= line.ascent();
+        glyphRun.setPositions(positions);
+    }
+    return *m_runs.insert(text, std::move(glyphs));
+}
+
+} // namespace platform
