@@ -32,8 +32,8 @@ PreviewWidget::PreviewWidget(PrintSurface& surface, QWidget* parent)
     connect(&surface, &PrintSurface::ViewChanged, this, refresh);
     // Pages before the one just finished are final: a long run repaints only while its end is in view.
     connect(&surface, &PrintSurface::NewPageEvent, this, [this] {
-        UpdateScrollBars();
         const QList<Slot> placed = Layout();
+        UpdateScrollBars(placed);
         const int count = m_surface ? m_surface->PageCount() : 0;
         if (std::any_of(placed.begin(), placed.end(), [&](const Slot& slot) {
                 return slot.Page >= count - 1 && slot.Rect.intersects(VisibleArea());
@@ -128,7 +128,12 @@ QSizeF PreviewWidget::Scale() const
 
 void PreviewWidget::UpdateScrollBars()
 {
-    const QSizeF content = ContentSize(Layout());
+    UpdateScrollBars(Layout());
+}
+
+void PreviewWidget::UpdateScrollBars(const QList<Slot>& placed)
+{
+    const QSizeF content = ContentSize(placed);
     horizontalScrollBar()->setRange(0, std::max(0, int(std::ceil(content.width())) - viewport()->width()));
     verticalScrollBar()->setRange(0, std::max(0, int(std::ceil(content.height())) - viewport()->height()));
     horizontalScrollBar()->setPageStep(viewport()->width());

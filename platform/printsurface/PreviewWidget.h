@@ -39,6 +39,7 @@ private:
     QSizeF ContentSize(const QList<Slot>& placed) const;
     QRectF VisibleArea() const;   // in content pixels
     void UpdateScrollBars();
+    void UpdateScrollBars(const QList<Slot>& placed);
     void ZoomBy(double factor);
 
     QPointer<PrintSurface> m_surface;

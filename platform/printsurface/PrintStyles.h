@@ -2,10 +2,10 @@
 // Named text styles of a print surface: a style keeps a font and a text colour under a name.
 
 #include "platform/printsurface/Document.h"
+#include "platform/printsurface/RecentEntries.h"
 
 #include <QHash>
 #include <QString>
-#include <array>
 
 namespace platform {
 
@@ -40,9 +40,7 @@ private:
         QString Name;
         RunStyle Style;
     };
-    std::array<Recent, 4> m_recent;
-    size_t m_recentCount = 0;
-    size_t m_nextRecent = 0;
+    RecentEntries<Recent, 4> m_recent;
 };
 
 } // namespace platform

@@ -102,8 +102,7 @@ void PrintSurface::StartDoc()
     m_document.Name = name;
     m_document.ScaleOutput = m_scaleOutput;
     m_styleIndex = -1;
-    m_recentStyleCount = 0;   // their indexes were the last document's
-    m_nextRecentStyle = 0;
+    m_recentStyles.Clear();   // their indexes were the last document's
     m_currentPage = 0;
     m_previewPage = 1;
     m_documentState = docOpen;
@@ -740,20 +739,14 @@ void PrintSurface::SetCurrentStyle(const RunStyle& style)
     if (SameStyle(style, m_style))
         return;
     // A few styles take turns: each keeps its document entry and font for when it comes back.
-    if (m_styleIndex >= 0) {
-        m_recentStyles[m_nextRecentStyle] = {m_style, m_styleIndex, m_font};
-        m_nextRecentStyle = (m_nextRecentStyle + 1) % m_recentStyles.size();
-        m_recentStyleCount = std::min(m_recentStyleCount + 1, m_recentStyles.size());
-    }
+    if (m_styleIndex >= 0)
+        m_recentStyles.Remember({m_style, m_styleIndex, m_font});
     m_style = style;
     FontChanged();
-    for (size_t i = 0; i < m_recentStyleCount; ++i) {
-        const RecentStyle& recent = m_recentStyles[i];
-        if (SameStyle(recent.Style, style)) {
-            m_styleIndex = recent.Index;
-            m_font = recent.Font;
-            return;
-        }
+    if (const RecentStyle* recent =
+            m_recentStyles.Find([&](const RecentStyle& entry) { return SameStyle(entry.Style, style); })) {
+        m_styleIndex = recent->Index;
+        m_font = recent->Font;
     }
 }
 

@@ -22,6 +22,7 @@
 #include "platform/printsurface/Document.h"
 #include "platform/printsurface/FontMetricsCache.h"
 #include "platform/printsurface/PrintStyles.h"
+#include "platform/printsurface/RecentEntries.h"
 #include "platform/printsurface/SurfaceExtensions.h"
 #include "platform/vb/OleColor.h"
 
@@ -30,7 +31,6 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
-#include <array>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -363,9 +363,7 @@ private:
         int Index = -1;
         FontMetricsCache::Font* Font = nullptr;
     };
-    std::array<RecentStyle, 4> m_recentStyles;   // styles set before the current one, with their entries
-    size_t m_recentStyleCount = 0;
-    size_t m_nextRecentStyle = 0;
+    RecentEntries<RecentStyle, 4> m_recentStyles;   // styles set before the current one, with their entries
 
     QString m_header, m_footer;
     RunStyle m_headerStyle{QStringLiteral("Arial"), 10};

@@ -105,6 +105,15 @@ private:
     DIR* m_dir;
 };
 
+// Ignoring case, as the user reads them; names that differ only in case in a fixed order.
+void SortNames(QStringList& names)
+{
+    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+        const int order = a.compare(b, Qt::CaseInsensitive);
+        return order != 0 ? order < 0 : a < b;
+    });
+}
+
 } // namespace
 
 QString FileSystemPath(const QString& path)
@@ -137,10 +146,7 @@ QStringList Subfolders(const QString& path)
         names.append(name);
         return true;
     });
-    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
-        const int order = a.compare(b, Qt::CaseInsensitive);
-        return order != 0 ? order < 0 : a < b;
-    });
+    SortNames(names);
     return names;
 }
 
@@ -175,10 +181,7 @@ QStringList Files(const QString& path, const QString& pattern)
             names.append(name);
         return true;
     });
-    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
-        const int order = a.compare(b, Qt::CaseInsensitive);
-        return order != 0 ? order < 0 : a < b;
-    });
+    SortNames(names);
     return names;
 }
 

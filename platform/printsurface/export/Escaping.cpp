@@ -93,13 +93,8 @@ QString RtfEscaped(QStringView text)
 {
     QString out;
     out.reserve(text.size() + text.size() / 8);
-    AppendRtfEscaped(out, text);
-    return out;
-}
-
-void AppendRtfEscaped(QString& out, QStringView text)
-{
     EscapeRtf(StringSink{out}, text);
+    return out;
 }
 
 void AppendRtfEscaped(QByteArray& out, QStringView text)
@@ -111,13 +106,8 @@ QString HtmlEscaped(QStringView text)
 {
     QString out;
     out.reserve(text.size() + text.size() / 8);
-    AppendHtmlEscaped(out, text);
-    return out;
-}
-
-void AppendHtmlEscaped(QString& out, QStringView text)
-{
     EscapeHtml(StringSink{out}, text);
+    return out;
 }
 
 void AppendHtmlEscaped(QByteArray& out, QStringView text)

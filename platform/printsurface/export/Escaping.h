@@ -12,14 +12,12 @@ namespace platform::exports {
 // (N the signed 16-bit code unit, "?" its fallback); other control characters are dropped.
 QString RtfEscaped(QStringView text);
 // The same, appended to out (which stays ASCII).
-void AppendRtfEscaped(QString& out, QStringView text);
 void AppendRtfEscaped(QByteArray& out, QStringView text);
 
 // Safe as element text and as a single- or double-quoted attribute value; control characters other
 // than tab and line ends, which HTML forbids, are dropped.
 QString HtmlEscaped(QStringView text);
-// The same, appended to out; to bytes as UTF-8.
-void AppendHtmlEscaped(QString& out, QStringView text);
+// The same, appended to out as UTF-8.
 void AppendHtmlEscaped(QByteArray& out, QStringView text);
 
 // A file name as a relative link: everything but unreserved characters percent-encoded (UTF-8).
