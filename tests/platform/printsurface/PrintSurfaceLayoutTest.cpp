@@ -1,5 +1,6 @@
 // Layout and paging of the print surface with the real fonts.
 
+#include "DocumentText.h"
 #include "platform/printsurface/PrintSurface.h"
 #include "platform/vb/VbError.h"
 
@@ -8,18 +9,9 @@
 #include <gtest/gtest.h>
 
 using namespace platform;
+using testing_support::RunsOf;
 
 namespace {
-
-std::vector<TextRun> RunsOf(const Page& page)
-{
-    std::vector<TextRun> runs;
-    for (const DisplayItem& item : page.Items) {
-        if (const auto* run = std::get_if<TextRun>(&item))
-            runs.push_back(*run);
-    }
-    return runs;
-}
 
 class SurfaceTest : public testing::Test {
 protected:

@@ -4,6 +4,7 @@
 
 #include "tests/program/common/ProgramTestFixture.h"
 
+#include "DocumentText.h"
 #include "program/common/Globals.h"
 #include "program/preferences/frmLanguagePreferences.h"
 #include "program/settings/clsOptions.h"
@@ -87,12 +88,7 @@ protected:
     // Every text run of the sample document, joined by blanks.
     static QString SampleText(const platform::PrintSurface& surface)
     {
-        QStringList texts;
-        for (const platform::Page& page : surface.GetDocument().Pages)
-            for (const platform::DisplayItem& item : page.Items)
-                if (const auto* run = std::get_if<platform::TextRun>(&item))
-                    texts << run->Text;
-        return texts.join(QLatin1Char(' '));
+        return testing_support::JoinedText(surface.GetDocument());
     }
 
     int m_renders = 0;

@@ -1,6 +1,7 @@
 #include "OutputRunFixture.h"
 
 #include "ComRegistration.h"
+#include "DocumentText.h"
 #include "RecordingUiServices.h"
 #include "program/common/Globals.h"
 #include "program/engine/LanguageKeywords.h"
@@ -83,11 +84,7 @@ const platform::Page& OutputRunTest::PageAt(int page) { return Surface().GetDocu
 
 QString OutputRunTest::PageText(int page)
 {
-    QStringList texts;
-    for (const platform::DisplayItem& item : PageAt(page).Items)
-        if (const auto* run = std::get_if<platform::TextRun>(&item))
-            texts << run->Text;
-    return texts.join(QLatin1Char(' '));
+    return testing_support::JoinedText(PageAt(page));
 }
 
 } // namespace testing_support

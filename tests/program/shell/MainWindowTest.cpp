@@ -1,5 +1,6 @@
 #include "program/shell/frmMain.h"
 
+#include "DocumentText.h"
 #include "program/common/Globals.h"
 #include "program/preview/frmPreview.h"
 #include "program/preview/frmProgress.h"
@@ -119,13 +120,7 @@ protected:
 
     QString PreviewedText() const
     {
-        const platform::PrintSurface& surface = *frmPreview::Instance().vsPrinter;
-        QStringList texts;
-        for (const platform::Page& page : surface.GetDocument().Pages)
-            for (const platform::DisplayItem& item : page.Items)
-                if (const auto* run = std::get_if<platform::TextRun>(&item))
-                    texts << run->Text;
-        return texts.join(QLatin1Char(' '));
+        return testing_support::JoinedText(frmPreview::Instance().vsPrinter->GetDocument());
     }
 
     QTemporaryDir m_folder;

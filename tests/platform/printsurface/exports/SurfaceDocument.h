@@ -1,6 +1,7 @@
 #pragma once
 // Small documents written on a real print surface for the export, rich-text and table tests.
 
+#include "DocumentText.h"
 #include "platform/printsurface/PrintSurface.h"
 
 #include <QFile>
@@ -32,15 +33,7 @@ inline void Write(platform::PrintSurface& surface, const QString& text, platform
     surface.Text(text);
 }
 
-inline std::vector<platform::TextRun> RunsOf(const platform::Page& page)
-{
-    std::vector<platform::TextRun> runs;
-    for (const platform::DisplayItem& item : page.Items) {
-        if (const auto* run = std::get_if<platform::TextRun>(&item))
-            runs.push_back(*run);
-    }
-    return runs;
-}
+using testing_support::RunsOf;
 
 inline QByteArray ReadAll(const QString& path)
 {

@@ -1,0 +1,44 @@
+#pragma once
+// What tests read back from a print surface's document: the text runs of a page, and text joined by
+// blanks.
+
+#include "platform/printsurface/Document.h"
+
+#include <QStringList>
+#include <vector>
+
+namespace testing_support {
+
+inline std::vector<platform::TextRun> RunsOf(const platform::Page& page)
+{
+    std::vector<platform::TextRun> runs;
+    for (const platform::DisplayItem& item : page.Items) {
+        if (const auto* run = std::get_if<platform::TextRun>(&item))
+            runs.push_back(*run);
+    }
+    return runs;
+}
+
+inline QString JoinedText(const std::vector<const platform::Page*>& pages)
+{
+    QStringList texts;
+    for (const platform::Page* page : pages)
+        for (const platform::TextRun& run : RunsOf(*page))
+            texts << run.Text;
+    return texts.join(QLatin1Char(' '));
+}
+
+inline QString JoinedText(const platform::Page& page)
+{
+    return JoinedText(std::vector<const platform::Page*>{&page});
+}
+
+inline QString JoinedText(const platform::Document& document)
+{
+    std::vector<const platform::Page*> pages;
+    for (const platform::Page& page : document.Pages)
+        pages.push_back(&page);
+    return JoinedText(pages);
+}
+
+} // namespace testing_support
