@@ -1,20 +1,27 @@
-# quillery_add_test(<name> LABEL <unit|gui|e2e> SOURCES <files...> LIBS <targets...>)
+# quillery_add_test(<name> LABEL <unit|gui|e2e> SOURCES <files...> LIBS <targets...> [ENVIRONMENT <VAR=value...>])
 # One GoogleTest executable, run offscreen with a registry folder of its own (see tests/support).
 function(quillery_add_test name)
-  cmake_parse_arguments(ARG "" "LABEL;TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "LABEL;TIMEOUT" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE quillery_test_main GTest::gtest GTest::gmock ${ARG_LIBS})
+  quillery_add_test_run(${name} EXECUTABLE ${name} LABEL "${ARG_LABEL}" TIMEOUT "${ARG_TIMEOUT}"
+    ENVIRONMENT ${ARG_ENVIRONMENT})
+endfunction()
+
+# quillery_add_test_run(<name> EXECUTABLE <test target> LABEL <label> [ENVIRONMENT <VAR=value...>])
+# A further run of a test executable, under settings of its own (a later QT_QPA_PLATFORM wins).
+function(quillery_add_test_run name)
+  cmake_parse_arguments(ARG "" "EXECUTABLE;LABEL;TIMEOUT" "ENVIRONMENT" ${ARGN})
   if(NOT ARG_LABEL)
     set(ARG_LABEL unit)
   endif()
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 600)
   endif()
-  add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE quillery_test_main GTest::gtest GTest::gmock ${ARG_LIBS})
-  add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES
-    LABELS ${ARG_LABEL}
-    TIMEOUT ${ARG_TIMEOUT}
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QUILLERY_SOURCE_DIR=${PROJECT_SOURCE_DIR};QUILLERY_BINARY_DIR=${PROJECT_BINARY_DIR}")
+  set(environment QT_QPA_PLATFORM=offscreen QUILLERY_SOURCE_DIR=${PROJECT_SOURCE_DIR}
+      QUILLERY_BINARY_DIR=${PROJECT_BINARY_DIR} ${ARG_ENVIRONMENT})
+  add_test(NAME ${name} COMMAND ${ARG_EXECUTABLE})
+  set_tests_properties(${name} PROPERTIES LABELS ${ARG_LABEL} TIMEOUT ${ARG_TIMEOUT} ENVIRONMENT "${environment}")
 endfunction()
 
 # quillery_add_benchmark(<name> SOURCES <files...> LIBS <targets...>)

@@ -1,9 +1,8 @@
 #include "Jumpwire.h"
 
 #include "MRectMask.h"
-#include "controls/shared/Twips.h"
-#include "platform/vb/VbConvert.h"
 #include "platform/shellexec/ShellServices.h"
+#include "platform/vb/Twips.h"
 #include "platform/vb/VbError.h"
 
 #include <QLabel>
@@ -90,7 +89,7 @@ Jumpwire::Jumpwire(QWidget* parent)
     m_image->adjustSize();
     setCursor(Qt::PointingHandCursor);
     setMouseTracking(true);
-    resize(controls::TwipsToPixelsX(kDesignSizeTwips.width()), controls::TwipsToPixelsY(kDesignSizeTwips.height()));
+    resize(platform::TwipsToPixels(kDesignSizeTwips));
 }
 
 void Jumpwire::Advise(JumpwireEvents* sink)
@@ -280,12 +279,12 @@ void Jumpwire::SetURL(const QString& value)
 
 qint32 Jumpwire::ScaleHeight() const
 {
-    return qint32(platform::RoundHalfEven(height() * controls::TwipsPerPixelY()));
+    return platform::PixelsToTwipsY(height());
 }
 
 qint32 Jumpwire::ScaleWidth() const
 {
-    return qint32(platform::RoundHalfEven(width() * controls::TwipsPerPixelX()));
+    return platform::PixelsToTwipsX(width());
 }
 
 qint32 Jumpwire::HyperJump(const QString& URL)

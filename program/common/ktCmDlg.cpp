@@ -6,6 +6,7 @@
 
 #include "platform/ui/UiServices.h"
 #include "platform/vb/OleColor.h"
+#include "platform/vb/Twips.h"
 #include "platform/vb/VbConvert.h"
 #include "platform/vb/VbError.h"
 
@@ -19,9 +20,7 @@ namespace {
 
 using namespace CommonDialogs;
 
-constexpr double kTwipsPerInch = 1440.0;
-constexpr int kWidthTwips = 375;
-constexpr int kHeightTwips = 360;
+const QSize kDesignSizeTwips(375, 360);
 constexpr qint32 kCancelSelected = 32755;
 constexpr double kSmallestPoints = 10;
 constexpr double kLargestPoints = 72;
@@ -33,11 +32,6 @@ const QString kInitialDir = QStringLiteral("InitialDir");
 const QString kFilter = QStringLiteral("Filter");
 const QString kFilterIndex = QStringLiteral("FilterIndex");
 const QString kMultiSelect = QStringLiteral("MultiSelect");
-
-int ToPixels(int twips, int dotsPerInch)
-{
-    return int(platform::RoundHalfEven(twips * (dotsPerInch > 0 ? dotsPerInch : 96) / kTwipsPerInch));
-}
 
 // A small dialog window: title bar, page and two buttons.
 QPixmap LogoPicture(const QSize& size)
@@ -274,7 +268,7 @@ void ktCmDlg::resizeEvent(QResizeEvent* event)
 
 void ktCmDlg::KeepDesignSize()
 {
-    const QSize design(ToPixels(kWidthTwips, logicalDpiX()), ToPixels(kHeightTwips, logicalDpiY()));
+    const QSize design = platform::TwipsToPixels(kDesignSizeTwips);
     setFixedSize(design);
     m_imgLogo->setGeometry(QRect(QPoint(0, 0), design));
 }

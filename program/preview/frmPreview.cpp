@@ -12,6 +12,7 @@
 #include "platform/printsurface/PrintSurface.h"
 #include "platform/ui/UiServices.h"
 #include "platform/vb/DoEvents.h"
+#include "platform/vb/Twips.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -29,9 +30,9 @@ namespace {
 
 const QString kModule = QStringLiteral("frmPreview");
 
-// Window controls are laid out in twips like the rest of the program; one pixel is 15 twips.
-constexpr int kTwipsPerPixel = 15;
-constexpr int kToolbarHeight = 360 / kTwipsPerPixel;
+// The toolbar is laid out in twips like the rest of the program.
+constexpr int kToolbarHeightTwips = 360;
+constexpr int kCloseRightTwips = 40;
 
 } // namespace
 
@@ -66,7 +67,7 @@ void frmPreview::BuildControls()
 
     picToolbar = new QWidget(this);
     picToolbar->setObjectName(QStringLiteral("picToolbar"));
-    picToolbar->setFixedHeight(kToolbarHeight);
+    picToolbar->setFixedHeight(platform::TwipsToPixelsY(kToolbarHeightTwips));
     picButtons = new QWidget(picToolbar);
     picButtons->setObjectName(QStringLiteral("picButtons"));
     cmdClose = new QPushButton(QStringLiteral("Close"), picToolbar);
@@ -212,7 +213,7 @@ void frmPreview::Form_Unload()
 void frmPreview::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    cmdClose->move(picToolbar->width() - cmdClose->width() - 40 / kTwipsPerPixel, cmdClose->y());
+    cmdClose->move(picToolbar->width() - cmdClose->width() - platform::TwipsToPixelsX(kCloseRightTwips), cmdClose->y());
     if (QWidget* surface = findChild<QWidget*>(QStringLiteral("vsPrinterView"))) {
         frmProgress& progress = frmProgress::Instance();
         const QPoint origin = surface->mapToGlobal(QPoint(0, 0));
