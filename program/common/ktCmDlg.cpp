@@ -2,8 +2,11 @@
 
 #include "program/common/Application.h"
 #include "program/common/CommonDialogs.h"
-#include "program/common/SystemPrinter.h"
+#include "program/common/Globals.h"
+#include "program/common/IgnoringErrors.h"
 
+#include "platform/printsurface/PaperTable.h"
+#include "platform/printsurface/PrintSurface.h"
 #include "platform/ui/UiServices.h"
 #include "platform/vb/OleColor.h"
 #include "platform/vb/Twips.h"
@@ -13,7 +16,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <algorithm>
 
 namespace {
@@ -224,33 +226,32 @@ void ktCmDlg::ShowPageSetup()
 
 void ktCmDlg::ShowPrinter()
 {
-    QPrinter& current = SystemPrinter();
-    QPrinter chosen;
-    chosen.setPrinterName(current.printerName());
-    chosen.setPageOrientation(current.pageLayout().orientation());
-    chosen.setPageSize(current.pageLayout().pageSize());
-    chosen.setDuplex(current.duplex());
+    // The program's current printer is the print surface it prints with; without one the dialog
+    // opens on the default printer and its choice has nowhere to go.
+    platform::PrintSurface* current = g_vsPrinter;
+    QPrinter chosen(QPrinter::HighResolution);
+    if (current)
+        current->ConfigurePrinter(chosen);
     if (!platform::Ui().PrintDialog(chosen, this)) {
         CancelSelected();
         return;
     }
-    const QString device = chosen.printerName().toUpper();
-    if (device != current.printerName().toUpper()) {
-        QString installed;
-        for (const QString& name : QPrinterInfo::availablePrinterNames()) {
-            if (name.toUpper() == device)
-                installed = name;
-        }
-        if (!installed.isEmpty())
-            current.setPrinterName(installed);
-    }
-    current.setCopyCount(chosen.copyCount());
-    current.setDuplex(chosen.duplex());
-    current.setPageOrientation(chosen.pageLayout().orientation());
-    current.setPageSize(chosen.pageLayout().pageSize());
-    current.setResolution(chosen.resolution());
-    current.setColorMode(chosen.colorMode());
-    current.setPaperSource(chosen.paperSource());
+    if (!current)
+        return;
+    // A setting the surface refuses (a printer not installed, a paper without a code) is skipped.
+    IgnoringErrors([&] {
+        if (chosen.printerName().compare(current->Device(), Qt::CaseInsensitive) != 0)
+            current->SetDevice(chosen.printerName());
+    });
+    current->SetCopies(chosen.copyCount());
+    if (const int duplex = platform::DuplexCodeOf(chosen.duplex()))
+        IgnoringErrors([&] { current->SetDuplex(duplex); });
+    current->SetPageOrientation(chosen.pageLayout().orientation() == QPageLayout::Landscape ? platform::orLandscape
+                                                                                            : platform::orPortrait);
+    IgnoringErrors([&] { current->SetPaperSize(chosen.pageLayout().pageSize().windowsId()); });
+    current->SetPrintQuality(chosen.resolution());
+    current->SetColorMode(chosen.colorMode() == QPrinter::GrayScale ? platform::cmMonochrome : platform::cmColor);
+    current->SetPaperBin(platform::BinCodeOf(chosen.paperSource()));
 }
 
 void ktCmDlg::CancelSelected() const
