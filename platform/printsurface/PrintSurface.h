@@ -305,7 +305,6 @@ private:
     FontMetricsCache::Font& CurrentFont() const;
     double CurrentLineHeight() const;
     void PageRecordChanged();
-    int HeaderStyleIndex();
     void UserZoom(double zoom, int mode);
     void UserPage(int page);
     bool PrintPages(QPrinter& printer, int firstPage, int lastPage);

@@ -17,8 +17,6 @@ bool EndsWithSeparator(const QString& path);
 QStringList Subfolders(const QString& path);
 // Whether the folder has at least one subfolder; stops at the first.
 bool HasSubfolder(const QString& path);
-// Raises the folder's error unless it can be opened for listing.
-void CheckReadable(const QString& path);
 // The names of the entries that are no folders (hidden ones too) matching any of the semicolon-separated
 // wildcard patterns, without regard to case, sorted without regard to case.
 QStringList Files(const QString& path, const QString& pattern);
