@@ -41,6 +41,14 @@ QPixmap BuiltInIcon()
     return icon;
 }
 
+// The underline belongs to the link look, which Hover and the pointer decide: a design keeps its font
+// without it, so that an unchanged font stays the host's.
+QFont DesignFont(QFont font)
+{
+    font.setUnderline(false);
+    return font;
+}
+
 QVariant ColorValue(OleColor color) { return QVariant::fromValue<quint32>(color); }
 OleColor ColorOf(const QVariant& value) { return OleColor(value.toLongLong()); }
 
@@ -169,7 +177,7 @@ void Jumpwire::ReadProperties(const platform::com::PropertyBag& bag)
 void Jumpwire::WriteProperties(platform::com::PropertyBag& bag) const
 {
     bag.WriteProperty(QStringLiteral("Caption"), Caption(), AmbientDisplayName(*this));
-    bag.WriteProperty(QStringLiteral("Font"), Font(), AmbientFont());
+    bag.WriteProperty(QStringLiteral("Font"), DesignFont(Font()), DesignFont(AmbientFont()));
     bag.WriteProperty(QStringLiteral("BackStyle"), qint16(m_backStyle), qint16(Opaque));
     bag.WriteProperty(QStringLiteral("Enabled"), Enabled(), true);
     bag.WriteProperty(QStringLiteral("BackColor"), ColorValue(m_backColor), ColorValue(kDefaultBackColor));
