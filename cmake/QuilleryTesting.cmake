@@ -4,6 +4,7 @@ function(quillery_add_test name)
   cmake_parse_arguments(ARG "" "LABEL;TIMEOUT" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE quillery_test_main GTest::gtest GTest::gmock ${ARG_LIBS})
+  target_precompile_headers(${name} REUSE_FROM quillery_test_main)
   quillery_add_test_run(${name} EXECUTABLE ${name} LABEL "${ARG_LABEL}" TIMEOUT "${ARG_TIMEOUT}"
     ENVIRONMENT ${ARG_ENVIRONMENT})
 endfunction()
