@@ -4,12 +4,9 @@
 
 #include "controls/shared/ControlSite.h"
 
-#include <QStringList>
-#include <ostream>
+#include "QtPrinting.h"
 
-// Readable texts in test failures.
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
-inline void PrintTo(const QStringList& list, std::ostream* out) { *out << list.join(QLatin1Char('|')).toStdString(); }
+#include <QStringList>
 
 namespace controls_test {
 

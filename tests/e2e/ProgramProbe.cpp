@@ -1,0 +1,137 @@
+// Loaded into the real program (LD_PRELOAD) by the start-up tests. Once the program's event loop runs it
+// answers every message box and error report window, and writes what it saw, one line each, to the file
+// that QUILLERY_PROBE_REPORT names: "message: ...", "report: ...", "main window", "home: ...", "font: ...",
+// "dialog: frmPageLayoutPreferences", "library: <path>" for each of the three libraries loaded, and "exit"
+// when the program ends. It opens the page layout preferences (whose caption frames come from bwFrame) and
+// then ends the program through its File menu's Exit, as a user would.
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QFile>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdlib>
+#include <link.h>
+
+namespace {
+
+constexpr int kPollMilliseconds = 50;
+constexpr int kGiveUpPolls = 90'000 / kPollMilliseconds;
+
+void Write(const QString& line)
+{
+    QFile report(qEnvironmentVariable("QUILLERY_PROBE_REPORT"));
+    if (report.open(QIODevice::Append | QIODevice::Text))
+        report.write(QString(line).replace(QLatin1Char('\n'), QLatin1String("\\n")).toUtf8() + '\n');
+}
+
+QWidget* VisibleTopLevel(const QString& name)
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible() && widget->objectName() == name)
+            return widget;
+    }
+    return nullptr;
+}
+
+int WriteLibrary(dl_phdr_info* info, size_t, void*)
+{
+    const QString path = QFile::decodeName(info->dlpi_name);
+    for (const char* name : {"/libFaultwise.so", "/libJumpwire.so", "/libbwFrame.so"}) {
+        if (path.endsWith(QLatin1String(name)))
+            Write(QStringLiteral("library: ") + path);
+    }
+    return 0;
+}
+
+// Closes every box and report window; true when one was open.
+bool AnswerModalWindows()
+{
+    bool answered = false;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (!widget->isVisible())
+            continue;
+        if (auto* box = qobject_cast<QMessageBox*>(widget)) {
+            Write(QStringLiteral("message: ") + box->text());
+            box->done(QMessageBox::Cancel);
+            answered = true;
+        } else if (widget->objectName() == QLatin1String("frmErrorDisplay")) {
+            const auto* body = widget->findChild<QPlainTextEdit*>(QStringLiteral("txtBody"));
+            Write(QStringLiteral("report: ") + (body ? body->toPlainText() : QString()));
+            static_cast<QDialog*>(widget)->reject();
+            answered = true;
+        }
+    }
+    return answered;
+}
+
+void Trigger(QWidget* window, const QString& actionName)
+{
+    if (auto* action = window->findChild<QAction*>(actionName))
+        action->trigger();
+    else
+        Write(QStringLiteral("missing: ") + actionName);
+}
+
+class Probe : public QObject {
+public:
+    Probe() : QObject(qApp)
+    {
+        connect(&m_timer, &QTimer::timeout, this, &Probe::Poll);
+        m_timer.start(kPollMilliseconds);
+    }
+
+private:
+    void Poll()
+    {
+        if (++m_polls > kGiveUpPolls) {
+            Write(QStringLiteral("timeout"));
+            std::_Exit(3);
+        }
+        if (AnswerModalWindows() || QApplication::activeModalWidget())
+            return;
+        QWidget* main = VisibleTopLevel(QStringLiteral("frmMain"));
+        if (m_step == 0 && main && main->isEnabled()) {
+            Write(QStringLiteral("main window"));
+            if (const auto* home = main->findChild<QComboBox*>(QStringLiteral("txtHomeDirectory")))
+                Write(QStringLiteral("home: ") + home->currentText());
+            if (const auto* font = main->findChild<QComboBox*>(QStringLiteral("cboFontName")))
+                Write(QStringLiteral("font: ") + font->currentText());
+            Trigger(main, QStringLiteral("mnuFileArray_1"));
+            m_step = 1;
+        } else if (m_step == 1) {
+            if (QWidget* dialog = VisibleTopLevel(QStringLiteral("frmPageLayoutPreferences"))) {
+                Write(QStringLiteral("dialog: frmPageLayoutPreferences"));
+                dialog->close();
+                dl_iterate_phdr(WriteLibrary, nullptr);
+                m_step = 2;
+            }
+        } else if (m_step == 2 && main) {
+            Trigger(main, QStringLiteral("mnuFileArray_9"));
+            m_step = 3;
+        }
+    }
+
+    QTimer m_timer;
+    int m_polls = 0;
+    int m_step = 0;
+};
+
+void StartProbe()
+{
+    if (qEnvironmentVariableIsEmpty("QUILLERY_PROBE_REPORT"))
+        return;
+    qAddPostRoutine([] { Write(QStringLiteral("exit")); });
+    // Once the application object stands and its event loop first runs.
+    QMetaObject::invokeMethod(qApp, [] { new Probe; }, Qt::QueuedConnection);
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(StartProbe)
