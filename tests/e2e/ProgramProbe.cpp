@@ -127,9 +127,17 @@ void StartProbe()
 {
     if (qEnvironmentVariableIsEmpty("QUILLERY_PROBE_REPORT"))
         return;
-    qAddPostRoutine([] { Write(QStringLiteral("exit")); });
-    // Once the application object stands and its event loop first runs.
-    QMetaObject::invokeMethod(qApp, [] { new Probe; }, Qt::QueuedConnection);
+    // Once the application object stands and its event loop first runs; a tool without windows (regsvr
+    // started by a script) never gets there.
+    QMetaObject::invokeMethod(
+        qApp,
+        [] {
+            if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+                return;
+            qAddPostRoutine([] { Write(QStringLiteral("exit")); });
+            new Probe;
+        },
+        Qt::QueuedConnection);
 }
 
 } // namespace

@@ -94,7 +94,7 @@ Outcome StartProgram(const Workspace& workspace, const Start& start)
     QProcess process;
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(outcome.home);
-    Launch(process, start.program, start.otherUser);
+    Launch(process, start.program, start.otherUser, start.arguments);
     if (!process.waitForFinished(kRunMilliseconds)) {
         process.kill();
         process.waitForFinished();
@@ -109,14 +109,15 @@ Outcome StartProgram(const Workspace& workspace, const Start& start)
     return outcome;
 }
 
-void Launch(QProcess& process, const QString& program, bool otherUser)
+void Launch(QProcess& process, const QString& program, bool otherUser, const QStringList& arguments)
 {
     if (otherUser && RunningAsRoot()) {
         const QString id = QString::number(kOtherUser);
-        process.start(QStringLiteral("setpriv"), {QStringLiteral("--reuid=") + id, QStringLiteral("--regid=") + id,
-                                                  QStringLiteral("--clear-groups"), QStringLiteral("--"), program});
+        process.start(QStringLiteral("setpriv"), QStringList{QStringLiteral("--reuid=") + id, QStringLiteral("--regid=") + id,
+                                                             QStringLiteral("--clear-groups"), QStringLiteral("--"), program}
+                                                     + arguments);
     } else {
-        process.start(program, QStringList());
+        process.start(program, arguments);
     }
 }
 

@@ -32,6 +32,7 @@ struct Start {
     QString settingsFolder;
     // Another user: uid 65534 when the tests run as root, else this user with a home folder of its own.
     bool otherUser = false;
+    QStringList arguments;
 };
 
 struct Outcome {
@@ -50,7 +51,7 @@ struct Outcome {
 Outcome StartProgram(const Workspace& workspace, const Start& start);
 
 // Starts program with the process's environment, as the other user (see Start) when otherUser is set.
-void Launch(QProcess& process, const QString& program, bool otherUser);
+void Launch(QProcess& process, const QString& program, bool otherUser, const QStringList& arguments = {});
 
 // The three libraries' folders the program loaded them from, or the text of what went wrong.
 QStringList LibraryFolders(const Outcome& outcome);

@@ -45,6 +45,42 @@ TEST(ProgramStart, AnotherUserStartsTheBuiltProgramAndItsSettingsAreKept)
     EXPECT_TRUE(FileBytes(saved).contains("\\Brellwick\\Quillery\\Main Window]")) << saved.toStdString();
 }
 
+// On a machine where an earlier build ran, the user's settings still hold that build's registration, which is
+// read first and names another tree's libraries: make run takes it out and keeps the settings.
+TEST(ProgramStart, MakeRunTakesOutTheRegistrationsEarlierBuildsLeftInTheUsersSettings)
+{
+    const Workspace workspace;
+    const QString settings = workspace.Folder(QStringLiteral("settings"));
+    const QString elsewhere = workspace.Folder(QStringLiteral("elsewhere"));
+    const QString userFile = settings + QStringLiteral("/HKEY_CURRENT_USER.reg");
+    {
+        QFile file(userFile);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Software\\Brellwick\\Quillery]\n\"Columns\"=\"3\"\n");
+    }
+    for (const QString& library : {QStringLiteral("libFaultwise.so"), QStringLiteral("libJumpwire.so"), QStringLiteral("libbwFrame.so")}) {
+        ASSERT_TRUE(QFile::copy(BuildFolder() + QLatin1Char('/') + library, elsewhere + QLatin1Char('/') + library));
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("BRELLWICK_REGISTRY_DIR"), settings);
+        QProcess regsvr;
+        regsvr.setProcessEnvironment(environment);
+        regsvr.start(BuildFolder() + QStringLiteral("/regsvr"), {elsewhere + QLatin1Char('/') + library});
+        ASSERT_TRUE(regsvr.waitForFinished(60'000));
+        ASSERT_EQ(regsvr.exitCode(), 0);
+    }
+    ASSERT_TRUE(FileBytes(userFile).contains(elsewhere.toUtf8()));
+
+    const Outcome outcome = StartProgram(workspace, {QStringLiteral("bash"), settings, false,
+                                                     {qEnvironmentVariable("QUILLERY_SOURCE_DIR") + QStringLiteral("/scripts/run.sh"),
+                                                      QDir(BuildFolder() + QStringLiteral("/..")).absolutePath()}});
+    EXPECT_TRUE(outcome.RanClean()) << outcome.Describe().toStdString();
+    for (const QString& folder : LibraryFolders(outcome))
+        EXPECT_EQ(folder, QDir(BuildFolder()).absolutePath());
+    const QByteArray after = FileBytes(userFile);
+    EXPECT_FALSE(after.contains("InprocServer32")) << after.toStdString();
+    EXPECT_TRUE(after.contains("\"Columns\"=\"3\"")) << after.toStdString();
+}
+
 // A settings folder that another user left (555 and 444) or that this user marked so: the stored home
 // folder and font are in effect, the user is told once that changes cannot be saved, and nothing changes.
 TEST(ProgramStart, AReadOnlySettingsFolderKeepsTheStoredSettings)
