@@ -27,12 +27,12 @@ private:
 };
 
 struct Start {
-    QString program;
+    QString program = {};
     // BRELLWICK_REGISTRY_DIR; when empty the settings live where a user's do, under home.
-    QString settingsFolder;
+    QString settingsFolder = {};
     // Another user: uid 65534 when the tests run as root, else this user with a home folder of its own.
     bool otherUser = false;
-    QStringList arguments;
+    QStringList arguments = {};
 };
 
 struct Outcome {

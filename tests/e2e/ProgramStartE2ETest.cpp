@@ -23,6 +23,16 @@ QByteArray FileBytes(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("missing");
 }
 
+// A user's settings file in folder holding the given lines under the program's key; its path.
+QString WriteUserSettings(const QString& folder, const QByteArray& lines)
+{
+    const QString path = folder + QStringLiteral("/HKEY_CURRENT_USER.reg");
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Software\\Brellwick\\Quillery]\n" + lines);
+    return path;
+}
+
 TEST(ProgramStart, WithAnEmptySettingsFolderTheBuiltProgramReachesItsMainWindow)
 {
     const Workspace workspace;
@@ -52,12 +62,7 @@ TEST(ProgramStart, MakeRunTakesOutTheRegistrationsEarlierBuildsLeftInTheUsersSet
     const Workspace workspace;
     const QString settings = workspace.Folder(QStringLiteral("settings"));
     const QString elsewhere = workspace.Folder(QStringLiteral("elsewhere"));
-    const QString userFile = settings + QStringLiteral("/HKEY_CURRENT_USER.reg");
-    {
-        QFile file(userFile);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Software\\Brellwick\\Quillery]\n\"Columns\"=\"3\"\n");
-    }
+    const QString userFile = WriteUserSettings(settings, "\"Columns\"=\"3\"\n");
     for (const QString& library : {QStringLiteral("libFaultwise.so"), QStringLiteral("libJumpwire.so"), QStringLiteral("libbwFrame.so")}) {
         ASSERT_TRUE(QFile::copy(BuildFolder() + QLatin1Char('/') + library, elsewhere + QLatin1Char('/') + library));
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -88,14 +93,9 @@ TEST(ProgramStart, AReadOnlySettingsFolderKeepsTheStoredSettings)
     const Workspace workspace;
     const QString home = workspace.Folder(QStringLiteral("scripts"));
     const QString settings = workspace.Folder(QStringLiteral("settings"));
-    const QString userFile = settings + QStringLiteral("/HKEY_CURRENT_USER.reg");
-    {
-        QFile file(userFile);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Software\\Brellwick\\Quillery]\n\"Current Home Site\"=\""
-                   + home.toUtf8() + "\"\n\n[HKEY_CURRENT_USER\\Software\\Brellwick\\Quillery\\Source]\n"
-                   "\"Font Name\"=\"DejaVu Serif\"\n");
-    }
+    const QString userFile = WriteUserSettings(settings, "\"Current Home Site\"=\"" + home.toUtf8()
+                                                             + "\"\n\n[HKEY_CURRENT_USER\\Software\\Brellwick\\Quillery\\Source]\n"
+                                                               "\"Font Name\"=\"DejaVu Serif\"\n");
     const QByteArray stored = FileBytes(userFile);
     QFile::setPermissions(userFile, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
     QFile::setPermissions(settings, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup

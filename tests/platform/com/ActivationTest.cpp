@@ -70,18 +70,31 @@ TEST_F(Activation, AHeldClassObjectIsTheClasssAndFailsOnceTheClassIsUnregistered
     EXPECT_EQ(ErrorOf(hr).Number, 429);
 }
 
-TEST_F(Activation, ARegisteredPathMustBeAbsolute)
+// The probe's library as the user's classes register it.
+void SetUserServer(const QString& path)
 {
     platform::HKEY key = 0;
-    ASSERT_EQ(platform::RegOpenKeyEx(platform::HKEY_CLASSES_ROOT, QStringLiteral("CLSID\\") + kClsidProbe.ToString() + QStringLiteral("\\InprocServer32"),
-                                     platform::KEY_ALL_ACCESS, &key), platform::ERROR_SUCCESS);
-    platform::RegSetValueEx(key, QString(), platform::REG_SZ, QByteArrayLiteral("libComProbe.so"));
+    ASSERT_EQ(platform::RegCreateKeyEx(platform::HKEY_CLASSES_ROOT,
+                                       QStringLiteral("CLSID\\") + kClsidProbe.ToString() + QStringLiteral("\\InprocServer32"),
+                                       platform::KEY_ALL_ACCESS, &key),
+              platform::ERROR_SUCCESS);
+    platform::RegSetValueEx(key, QString(), platform::REG_SZ, path.toUtf8());
     platform::RegCloseKey(key);
+}
 
+// Why the probe cannot be created.
+platform::VbError CreationFailure()
+{
     ComPtr<IUnknown> object;
     const HRESULT hr = CoCreateInstance(kClsidProbe, IUnknown::iid, object.PutVoid());
-    ASSERT_TRUE(FAILED(hr));
-    const platform::VbError error = ErrorOf(hr);
+    EXPECT_TRUE(FAILED(hr));
+    return ErrorOf(hr);
+}
+
+TEST_F(Activation, ARegisteredPathMustBeAbsolute)
+{
+    SetUserServer(QStringLiteral("libComProbe.so"));
+    const platform::VbError error = CreationFailure();
     EXPECT_EQ(error.Number, 429);
     EXPECT_TRUE(error.Description.contains(QStringLiteral("not absolute"))) << error.what();
 }
@@ -105,17 +118,6 @@ protected:
         qputenv("BRELLWICK_INSTALLATION_DIR", m_savedInstallation);
         platform::ReloadRegistryConfiguration();
         UnregisterLibrary(library);
-    }
-
-    static void SetUserServer(const QString& path)
-    {
-        platform::HKEY key = 0;
-        ASSERT_EQ(platform::RegCreateKeyEx(platform::HKEY_CLASSES_ROOT,
-                                           QStringLiteral("CLSID\\") + kClsidProbe.ToString() + QStringLiteral("\\InprocServer32"),
-                                           platform::KEY_ALL_ACCESS, &key),
-                  platform::ERROR_SUCCESS);
-        platform::RegSetValueEx(key, QString(), platform::REG_SZ, path.toUtf8());
-        platform::RegCloseKey(key);
     }
 
     const QString library = testing_support::BuildLibraryPath(QStringLiteral("ComProbe"));
@@ -142,10 +144,7 @@ TEST_F(ActivationAcrossRoots, WhenNoRootsLibraryLoadsTheFirstReasonIsTold)
     root.write(text);
     root.close();
 
-    ComPtr<IUnknown> object;
-    const HRESULT hr = CoCreateInstance(kClsidProbe, IUnknown::iid, object.PutVoid());
-    ASSERT_TRUE(FAILED(hr));
-    const platform::VbError error = ErrorOf(hr);
+    const platform::VbError error = CreationFailure();
     EXPECT_EQ(error.Number, 429);
     EXPECT_TRUE(error.Description.contains(QStringLiteral("/nonexistent/libComProbe.so"))) << error.what();
 }
