@@ -1,9 +1,10 @@
 // Loaded into the real program (LD_PRELOAD) by the start-up tests. Once the program's event loop runs it
 // answers every message box and error report window, and writes what it saw, one line each, to the file
 // that QUILLERY_PROBE_REPORT names: "message: ...", "report: ...", "main window", "home: ...", "font: ...",
-// "dialog: frmPageLayoutPreferences", "library: <path>" for each of the three libraries loaded, and "exit"
-// when the program ends. It opens the page layout preferences (whose caption frames come from bwFrame) and
-// then ends the program through its File menu's Exit, as a user would.
+// "dialog: frmPageLayoutPreferences" and "dialog: frmAbout", "fallback: <control>" for a hosted control
+// that could not be created, "library: <path>" for each of the three libraries loaded, and "exit" when
+// the program ends. As a user would, it opens the page layout preferences (caption frames from bwFrame)
+// and the about box (link labels from Jumpwire), then ends the program through its File menu's Exit.
 
 #include <QAction>
 #include <QApplication>
@@ -11,6 +12,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QFile>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTimer>
@@ -71,12 +73,24 @@ bool AnswerModalWindows()
     return answered;
 }
 
+// After the poll that asks for it, as a modal window the action opens runs its own event loop.
 void Trigger(QWidget* window, const QString& actionName)
 {
     if (auto* action = window->findChild<QAction*>(actionName))
-        action->trigger();
+        QTimer::singleShot(0, action, &QAction::trigger);
     else
         Write(QStringLiteral("missing: ") + actionName);
+}
+
+// A hosted control that could not be created shows its caption as a plain label instead.
+void WriteDialog(QWidget* dialog)
+{
+    Write(QStringLiteral("dialog: ") + dialog->objectName());
+    for (const QLabel* label : dialog->findChildren<QLabel*>()) {
+        const QWidget* host = label->parentWidget();
+        if (host && host->inherits("platform::com::ControlHost") && label->objectName() == host->objectName() + QStringLiteral("_Caption"))
+            Write(QStringLiteral("fallback: ") + host->objectName());
+    }
 }
 
 class Probe : public QObject {
@@ -94,7 +108,17 @@ private:
             Write(QStringLiteral("timeout"));
             std::_Exit(3);
         }
-        if (AnswerModalWindows() || QApplication::activeModalWidget())
+        if (AnswerModalWindows())
+            return;
+        if (m_step == 2) {
+            if (QWidget* about = VisibleTopLevel(QStringLiteral("frmAbout"))) {
+                WriteDialog(about);
+                about->close();
+                m_step = 3;
+            }
+            return;
+        }
+        if (QApplication::activeModalWidget())
             return;
         QWidget* main = VisibleTopLevel(QStringLiteral("frmMain"));
         if (m_step == 0 && main && main->isEnabled()) {
@@ -107,14 +131,15 @@ private:
             m_step = 1;
         } else if (m_step == 1) {
             if (QWidget* dialog = VisibleTopLevel(QStringLiteral("frmPageLayoutPreferences"))) {
-                Write(QStringLiteral("dialog: frmPageLayoutPreferences"));
+                WriteDialog(dialog);
                 dialog->close();
-                dl_iterate_phdr(WriteLibrary, nullptr);
+                Trigger(main, QStringLiteral("mnuHelpArray_9"));
                 m_step = 2;
             }
-        } else if (m_step == 2 && main) {
+        } else if (m_step == 3 && main) {
+            dl_iterate_phdr(WriteLibrary, nullptr);
             Trigger(main, QStringLiteral("mnuFileArray_9"));
-            m_step = 3;
+            m_step = 4;
         }
     }
 

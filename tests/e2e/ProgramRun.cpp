@@ -62,8 +62,9 @@ QStringList Outcome::Lines(const QString& prefix) const
 bool Outcome::RanClean() const
 {
     return exitCode == 0 && report.contains(QStringLiteral("main window"))
-           && report.contains(QStringLiteral("dialog: frmPageLayoutPreferences")) && report.contains(QStringLiteral("exit"))
-           && Lines(QStringLiteral("message: ")).isEmpty() && Lines(QStringLiteral("report: ")).isEmpty();
+           && report.contains(QStringLiteral("dialog: frmPageLayoutPreferences")) && report.contains(QStringLiteral("dialog: frmAbout"))
+           && report.contains(QStringLiteral("exit")) && Lines(QStringLiteral("message: ")).isEmpty()
+           && Lines(QStringLiteral("report: ")).isEmpty() && Lines(QStringLiteral("fallback: ")).isEmpty();
 }
 
 QString Outcome::Describe() const

@@ -43,7 +43,8 @@ struct Outcome {
 
     // The report's lines that start with prefix, without it.
     QStringList Lines(const QString& prefix) const;
-    // Reached the main window and its page layout preferences, told nothing, reported nothing, ended well.
+    // Reached the main window, its page layout preferences and about box with every hosted control
+    // created, told nothing, reported nothing, ended well.
     bool RanClean() const;
     QString Describe() const;
 };
