@@ -2,14 +2,14 @@
 // The registry as the program sees it: Win32-shaped calls over our own store, one `.reg` text file per root.
 //
 // HKEY_CURRENT_USER and HKEY_LOCAL_MACHINE each live in a file (places in RegistryLocations.h, text form in
-// RegFileFormat.h); HKEY_CLASSES_ROOT is the user's Software\Classes laid over the machine's, and those over the
-// Software\Classes of the installation's machine root (the registration the program's own installation or build
-// tree carries; never written by the program), read user first and written to the user's, as for an ordinary
-// user (a value or key found only below the user's is not the user's to delete: ERROR_ACCESS_DENIED); the
-// other predefined roots are empty and read-only. Keys and value
-// names are case-insensitive and keep their case; values keep their order and exact bytes. Every call sees
-// the files as they are on disk now; a write outside a batch writes its file before it returns and reports
-// a failed write. Call from one thread at a time.
+// RegFileFormat.h); HKEY_CLASSES_ROOT is the user's Software\Classes laid over the machine's, and both over
+// the Software\Classes of the installation's machine root (the registration that the program's own
+// installation or build tree carries; the program never writes it), read user first and written to the
+// user's, as for an ordinary user (a value or key found only below the user's is not the user's to delete:
+// ERROR_ACCESS_DENIED); the other predefined roots are empty and read-only. Keys and value names are
+// case-insensitive and keep their case; values keep their order and exact bytes. Every call sees the files
+// as they are on disk now; a write outside a batch writes its file before it returns and reports a failed
+// write. Call from one thread at a time.
 
 #include <QByteArray>
 #include <QList>

@@ -16,9 +16,17 @@ namespace {
 constexpr uid_t kOtherUser = 65534;
 constexpr int kRunMilliseconds = 120'000;
 
+QStringList AsOtherUser(const QString& program, const QStringList& arguments)
+{
+    const QString id = QString::number(kOtherUser);
+    return QStringList{QStringLiteral("--reuid=") + id, QStringLiteral("--regid=") + id, QStringLiteral("--clear-groups"),
+                       QStringLiteral("--"), program}
+           + arguments;
+}
+
 void HandOver(const QString& path)
 {
-    if (RunningAsRoot() && ::chown(QFile::encodeName(path).constData(), kOtherUser, kOtherUser) != 0)
+    if (SwitchesUser() && ::chown(QFile::encodeName(path).constData(), kOtherUser, kOtherUser) != 0)
         qWarning("cannot hand %s over", qPrintable(path));
 }
 
@@ -32,6 +40,21 @@ QString BuildFolder()
 bool RunningAsRoot()
 {
     return ::geteuid() == 0;
+}
+
+bool SwitchesUser()
+{
+    static const bool switches = [] {
+        if (!RunningAsRoot())
+            return false;
+        QProcess probe;
+        probe.start(QStringLiteral("setpriv"), AsOtherUser(QStringLiteral("test"), {QStringLiteral("-x"), BuildFolder() + QStringLiteral("/Quillery")}));
+        const bool runs = probe.waitForFinished(30'000) && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0;
+        if (!runs)
+            qWarning("uid %u cannot run the build tree's program: \"another user\" is this one with a home of its own", kOtherUser);
+        return runs;
+    }();
+    return switches;
 }
 
 Workspace::Workspace()
@@ -89,6 +112,8 @@ Outcome StartProgram(const Workspace& workspace, const Start& start)
     environment.insert(QStringLiteral("XDG_CONFIG_DIRS"), workspace.Folder(QStringLiteral("etc-xdg")));
     if (!start.settingsFolder.isEmpty())
         environment.insert(QStringLiteral("BRELLWICK_REGISTRY_DIR"), start.settingsFolder);
+    if (!start.readOnlyRoots.isEmpty())
+        environment.insert(QStringLiteral("BRELLWICK_REGISTRY_READONLY"), start.readOnlyRoots);
     environment.insert(QStringLiteral("LD_PRELOAD"), BuildFolder() + QStringLiteral("/libProgramProbe.so"));
     environment.insert(QStringLiteral("QUILLERY_PROBE_REPORT"), reportFile);
 
@@ -112,11 +137,8 @@ Outcome StartProgram(const Workspace& workspace, const Start& start)
 
 void Launch(QProcess& process, const QString& program, bool otherUser, const QStringList& arguments)
 {
-    if (otherUser && RunningAsRoot()) {
-        const QString id = QString::number(kOtherUser);
-        process.start(QStringLiteral("setpriv"), QStringList{QStringLiteral("--reuid=") + id, QStringLiteral("--regid=") + id,
-                                                             QStringLiteral("--clear-groups"), QStringLiteral("--"), program}
-                                                     + arguments);
+    if (otherUser && SwitchesUser()) {
+        process.start(QStringLiteral("setpriv"), AsOtherUser(program, arguments));
     } else {
         process.start(program, arguments);
     }

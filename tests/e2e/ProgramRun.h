@@ -30,9 +30,11 @@ struct Start {
     QString program = {};
     // BRELLWICK_REGISTRY_DIR; when empty the settings live where a user's do, under home.
     QString settingsFolder = {};
-    // Another user: uid 65534 when the tests run as root, else this user with a home folder of its own.
+    // Another user: uid 65534 when SwitchesUser(), else this user with a home folder of its own.
     bool otherUser = false;
     QStringList arguments = {};
+    // BRELLWICK_REGISTRY_READONLY, for a folder whose permissions would not stop the user.
+    QString readOnlyRoots = {};
 };
 
 struct Outcome {
@@ -58,5 +60,7 @@ void Launch(QProcess& process, const QString& program, bool otherUser, const QSt
 QStringList LibraryFolders(const Outcome& outcome);
 
 bool RunningAsRoot();
+// Whether "another user" is a real one: the tests run as root and uid 65534 may run the build tree's program.
+bool SwitchesUser();
 
 } // namespace program_run

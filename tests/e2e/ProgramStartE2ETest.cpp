@@ -50,7 +50,7 @@ TEST(ProgramStart, AnotherUserStartsTheBuiltProgramAndItsSettingsAreKept)
     for (const QString& folder : LibraryFolders(first))
         EXPECT_EQ(folder, BuildFolder());
     // The machine root of this run cannot be written by the other user; for this user it can.
-    const QString saved = RunningAsRoot() ? first.home + QStringLiteral("/.config/Brellwick/HKEY_CURRENT_USER.reg")
+    const QString saved = SwitchesUser() ? first.home + QStringLiteral("/.config/Brellwick/HKEY_CURRENT_USER.reg")
                                           : workspace.Path() + QStringLiteral("/etc-xdg/Brellwick/HKEY_LOCAL_MACHINE.reg");
     EXPECT_TRUE(FileBytes(saved).contains("\\Brellwick\\Quillery\\Main Window]")) << saved.toStdString();
 }
@@ -101,8 +101,10 @@ TEST(ProgramStart, AReadOnlySettingsFolderKeepsTheStoredSettings)
     QFile::setPermissions(settings, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup
                                         | QFile::ReadOther | QFile::ExeOther);
 
-    // As root the permissions stop no write: the folder then belongs to another user.
-    const Outcome outcome = StartProgram(workspace, {BuiltProgram(), settings, RunningAsRoot()});
+    // As root the permissions stop no write: the folder then belongs to another user, or is marked read-only.
+    const bool marked = RunningAsRoot() && !SwitchesUser();
+    const Outcome outcome =
+        StartProgram(workspace, {BuiltProgram(), settings, RunningAsRoot(), {}, marked ? QStringLiteral("all") : QString()});
     QFile::setPermissions(settings, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
     EXPECT_EQ(outcome.exitCode, 0) << outcome.Describe().toStdString();
