@@ -13,7 +13,6 @@
 #include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 #include <pugixml.hpp>
 
 namespace fuzzing {
@@ -33,7 +32,9 @@ void MakeApplication()
     static int argc = 1;
     static char name[] = "fuzz";
     static char* argv[] = {name, nullptr};
-    static const std::unique_ptr<QApplication> application = std::make_unique<QApplication>(argc, argv);
+    // Never destroyed: the windows of output runs live on to the end of the process.
+    static const QApplication* const application = new QApplication(argc, argv);
+    (void)application;
     platform::SetUiServices(&testing_support::FakeUi());
 }
 

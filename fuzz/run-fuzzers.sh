@@ -14,10 +14,12 @@ export QT_QPA_PLATFORM=offscreen
 run_one() {
     local target=$1 kind=$2 corpus="$build/fuzz/corpus/$1" log="$build/fuzz/logs/$1.log"
     mkdir -p "$corpus" "$build/fuzz/crashes" "$build/fuzz/logs"
+    local inputs=("$corpus" "$source_dir/corpus/$kind")
+    [ -d "$source_dir/crashes/$kind" ] && inputs+=("$source_dir/crashes/$kind")
     # Inputs stay small, so that the past deep-nesting crash inputs seed mutations rather than minute-long runs.
-    if "$build/bin/fuzz_$target" -max_total_time="$seconds" -max_len=8192 -rss_limit_mb=4096 -timeout=60 \
+    if "$build/bin/fuzz_$target" -max_total_time="$seconds" -max_len=4096 -rss_limit_mb=4096 -timeout=60 \
         -print_final_stats=1 -artifact_prefix="$build/fuzz/crashes/$target-" \
-        "$corpus" "$source_dir/corpus/$kind" "$source_dir/crashes/$kind" >"$log" 2>&1; then
+        "${inputs[@]}" >"$log" 2>&1; then
         result=clean
     else
         result="FOUND A CRASH (see $log)"
