@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need; quick when nothing is missing.
+# --sanitizers adds what `make sanitize` and `make fuzz` build with (clang, its sanitizer and libFuzzer
+# runtimes, the symbolizer for readable reports).
 set -euo pipefail
 
 packages=(
@@ -12,6 +14,9 @@ packages=(
   cups cups-client printer-driver-cups-pdf
   xvfb xauth
 )
+if [ "${1:-}" = --sanitizers ]; then
+  packages+=(clang libclang-rt-14-dev llvm)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

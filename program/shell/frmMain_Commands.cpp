@@ -74,8 +74,7 @@ QAction* AddButton(QToolBar& bar, const QString& key, const QString& caption, co
     return action;
 }
 
-// The file as output runs read it, its head only when it is huge; NULs of a binary file become
-// replacement characters so that the text box shows the rest.
+// The file as output runs read it, its head only when it is huge.
 QString PreviewText(const QString& path)
 {
     QFile file(path);
@@ -92,7 +91,6 @@ QString PreviewText(const QString& path)
             head.truncate(lineEnd + 1);
         text = DecodeSourceBytes(head);
     }
-    text.replace(QChar(0), QChar(QChar::ReplacementCharacter));
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return text;

@@ -6,6 +6,7 @@
 #include "platform/registry/RegistryLocations.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <optional>
 
 #include <csignal>
@@ -281,6 +282,36 @@ TEST_F(RegistryStore, DamagedFileIsKeptAsBakAndTheRootStartsFresh)
         ReloadRegistryConfiguration();
         EXPECT_EQ(Text(HKEY_CURRENT_USER, kKey, "Fresh"), QByteArray("1"));
         EXPECT_EQ(Text(HKEY_CURRENT_USER, "Software", "a"), QByteArray("<missing>"));
+    }
+}
+
+TEST_F(RegistryStore, AKeyPathTooDeepIsDamageThatNeitherCrashesNorGrowsTheFile)
+{
+    for (const int levels : {30000, 12000}) {
+        SCOPED_TRACE(levels);
+        QByteArray path = "HKEY_CURRENT_USER";
+        for (int i = 0; i < levels; ++i)
+            path += "\\a";
+        const QByteArray bytes = "Windows Registry Editor Version 5.00\n\n[" + path + "]\n\"v\"=\"x\"\n";
+        QFile::remove(userFile() + ".bak");
+        WriteAll(userFile(), bytes);
+        ReloadRegistryConfiguration();
+        HKEY key = 0;
+        EXPECT_EQ(RegOpenKeyEx(HKEY_CURRENT_USER, "a", KEY_READ, &key), ERROR_FILE_NOT_FOUND);
+        EXPECT_TRUE(RegistryRootWritable(HKEY_CURRENT_USER));
+        EXPECT_EQ(ReadAll(userFile()), bytes) << "loading writes nothing";
+
+        // The program's probe at start: a value written and deleted in a batch, under a key it creates.
+        {
+            RegistryWriteBatch batch;
+            ASSERT_EQ(Set(HKEY_CURRENT_USER, "SOFTWARE\\Brellwick", "Testing", REG_SZ, "Testing"), ERROR_SUCCESS);
+            ASSERT_EQ(RegOpenKeyEx(HKEY_CURRENT_USER, "SOFTWARE\\Brellwick", KEY_ALL_ACCESS, &key), ERROR_SUCCESS);
+            EXPECT_EQ(RegDeleteValue(key, "Testing"), ERROR_SUCCESS);
+            RegCloseKey(key);
+            EXPECT_EQ(batch.Commit(), ERROR_SUCCESS);
+        }
+        EXPECT_LT(QFileInfo(userFile()).size(), bytes.size());
+        EXPECT_EQ(ReadAll(userFile() + ".bak"), bytes);
     }
 }
 

@@ -13,6 +13,7 @@
 
 #include <QImage>
 #include <QPushButton>
+#include <QStringEncoder>
 
 using testing_support::FakeUi;
 
@@ -289,4 +290,20 @@ TEST_F(ProcessFilesTest, AFailingCoverSheetLeavesTheListingItsColumns)
     const platform::Page& listing = PageAt(Surface().PageCount());
     EXPECT_TRUE(listing.Header.startsWith(source));
     EXPECT_EQ(listing.Columns, 2);
+}
+
+TEST_F(ProcessFilesTest, Utf16WithoutAByteOrderMarkPrintsItsLinesAsWritten)
+{
+    const QString source = QStringLiteral("Dim total\r\ntotal = \"\u00e9t\u00e9\"\r\n");
+    for (const auto order : {QStringConverter::Utf16LE, QStringConverter::Utf16BE}) {
+        SCOPED_TRACE(order);
+        QStringEncoder encoder(order);
+        const QString path = WriteFile(QStringLiteral("wide.vbs"), encoder.encode(source));
+        Run({path});
+        const QString text = PageText(1);
+        EXPECT_TRUE(text.contains(QStringLiteral("00002"))) << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("00003"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("total"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("\"\u00e9t\u00e9\""))) << text.toStdString();
+    }
 }
