@@ -3,6 +3,9 @@
 #include "program/common/Application.h"
 #include "program/common/Traced.h"
 #include "program/common/basCommonRoutines.h"
+#include "program/engine/DrawingTurns.h"
+#include "program/engine/PrintSetup.h"
+#include "program/preferences/SamplePreview.h"
 #include "program/preferences/clsTabOrder.h"
 #include "program/settings/clsOptions.h"
 
@@ -18,8 +21,8 @@
 
 namespace preferences {
 
-PreferenceDialog::PreferenceDialog(const QString& module, SampleStart start, QWidget* parent)
-    : QDialog(parent), m_module(module), m_start(start)
+PreferenceDialog::PreferenceDialog(const QString& module, QWidget* parent)
+    : QDialog(parent), m_module(module)
 {
 }
 
@@ -62,7 +65,10 @@ void PreferenceDialog::UpdatePreview()
 {
     if (mbLoading)
         return;
-    Traced(m_module, QStringLiteral("UpdatePreview"), [&](Tracer&) { RenderSample(*this, *Vp, m_start); });
+    if (drawingturns::Wait(this, [this] { UpdatePreview(); }))
+        return;
+    const drawingturns::Turn turn;
+    Traced(m_module, QStringLiteral("UpdatePreview"), [&](Tracer&) { RenderSample(*Vp); });
 }
 
 void PreferenceDialog::cmbDevice_Click()
@@ -71,6 +77,8 @@ void PreferenceDialog::cmbDevice_Click()
         return;
     Traced(m_module, QStringLiteral("cmbDevice_Click"), [&](Tracer&) {
         g_Options.Device = cmbDevice->currentText();
+        // The printer-dependent lists are read from Vp, so Vp takes the chosen printer first.
+        basCommonRoutines::ApplyDevice(*Vp, g_Options.Device);
         DeviceChanged();
         UpdatePreview();
     });

@@ -47,7 +47,7 @@ frmLanguagePreferences& frmLanguagePreferences::Instance()
 bool frmLanguagePreferences::IsLoaded() { return !s_instance.isNull(); }
 
 frmLanguagePreferences::frmLanguagePreferences()
-    : PreferenceDialog(kModule, preferences::SampleStart::DisableFirst), ui(std::make_unique<Ui::frmLanguagePreferences>())
+    : PreferenceDialog(kModule), ui(std::make_unique<Ui::frmLanguagePreferences>())
 {
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);

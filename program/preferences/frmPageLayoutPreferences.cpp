@@ -60,7 +60,7 @@ frmPageLayoutPreferences& frmPageLayoutPreferences::Instance()
 bool frmPageLayoutPreferences::IsLoaded() { return !s_instance.isNull(); }
 
 frmPageLayoutPreferences::frmPageLayoutPreferences()
-    : PreferenceDialog(kModule, preferences::SampleStart::YieldFirst),
+    : PreferenceDialog(kModule),
       ui(std::make_unique<Ui::frmPageLayoutPreferences>())
 {
     // No control box: only OK and Cancel hide the window.
