@@ -12,6 +12,7 @@
 
 class QComboBox;
 class QRadioButton;
+class QTimer;
 class QToolBar;
 class clsFont;
 
@@ -79,6 +80,8 @@ private:
     void tbMain_Click();
 
     std::unique_ptr<Ui::frmPageLayoutPreferences> ui;
+    // Typing in a header or footer box redraws the sample once the typing pauses.
+    QTimer* m_typingPause = nullptr;
     std::array<QRadioButton*, 2> optOrientation;
     std::array<QRadioButton*, 5> optPrintQuality;   // 1 to 4
     std::array<QRadioButton*, 5> optLineSpacing;    // 1 to 4

@@ -20,6 +20,7 @@
 
 #include <QAction>
 #include <QLineEdit>
+#include <QTimer>
 #include <QToolBar>
 
 namespace {
@@ -27,6 +28,8 @@ namespace {
 const QString kModule = QStringLiteral("frmPageLayoutPreferences");
 const QString kPageHeaders = QStringLiteral("Page Headers");
 constexpr int kDuplexRefused = platform::errNotSupported;
+// How long typing must pause before the sample follows it.
+constexpr int kTypingPauseMs = 400;
 const QString kWatermarkFilter = QStringLiteral(
     "All Files (*.*)|*.*|CompuServe Graphics Interchange (*.gif)|*.gif|JPREG - JFIF Compliant (*.jpg;*.jif;*.jpeg)|"
     "*.jpg;*.jif;*.jpeg|Windows or OS/2 Bitmap (*.bmp)|*.bmp");
@@ -115,9 +118,15 @@ void frmPageLayoutPreferences::ConnectControls()
         {nullptr, QStringLiteral("Footer Codes"), &clsHeaderCode::Right, QStringLiteral("cmbFooterRight"),
          QStringLiteral("Set Right Footer Codes = "), QStringLiteral("Set Right Footer Codes = ")},
     };
+    m_typingPause = new QTimer(this);
+    m_typingPause->setSingleShot(true);
+    m_typingPause->setInterval(kTypingPauseMs);
+    connect(m_typingPause, &QTimer::timeout, this, [this] { UpdatePreview(); });
     for (const HeaderCodeBox& design : boxes) {
         HeaderCodeBox box = design;
         box.Box = findChild<QComboBox*>(box.Name);
+        // The box stores what the user types; a completion would put text in it the user never chose.
+        box.Box->setCompleter(nullptr);
         connect(box.Box, &QComboBox::editTextChanged, this, [this, box] { HeaderCodeBox_Edit(box, false); });
         connect(box.Box, &QComboBox::activated, this, [this, box] { HeaderCodeBox_Edit(box, true); });
     }
@@ -273,6 +282,11 @@ void frmPageLayoutPreferences::HeaderCodeBox_Edit(const HeaderCodeBox& box, bool
         const QString text = box.Box->currentText();
         trace.Stage((click ? box.ClickStage : box.ChangeStage) + text);
         (*g_Options.HeaderCodes.Item(box.Codes)).*box.Text = text;
+        if (!click) {
+            m_typingPause->start();
+            return;
+        }
+        m_typingPause->stop();
         UpdatePreview();
     });
 }

@@ -19,6 +19,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
 #include <QToolBar>
 
 namespace preferences_test {
@@ -43,6 +47,39 @@ protected:
 
     static std::shared_ptr<clsHeaderCode> Codes(const char* key) { return g_Options.HeaderCodes.Item(QString::fromLatin1(key)); }
     static std::shared_ptr<clsFont> PageHeaders() { return g_Options.Fonts.Item(QStringLiteral("Page Headers")); }
+
+    // The dialog shown and active on its Headers/Footers page, with the text of a header box selected.
+    QLineEdit& TypeInto(const char* box)
+    {
+        auto& dialog = OpenDialog();
+        dialog.Display();
+        QApplication::setActiveWindow(&dialog);
+        Find<platform::TabDialog>("tbMain").SetTab(2);
+        QLineEdit& edit = *Find<QComboBox>(box).lineEdit();
+        edit.setFocus();
+        edit.selectAll();
+        return edit;
+    }
+
+    // The controls of the dialog that take no input.
+    static QStringList DisabledControls(QWidget& dialog)
+    {
+        QStringList disabled;
+        for (QWidget* control : dialog.findChildren<QWidget*>()) {
+            const bool own = !control->objectName().isEmpty() && !control->objectName().startsWith(QLatin1String("qt_"))
+                             && !qobject_cast<QTabBar*>(control->parentWidget());
+            if (own && !control->isEnabled())
+                disabled << control->objectName();
+        }
+        return disabled;
+    }
+
+    // The header texts of the sample's first page, "left|centre|right".
+    static QString SampleHeader(const platform::PrintSurface& surface)
+    {
+        const auto& pages = surface.GetDocument().Pages;
+        return pages.empty() ? QString() : pages.front().Header;
+    }
 };
 
 TEST_F(PageLayoutPreferencesTest, LoadingShowsTheSettingsWithoutChangingThemAndTheActivationRendersTheSample)
@@ -198,7 +235,12 @@ TEST_F(PageLayoutPreferencesTest, EachEditIsStoredAtOnceAndRedrawsTheSampleUnles
         {"draft", [&] { Find<QRadioButton>("optPrintQuality_1").click(); }, [] { return g_Options.PrintQuality == -1; }, 1},
         {"high", [&] { Find<QRadioButton>("optPrintQuality_4").click(); }, [] { return g_Options.PrintQuality == -4; }, 1},
         {"spacing", [&] { Find<QRadioButton>("optLineSpacing_4").click(); }, [] { return g_Options.LineSpacing == 4; }, 1},
-        {"header typed", [&] { Find<QComboBox>("cmbHeaderCentre").setEditText(QStringLiteral("  Draft {Date} ")); },
+        // Typing is drawn once it pauses.
+        {"header typed", [&] {
+             Find<QComboBox>("cmbHeaderCentre").setEditText(QStringLiteral("  Draft {Date} "));
+             EXPECT_EQ(m_renders, 0);
+             EXPECT_TRUE(QTest::qWaitFor([&] { return m_renders > 0; }, 5000));
+         },
          [] { return Codes("Header Codes")->Centre == QStringLiteral("  Draft {Date} "); }, 1},
         {"footer chosen", [&] {
              auto& box = Find<QComboBox>("cmbFooterLeft");
@@ -206,7 +248,7 @@ TEST_F(PageLayoutPreferencesTest, EachEditIsStoredAtOnceAndRedrawsTheSampleUnles
              box.setCurrentIndex(index);
              emit box.activated(index);
          },
-         [] { return Codes("Footer Codes")->Left == QStringLiteral("{Time}"); }, 2},
+         [] { return Codes("Footer Codes")->Left == QStringLiteral("{Time}"); }, 1},
         {"font size", [&] { Select(Find<QComboBox>("cboFontSize"), QStringLiteral("24")); },
          [] { return PageHeaders()->Size == 24; }, 1},
         {"bold", [&] { preferences::FormatButton(Find<QToolBar>("tbrFormat"), QStringLiteral("Bold"))->trigger(); },
@@ -375,6 +417,43 @@ TEST_F(PageLayoutPreferencesTest, EachPageOrdersItsControlsAndTheCommonOnesFollo
     EXPECT_EQ(Find<QPushButton>("cmdCoversheetFileName").property("TabIndex").toInt(), 3);
     EXPECT_EQ(Find<QComboBox>("cmbDevice").property("TabIndex").toInt(), 4);
     EXPECT_EQ(Find<QPushButton>("cmdCancel").property("TabIndex").toInt(), 7);
+}
+
+TEST_F(PageLayoutPreferencesTest, TypingTheStartOfAMacroCodeStoresWhatWasTypedAndLeavesTheDialogUsable)
+{
+    QLineEdit& edit = TypeInto("cmbHeaderLeft");
+    m_renders = 0;
+    QTest::keyClick(&edit, '{');
+    QTest::keyClick(&edit, 'D');
+    EXPECT_EQ(Codes("Header Codes")->Left.toStdString(), "{D");
+    EXPECT_EQ(Find<QComboBox>("cmbHeaderLeft").currentText().toStdString(), "{D");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_renders > 0; }, 5000));
+    auto& dialog = frmPageLayoutPreferences::Instance();
+    EXPECT_TRUE(dialog.isEnabled());
+    EXPECT_TRUE(DisabledControls(dialog).isEmpty()) << DisabledControls(dialog).join(' ').toStdString();
+    EXPECT_TRUE(SampleHeader(*dialog.Vp).startsWith(QStringLiteral("{D|"))) << SampleHeader(*dialog.Vp).toStdString();
+}
+
+TEST_F(PageLayoutPreferencesTest, KeystrokesWhileTheSampleIsRedrawnAreAllStoredAndTheSampleFollowsThePause)
+{
+    QLineEdit& edit = TypeInto("cmbHeaderCentre");
+    auto& dialog = frmPageLayoutPreferences::Instance();
+    // The sample takes its time to draw, as on a desktop.
+    QObject::connect(dialog.Vp, &platform::PrintSurface::NewPageEvent, [] { QThread::msleep(150); });
+    const QString typed = QStringLiteral("My Header");
+    // One timer per keystroke, so that a keystroke can arrive while an earlier one is being handled.
+    int sent = 0;
+    for (int index = 0; index < typed.size(); ++index) {
+        QTimer::singleShot(50 * (index + 1), &edit, [&, key = typed[index].toLatin1()] {
+            QTest::keyClick(&edit, key);
+            ++sent;
+        });
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sent == typed.size(); }, 10000));
+    EXPECT_EQ(Codes("Header Codes")->Centre.toStdString(), typed.toStdString());
+    EXPECT_EQ(Find<QComboBox>("cmbHeaderCentre").currentText().toStdString(), typed.toStdString());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return SampleHeader(*dialog.Vp).contains(typed); }, 5000));
+    EXPECT_TRUE(dialog.isEnabled());
 }
 
 } // namespace
