@@ -56,7 +56,7 @@ frmLanguagePreferences::frmLanguagePreferences()
     setFixedSize(size());
     platform::com::LoadHostedControls(this);
     preferences::SetUpFormatToolbar(*ui->tbrFormat);
-    m_fonts = {ui->cboFontName, ui->cboFontSize, ui->clrpForground, ui->tbrFormat};
+    m_fonts = {ui->cboFontName, ui->cboFontSize, ui->clrpForground, ui->tbrFormat, ui->chkMonochromePrinting};
     BindCommonControls({ui->cmbDevice, ui->cmdOk, ui->cmdCancel, ui->tabMain, ui->picVp});
     PlaceTabWidthField();
     ConnectHandlers();

@@ -58,6 +58,8 @@ private:
     void cmbBorders_Click();
     void cboMeasuringSystem_Click();
     void ConvertMargins();
+    // The margin fields' upper bound in the stored unit: 5 inches or 12.7 centimetres.
+    void SetMarginMaximum();
     void cmbPaperSizes_Click();
     void optOrientation_Click(int Index);
 

@@ -35,7 +35,8 @@ const QString kWatermarkFilter = QStringLiteral(
     "*.jpg;*.jif;*.jpeg|Windows or OS/2 Bitmap (*.bmp)|*.bmp");
 const QString kCoverSheetFilter = QStringLiteral("All Files (*.*)|*.*|RTF File (*.Rtf)|*.rtf|Text File (*.txt)|*.txt");
 
-// The name the user chose, or "" when the dialog was cancelled.
+// The name the user chose (the dialog's name buffer may carry NULs behind it), or "" when the dialog
+// was cancelled.
 QString ChooseFile(const QString& filter)
 {
     clsOpenSave dialog;
@@ -211,7 +212,8 @@ QList<QWidget*> frmPageLayoutPreferences::TabPageControls(int tab) const
 void frmPageLayoutPreferences::ShowFontsFor(const QString& FontFor)
 {
     Traced(kModule, QStringLiteral("ShowFontsFor"), [&](Tracer&) {
-        preferences::ShowFont({ui->cboFontName, ui->cboFontSize, ui->clrpForground, ui->tbrFormat}, FontFor);
+        preferences::ShowFont(
+            {ui->cboFontName, ui->cboFontSize, ui->clrpForground, ui->tbrFormat, ui->chkMonochromePrinting}, FontFor);
     });
 }
 
@@ -295,11 +297,10 @@ void frmPageLayoutPreferences::StoreFont(const QString& procedure, const std::fu
                                          const QString& stage)
 {
     Traced(kModule, procedure, [&](Tracer& trace) {
-        if (mbLoading)
+        // Filling the controls shows the face a font prints in, which must not replace the stored name.
+        if (mbLoading || g_bShowingFonts)
             return;
         store(*g_Options.Fonts.Item(kPageHeaders));
-        if (g_bShowingFonts)
-            return;
         if (!stage.isEmpty())
             trace.Stage(stage);
         UpdatePreview();
@@ -327,8 +328,10 @@ void frmPageLayoutPreferences::cmdWatermarkBitmapFile_Click()
     Traced(kModule, QStringLiteral("cmdWatermarkBitmapFile_Click"), [&](Tracer&) {
         try {
             const QString chosen = ChooseFile(kWatermarkFilter);
+            // A cancelled picker leaves the name as it was.
+            if (chosen.isEmpty())
+                return;
             g_Options.WatermarkBitmapFile = chosen;
-            // The name buffer may carry NULs behind the path.
             ui->txtWatermarkBitmapFile->setText(chosen.section(QChar(0), 0, 0));
         } catch (const std::exception&) {
             ui->txtWatermarkBitmapFile->clear();
@@ -351,6 +354,8 @@ void frmPageLayoutPreferences::cmdCoversheetFileName_Click()
     Traced(kModule, QStringLiteral("cmdCoverSheetFileName_Click"), [&](Tracer&) {
         try {
             const QString chosen = ChooseFile(kCoverSheetFilter);
+            if (chosen.isEmpty())
+                return;
             g_Options.CoverSheetFileName = chosen.trimmed();
             ui->txtCoversheetFileName->setText(chosen);
             g_Options.CoverSheetFileName.remove(QChar(0));

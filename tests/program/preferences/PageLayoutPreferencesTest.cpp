@@ -15,6 +15,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -362,7 +364,7 @@ TEST_F(PageLayoutPreferencesTest, ChoosingTheDuplexModeTheSurfaceHasStoresNothin
     EXPECT_EQ(m_renders, 0);
 }
 
-TEST_F(PageLayoutPreferencesTest, FilePickersStoreTheChosenPathAndACancelEmptiesTheName)
+TEST_F(PageLayoutPreferencesTest, FilePickersStoreTheChosenPathAndACancelKeepsIt)
 {
     OpenDialog();
     platform::FileDialogResult chosen;
@@ -385,10 +387,11 @@ TEST_F(PageLayoutPreferencesTest, FilePickersStoreTheChosenPathAndACancelEmpties
 
     Find<QPushButton>("cmdWatermarkBitmapFile").click();
     Find<QPushButton>("cmdCoversheetFileName").click();
-    EXPECT_EQ(g_Options.WatermarkBitmapFile, QString());
-    EXPECT_EQ(Find<QLineEdit>("txtWatermarkBitmapFile").text(), QString());
-    EXPECT_EQ(g_Options.CoverSheetFileName, QString());
-    EXPECT_EQ(Find<QLineEdit>("txtCoversheetFileName").text(), QString());
+    EXPECT_EQ(FakeUi().FileDialogRequests.size(), 4);
+    EXPECT_EQ(g_Options.WatermarkBitmapFile.toStdString(), "/pictures/mark.gif");
+    EXPECT_EQ(Find<QLineEdit>("txtWatermarkBitmapFile").text().toStdString(), "/pictures/mark.gif");
+    EXPECT_EQ(g_Options.CoverSheetFileName.toStdString(), "/docs/cover.rtf");
+    EXPECT_EQ(Find<QLineEdit>("txtCoversheetFileName").text().toStdString(), "/docs/cover.rtf");
 }
 
 TEST_F(PageLayoutPreferencesTest, OkSavesEverySettingAndHidesCancelHidesKeepingTheEdits)
@@ -454,6 +457,43 @@ TEST_F(PageLayoutPreferencesTest, KeystrokesWhileTheSampleIsRedrawnAreAllStoredA
     EXPECT_EQ(Find<QComboBox>("cmbHeaderCentre").currentText().toStdString(), typed.toStdString());
     ASSERT_TRUE(QTest::qWaitFor([&] { return SampleHeader(*dialog.Vp).contains(typed); }, 5000));
     EXPECT_TRUE(dialog.isEnabled());
+}
+
+TEST_F(PageLayoutPreferencesTest, AStoredCentimetreMarginSurvivesTheLoadingAndASpinUp)
+{
+    g_Options.MeasuringSystem = QStringLiteral("cm");
+    g_Options.MarginTop = 6;
+    OpenDialog();
+    auto& top = Numeric("txtMargins_0");
+    EXPECT_EQ(top.Max().toStdString(), "12.7");
+    EXPECT_EQ(top.Text().toStdString(), "6");
+    EXPECT_EQ(g_Options.MarginTop, 6);
+    emit top.ButtonHit(platform::NumericEdit::SpinUp, 0);
+    EXPECT_DOUBLE_EQ(g_Options.MarginTop, 6.01);
+    EXPECT_TRUE(FakeUi().CallsOf(QStringLiteral("Beep")).isEmpty());
+}
+
+TEST_F(PageLayoutPreferencesTest, BothDialogsShowTheStoredColourModeAndTheFacesTheFontsPrintIn)
+{
+    for (const qint32 mode : {1, 2}) {
+        g_Options.ColorMode = mode;
+        const std::pair<preferences::PreferenceDialog*, QString> dialogs[] = {
+            {&OpenDialog(), QStringLiteral("Page Headers")}, {&OpenLanguageDialog(), QStringLiteral("Comments")}};
+        for (const auto& [dialog, fontClass] : dialogs) {
+            const std::string name = dialog->objectName().toStdString();
+            EXPECT_EQ(Control<QCheckBox>(*dialog, "chkMonochromePrinting").isChecked(), mode == 1) << name;
+            EXPECT_EQ(g_Options.ColorMode, mode) << name;
+            // The font list shows the installed face the stored name prints in; the name stays.
+            const QString stored = g_Options.Fonts.Item(fontClass)->Name;
+            const QString shown = Control<QComboBox>(*dialog, "cboFontName").currentText();
+            EXPECT_EQ(shown.toStdString(), QFontInfo(QFont(stored)).family().toStdString()) << name;
+            EXPECT_TRUE(QFontDatabase::hasFamily(shown)) << name;
+        }
+        EXPECT_EQ(PageHeaders()->Name.toStdString(), "Times New Roman");
+        EXPECT_EQ(g_Options.Fonts.Item(QStringLiteral("Comments"))->Name.toStdString(), "Courier New");
+        delete &frmPageLayoutPreferences::Instance();
+        delete &frmLanguagePreferences::Instance();
+    }
 }
 
 } // namespace
