@@ -5,6 +5,7 @@
 #include "program/common/basCommonRoutines.h"
 #include "program/engine/DrawingTurns.h"
 #include "program/engine/PrintSetup.h"
+#include "program/preferences/CaptionRoom.h"
 #include "program/preferences/SamplePreview.h"
 #include "program/preferences/clsTabOrder.h"
 #include "program/settings/clsOptions.h"
@@ -35,11 +36,14 @@ void PreferenceDialog::BindCommonControls(const CommonControls& controls)
 
     Vp = new platform::PrintSurface(this);
     Vp->setObjectName(QStringLiteral("Vp"));
+    // The sample shows its whole page (header, footer, columns, border) unless the user zooms.
+    Vp->SetZoomMode(platform::zmWholePage);
     VpView = new platform::PreviewWidget(*Vp, controls.surfacePlace);
     VpView->setObjectName(QStringLiteral("Vp"));
     auto* layout = new QVBoxLayout(controls.surfacePlace);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(VpView);
+    GiveCaptionsRoom(*this, *m_tabControl, *controls.surfacePlace->parentWidget(), *cmdOk->parentWidget());
 
     connect(cmbDevice, &QComboBox::currentIndexChanged, this, [this] { cmbDevice_Click(); });
     connect(cmdOk, &QPushButton::clicked, this, [this] { cmdOk_Click(); });

@@ -47,7 +47,9 @@ protected:
         platform::TabDialog* tabControl = nullptr;
         QWidget* surfacePlace = nullptr;   // the empty widget that receives Vp's view
     };
-    // Creates Vp in its place and connects the printer list, OK, Cancel and the surface's Error event.
+    // Creates Vp in its place and connects the printer list, OK, Cancel and the surface's Error event;
+    // gives every caption of the pages the room its text needs (the printer area is the place's parent,
+    // the button strip OK's).
     void BindCommonControls(const CommonControls& controls);
 
     // Renders the sample on Vp unless loading; while an output run or another sample draws, the sample

@@ -7,6 +7,7 @@
 #include "program/preferences/FontControls.h"
 #include "program/preferences/frmPageLayoutPreferences.h"
 
+#include "platform/printsurface/PreviewWidget.h"
 #include "platform/widgets/ColorPicker.h"
 #include "platform/widgets/NumericEdit.h"
 #include "platform/widgets/TabDialog.h"
@@ -21,6 +22,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTest>
 #include <QThread>
@@ -493,6 +495,46 @@ TEST_F(PageLayoutPreferencesTest, BothDialogsShowTheStoredColourModeAndTheFacesT
         EXPECT_EQ(g_Options.Fonts.Item(QStringLiteral("Comments"))->Name.toStdString(), "Courier New");
         delete &frmPageLayoutPreferences::Instance();
         delete &frmLanguagePreferences::Instance();
+    }
+}
+
+TEST_F(PageLayoutPreferencesTest, TheSampleShowsItsWholePageWithoutScrolling)
+{
+    g_Options.Columns = 2;
+    auto& dialog = OpenDialog();
+    dialog.Display();
+    Activate(dialog);
+    ASSERT_FALSE(dialog.Vp->GetDocument().Pages.empty());
+    EXPECT_EQ(dialog.Vp->ZoomMode(), platform::zmWholePage);
+    auto& view = Find<platform::PreviewWidget>("Vp");
+    EXPECT_EQ(view.horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(view.verticalScrollBar()->maximum(), 0);
+    const QSizeF scale = view.Scale();
+    const platform::Page& page = dialog.Vp->GetDocument().Pages.front();
+    EXPECT_LE(page.Width * scale.width(), view.viewport()->width());
+    EXPECT_LE(page.Height * scale.height(), view.viewport()->height());
+}
+
+TEST_F(PageLayoutPreferencesTest, EveryCaptionOfBothDialogsIsWhole)
+{
+    for (QWidget* dialog : {static_cast<QWidget*>(&OpenDialog()), static_cast<QWidget*>(&OpenLanguageDialog())}) {
+        for (QWidget* control : dialog->findChildren<QWidget*>()) {
+            QString text;
+            if (const auto* label = qobject_cast<QLabel*>(control))
+                text = label->text();
+            else if (qobject_cast<QCheckBox*>(control) || qobject_cast<QRadioButton*>(control))
+                text = static_cast<QAbstractButton*>(control)->text();
+            if (text.isEmpty())
+                continue;
+            const std::string name = dialog->objectName().toStdString() + "." + control->objectName().toStdString();
+            EXPECT_GE(control->width(), control->sizeHint().width()) << name << " \"" << text.toStdString() << "\"";
+            // Whole inside the window, and clear of the printer area beside the pages.
+            const QRect placed(control->mapTo(dialog, QPoint(0, 0)), control->size());
+            EXPECT_TRUE(dialog->rect().contains(placed)) << name;
+            const QWidget& printer = Control<QWidget>(*dialog, "fraPrinter");
+            if (!printer.isAncestorOf(control))
+                EXPECT_FALSE(placed.intersects(printer.geometry())) << name;
+        }
     }
 }
 
