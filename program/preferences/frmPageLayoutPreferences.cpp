@@ -5,6 +5,7 @@
 #include "program/common/Traced.h"
 #include "program/common/basCommonRoutines.h"
 #include "program/engine/IgnoringErrors.h"
+#include "program/engine/PrintSetup.h"
 #include "program/preferences/FontControls.h"
 #include "program/preferences/PageLayoutNames.h"
 #include "program/settings/clsOptions.h"
@@ -123,6 +124,8 @@ void frmPageLayoutPreferences::Form_Load()
         preferences::FillFontSizes(*ui->cboFontSize);
         ui->txtCoversheetFileName->setText(g_Options.CoverSheetFileName);
         trace.Stage(QStringLiteral("Calling DeviceChanged"));
+        // The printer-dependent lists are read from Vp, so Vp takes the stored printer first.
+        basCommonRoutines::ApplyDevice(*Vp, g_Options.Device);
         DeviceChanged();
         trace.Stage(QStringLiteral("Show the Options on the form"));
         ShowOptions();
