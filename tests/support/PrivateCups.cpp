@@ -22,7 +22,7 @@ bool WriteText(const QString& path, const QString& text)
 
 } // namespace
 
-PrivateCups::~PrivateCups()
+void PrivateCups::Stop()
 {
     if (m_scheduler.state() == QProcess::NotRunning)
         return;
@@ -47,6 +47,7 @@ bool PrivateCups::Start()
         return false;
     }
     const QDir root(m_folder.path());
+    QFile::remove(Server());
     for (const char* folder : {"spool/temp", "log", "cache", "state", "ppd"})
         root.mkpath(QString::fromLatin1(folder));
     QString files = QStringLiteral("FileDevice Yes\nServerRoot %1\nStateDir %1/state\nCacheDir %1/cache\n"

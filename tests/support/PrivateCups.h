@@ -22,12 +22,15 @@ struct PpdPaper {
 class PrivateCups {
 public:
     PrivateCups() = default;
-    ~PrivateCups();   // stops the scheduler it started
+    ~PrivateCups() { Stop(); }
     PrivateCups(const PrivateCups&) = delete;
     PrivateCups& operator=(const PrivateCups&) = delete;
 
-    // Starts the scheduler and waits until it answers; false (with Error()) when it cannot.
+    // Starts the scheduler and waits until it answers; false (with Error()) when it cannot. Started again
+    // after Stop, it keeps its socket and its queues (a process keeps the scheduler it first asked).
     bool Start();
+    // Stops the scheduler this object started.
+    void Stop();
     // The value for CUPS_SERVER.
     QString Server() const;
     // Adds an enabled queue that prints to nothing, offering the papers, the first as its default.

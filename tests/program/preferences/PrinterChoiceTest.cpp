@@ -20,15 +20,20 @@ class PrinterChoiceTest : public PreferenceTest {
 protected:
     static void SetUpTestSuite()
     {
-        s_cups = std::make_unique<PrivateCups>();
-        // Before the first printer look-up of the process: it keeps the scheduler it found.
-        qputenv("CUPS_SERVER", QFile::encodeName(s_cups->Server()));
-        if (!s_cups->Start() || !s_cups->AddQueue(QStringLiteral("QuilleryLetterQueue"), {{"Letter", 612, 792}, {"Legal", 612, 1008}})
-            || !s_cups->AddQueue(QStringLiteral("QuilleryA5Queue"), {{"A5", 420, 595}, {"A4", 595, 842}}))
+        // One scheduler for the process, set before its first printer look-up: the process keeps the
+        // scheduler it found first.
+        const bool first = !s_cups;
+        if (first) {
+            s_cups = std::make_unique<PrivateCups>();
+            qputenv("CUPS_SERVER", QFile::encodeName(s_cups->Server()));
+        }
+        if (!s_cups->Start()
+            || (first && (!s_cups->AddQueue(QStringLiteral("QuilleryLetterQueue"), {{"Letter", 612, 792}, {"Legal", 612, 1008}})
+                          || !s_cups->AddQueue(QStringLiteral("QuilleryA5Queue"), {{"A5", 420, 595}, {"A4", 595, 842}}))))
             s_failure = s_cups->Error();
     }
 
-    static void TearDownTestSuite() { s_cups.reset(); }
+    static void TearDownTestSuite() { s_cups->Stop(); }
 
     void SetUp() override
     {
