@@ -3,15 +3,9 @@
 
 #include "program/shell/frmMain.h"
 
-#include "program/common/Globals.h"
-#include "program/preferences/frmPageLayoutPreferences.h"
-#include "program/preview/frmPreview.h"
-#include "program/preview/frmProgress.h"
-#include "program/settings/clsOptions.h"
-
 #include "platform/printsurface/PrintSurface.h"
 
-#include "tests/program/common/ProgramTestFixture.h"
+#include "tests/program/common/ProgramWindows.h"
 
 #include <QApplication>
 #include <QDir>
@@ -24,28 +18,8 @@
 
 namespace {
 
-class DefaultFacesTest : public program_test::ProgramTestFixture {
+class DefaultFacesTest : public program_test::ProgramWindowsTest {
 protected:
-    void SetUp() override
-    {
-        ProgramTestFixture::SetUp();
-        g_Options = clsOptions();
-        g_Options.LoadOptions();
-        g_bMainFormLoading = true;
-    }
-
-    void TearDown() override
-    {
-        if (frmPageLayoutPreferences::IsLoaded())
-            delete &frmPageLayoutPreferences::Instance();
-        if (frmPreview::IsLoaded())
-            delete &frmPreview::Instance();
-        if (frmProgress::IsLoaded())
-            delete &frmProgress::Instance();
-        g_vsPrinter = nullptr;
-        ProgramTestFixture::TearDown();
-    }
-
     static bool Monospace(const QFont& font) { return QFontInfo(font).fixedPitch(); }
 };
 

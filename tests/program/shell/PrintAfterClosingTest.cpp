@@ -3,16 +3,9 @@
 
 #include "program/shell/frmMain.h"
 
-#include "program/common/Globals.h"
-#include "program/preferences/frmLanguagePreferences.h"
-#include "program/preferences/frmPageLayoutPreferences.h"
-#include "program/preview/frmPreview.h"
-#include "program/preview/frmProgress.h"
-#include "program/settings/clsOptions.h"
-
 #include "platform/printsurface/PrintSurface.h"
 
-#include "tests/program/common/ProgramTestFixture.h"
+#include "tests/program/common/ProgramWindows.h"
 
 #include <QApplication>
 #include <functional>
@@ -22,29 +15,12 @@ namespace {
 
 using testing_support::FakeUi;
 
-class PrintAfterClosingTest : public program_test::ProgramTestFixture {
+class PrintAfterClosingTest : public program_test::ProgramWindowsTest {
 protected:
-    void SetUp() override
-    {
-        ProgramTestFixture::SetUp();
-        g_Options = clsOptions();
-        g_Options.LoadOptions();
-        g_bMainFormLoading = true;
-    }
-
     void TearDown() override
     {
         m_main.reset();
-        if (frmLanguagePreferences::IsLoaded())
-            delete &frmLanguagePreferences::Instance();
-        if (frmPageLayoutPreferences::IsLoaded())
-            delete &frmPageLayoutPreferences::Instance();
-        if (frmPreview::IsLoaded())
-            delete &frmPreview::Instance();
-        if (frmProgress::IsLoaded())
-            delete &frmProgress::Instance();
-        g_vsPrinter = nullptr;
-        ProgramTestFixture::TearDown();
+        ProgramWindowsTest::TearDown();
     }
 
     // Shows a preference dialog and lets its activation draw the sample, which makes its surface current.
