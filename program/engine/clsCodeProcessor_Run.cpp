@@ -9,6 +9,7 @@
 #include "program/engine/basMain_PageFurniture.h"
 #include "program/engine/clsIndentVBScript.h"
 #include "program/engine/CurrentPrinter.h"
+#include "program/engine/DrawingTurns.h"
 #include "program/engine/FontStyles.h"
 #include "program/engine/IgnoringErrors.h"
 #include "program/engine/PageFurnitureText.h"
@@ -126,6 +127,9 @@ void ConvertExportToPdf(frmPreview& preview)
 
 void clsCodeProcessor::ProcessFiles(const OutputItemList& items, bool& Preview)
 {
+    if (drawingturns::Wait(nullptr, [this, items, preview = Preview]() mutable { ProcessFiles(items, preview); }))
+        return;
+    const drawingturns::Turn turn;
     bool closed = false;
     Traced(kModule, QStringLiteral("ProcessFiles"), [&](Tracer&) {
         try {

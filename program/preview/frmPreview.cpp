@@ -4,6 +4,7 @@
 #include "program/common/Globals.h"
 #include "program/common/Traced.h"
 #include "program/common/basCommonRoutines.h"
+#include "program/engine/DrawingTurns.h"
 #include "program/engine/PrintSetup.h"
 #include "program/preview/frmProgress.h"
 #include "program/settings/clsOptions.h"
@@ -338,13 +339,16 @@ void frmPreview::cmdPage_Click(int Index)
 
 void frmPreview::cmdPrint_Click()
 {
+    if (drawingturns::Wait(this, [this] { cmdPrint_Click(); }))
+        return;
+    const drawingturns::Turn turn;
     Traced(kModule, QStringLiteral("cmdPrint_Click"), [this](Tracer&) {
         cmdPrint->setEnabled(false);
         const auto enable = qScopeGuard([this] { cmdPrint->setEnabled(true); });
         // The dialog and the pages are this window's, whatever surface a sample preview left current.
-        platform::PrintSurface* const current = g_vsPrinter;
+        const QPointer<platform::PrintSurface> current = g_vsPrinter.Get();
         g_vsPrinter = vsPrinter;
-        const auto restore = qScopeGuard([current] { g_vsPrinter = current; });
+        const auto restore = qScopeGuard([current] { g_vsPrinter = current.data(); });
         qint32 firstPage = 0, lastPage = 0, copies = 0;
         if (!basCommonRoutines::GetPrintParameters(firstPage, lastPage, copies))
             return;

@@ -1,5 +1,6 @@
 #include "program/shell/frmMain.h"
 
+#include "program/common/FontFamilies.h"
 #include "program/common/Globals.h"
 #include "program/common/Traced.h"
 #include "program/common/basCommonRoutines.h"
@@ -276,7 +277,8 @@ void frmMain::Form_Load()
         show();
         setEnabled(true);
 
-        basCommonRoutines::PositionItemInControl(*cboFontName, g_Options.SourceFontName);
+        // The panel shows source text: a face the system lacks gives way to a monospace one.
+        basCommonRoutines::PositionItemInControl(*cboFontName, InstalledFamily(g_Options.SourceFontName, true));
         basCommonRoutines::PositionItemInControl(*cboFontSize, QString::number(g_Options.SourceFontSize));
         tbSource->findChild<QAction*>(QStringLiteral("Bold"))->setChecked(g_Options.SourceFontBold);
         tbSource->findChild<QAction*>(QStringLiteral("Italic"))->setChecked(g_Options.SourceFontItalic);

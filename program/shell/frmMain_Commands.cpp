@@ -47,7 +47,6 @@ constexpr int kRunOnWidthTwips = 65000;
 // The panel reads no more of a file than this, so that a huge or binary file cannot stall the window.
 constexpr qint64 kPreviewBytes = qint64(1) << 20;
 
-constexpr qint32 vbErrObjectNotSet = 91;
 constexpr qint32 vbErrFileNotFound = 53;
 
 bool IsKey(const QString& key, const char* name) { return key.compare(QLatin1String(name), Qt::CaseInsensitive) == 0; }
@@ -236,7 +235,7 @@ void frmMain::DoPrint()
 {
     Traced(kModule, QStringLiteral("DoPrint"), [&](Tracer&) {
         if (!g_vsPrinter)
-            throw VbError(vbErrObjectNotSet);
+            throw VbError(platform::vbErrObjectNotSet);
         platform::PrintSurface& surface = *g_vsPrinter;
         try {
             surface.SetDevice(g_Options.Device);

@@ -318,11 +318,13 @@ TEST_F(SettingsLoadTest, TheLoadMakesThePreviewSurfaceCurrentThroughTheSeam)
 
     int surface = 0;
     auto* preview = reinterpret_cast<platform::PrintSurface*>(&surface);
+    const auto seam = PrintSeam().PreviewSurface;
     PrintSeam().PreviewSurface = [&] { return preview; };
     clsOptions seamed;
     seamed.LoadOptions();
     EXPECT_EQ(g_vsPrinter, preview);
     g_vsPrinter = before;
+    PrintSeam().PreviewSurface = seam;
 }
 
 TEST_F(SettingsLoadTest, TheSaveValidatesFirst)
