@@ -15,6 +15,7 @@
 #include "platform/vb/OleColor.h"
 
 #include "tests/program/common/ProgramTestFixture.h"
+#include "tests/program/common/ProgramWindows.h"
 
 #include <QAction>
 #include <QApplication>
@@ -62,11 +63,7 @@ protected:
     {
         EXPECT_TRUE(Reports().isEmpty()) << Reports().join(QStringLiteral("\n")).toStdString();
         m_main.reset();
-        if (frmPreview::IsLoaded())
-            delete &frmPreview::Instance();
-        if (frmProgress::IsLoaded())
-            delete &frmProgress::Instance();
-        g_vsPrinter = nullptr;
+        program_test::UnloadProgramWindows();
         ProgramTestFixture::TearDown();
     }
 

@@ -4,6 +4,7 @@
 #include "program/shell/frmMain.h"
 
 #include "tests/program/common/ProgramTestFixture.h"
+#include "tests/program/common/ProgramWindows.h"
 
 #include "platform/vb/VbError.h"
 
@@ -86,6 +87,7 @@ protected:
         platform::SetUiServices(&FakeUi());
         qApp->removeEventFilter(&m_log);
         basMain::SetXmlDocumentFactory({});
+        program_test::UnloadProgramWindows();
         ProgramTestFixture::TearDown();
     }
 

@@ -1,0 +1,22 @@
+#pragma once
+// The program's one-of-a-kind windows unloaded after a test, so that the next test (or the next round
+// of a repeated run) loads them afresh, as a new start of the program would.
+
+#include "program/common/Globals.h"
+#include "program/preview/frmPreview.h"
+#include "program/preview/frmProgress.h"
+#include "program/shell/frmMain.h"
+
+namespace program_test {
+
+inline void UnloadProgramWindows()
+{
+    delete frmMain::Loaded();
+    if (frmPreview::IsLoaded())
+        delete &frmPreview::Instance();
+    if (frmProgress::IsLoaded())
+        delete &frmProgress::Instance();
+    g_vsPrinter = nullptr;
+}
+
+} // namespace program_test
