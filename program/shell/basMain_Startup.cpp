@@ -96,6 +96,11 @@ bool Main()
 
         WireShellWindows();
         main = &frmMain::Instance();
+        // The user may exit while the first folder listing yields: the program then ends here.
+        if (main->Unloaded()) {
+            carryOn = false;
+            return;
+        }
         main->show();
         main->setCursor(Qt::WaitCursor);
         g_bSamplePreview = false;

@@ -15,6 +15,7 @@
 #include "platform/vb/OleColor.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -316,6 +317,11 @@ void frmMain::closeEvent(QCloseEvent* event)
 
 void frmMain::Form_Unload()
 {
+    // Exit means exit: a search under way stops at its next look, and no other window stays up.
+    m_unloaded = true;
+    m_cancelSearch = true;
+    ++m_search;
+    UnloadCancelWindow();
     g_Options.MainWindowTop = twips::Top(this);
     g_Options.MainWindowLeft = twips::Left(this);
     g_Options.MainWindowWidth = twips::Width(this);
@@ -329,6 +335,10 @@ void frmMain::Form_Unload()
         // The program ends whatever the save met; SaveOptions reports its own failures.
     }
     // Ends the program: the other windows go without their own closing steps.
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window != this)
+            window->hide();
+    }
     QCoreApplication::exit(0);
 }
 

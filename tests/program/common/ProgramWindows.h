@@ -7,6 +7,9 @@
 #include "program/preview/frmProgress.h"
 #include "program/shell/frmMain.h"
 
+#include <QApplication>
+#include <QStringList>
+
 namespace program_test {
 
 inline void UnloadProgramWindows()
@@ -17,6 +20,16 @@ inline void UnloadProgramWindows()
     if (frmProgress::IsLoaded())
         delete &frmProgress::Instance();
     g_vsPrinter = nullptr;
+}
+
+// The names of the windows on screen.
+inline QStringList VisibleWindows()
+{
+    QStringList names;
+    for (const QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible())
+            names << window->objectName();
+    return names;
 }
 
 } // namespace program_test

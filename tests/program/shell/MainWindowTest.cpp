@@ -6,6 +6,7 @@
 #include "program/preview/frmProgress.h"
 #include "program/settings/clsOptions.h"
 #include "program/shell/DirTree.h"
+#include "program/shell/FolderListing.h"
 #include "program/shell/ShellWindows.h"
 #include "program/shell/SplitterBar.h"
 #include "program/shell/Twips.h"
@@ -16,6 +17,7 @@
 
 #include "tests/program/common/ProgramTestFixture.h"
 #include "tests/program/common/ProgramWindows.h"
+#include "tests/program/common/SearchYield.h"
 
 #include <QAction>
 #include <QApplication>
@@ -28,10 +30,12 @@
 #include <QPushButton>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <QTimer>
 #include <QTest>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <memory>
+#include <sys/stat.h>
 
 namespace {
 
@@ -483,6 +487,83 @@ TEST_F(MainWindowTest, TheHomeFolderBoxChecksWhatIsTyped)
     // The old folder's node is gone with the old tree: Apply lists nothing.
     main.cmdApply_Click();
     EXPECT_EQ(main.lvwFiles->topLevelItemCount(), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MainWindowTest, FolderLinksAreNotFollowedSoEachFileIsListedOnceAndTheSearchEnds)
+{
+    ASSERT_TRUE(QFile::link(QStringLiteral("."), m_base + QStringLiteral("/loop")));
+    ASSERT_TRUE(QFile::link(QStringLiteral("."), m_base + QStringLiteral("/again")));
+    ASSERT_TRUE(QFile::link(QStringLiteral(".."), m_base + QStringLiteral("/sub/up")));
+    frmMain& main = Main();
+    // Were the search to follow the links it would not end by itself.
+    QTimer watchdog;
+    bool stoppedByWatchdog = false;
+    watchdog.callOnTimeout([&] {
+        stoppedByWatchdog = true;
+        main.SetCancelSearch(true);
+    });
+    watchdog.start(5000);
+    const QStringList names = Search(QStringLiteral("*.vbs"), true);
+    EXPECT_FALSE(stoppedByWatchdog);
+    EXPECT_EQ(names, (QStringList{QStringLiteral(".hidden.vbs"), QStringLiteral("deep.vbs"), QStringLiteral("one.vbs"),
+                                  QStringLiteral("Two.VBS")}));
+}
+
+TEST_F(MainWindowTest, OnlyRegularFilesAndLinksToThemAreListed)
+{
+    ASSERT_EQ(mkfifo(QFile::encodeName(m_base + QStringLiteral("/pipe.vbs")).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(m_base + QStringLiteral("/one.vbs"), m_base + QStringLiteral("/linked.vbs")));
+    ASSERT_TRUE(QFile::link(m_base + QStringLiteral("/gone.vbs"), m_base + QStringLiteral("/dangling.vbs")));
+    ASSERT_TRUE(QFile::link(m_base + QStringLiteral("/sub"), m_base + QStringLiteral("/folder.vbs")));
+    Main();
+    EXPECT_EQ(Search(QStringLiteral("*.vbs"), false),
+              (QStringList{QStringLiteral(".hidden.vbs"), QStringLiteral("linked.vbs"), QStringLiteral("one.vbs"),
+                           QStringLiteral("Two.VBS")}));
+}
+
+TEST(VisitedFolders, AFolderIsEnteredOnceWhateverPathLeadsThere)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(QDir().mkpath(folder.filePath(QStringLiteral("a"))));
+    ASSERT_TRUE(QFile::link(folder.filePath(QStringLiteral("a")), folder.filePath(QStringLiteral("b"))));
+    folders::VisitedFolders visited;
+    EXPECT_TRUE(visited.Enter(folder.filePath(QStringLiteral("a"))));
+    EXPECT_FALSE(visited.Enter(folder.filePath(QStringLiteral("b"))));
+    EXPECT_FALSE(visited.Enter(folder.filePath(QStringLiteral("a/"))));
+    EXPECT_TRUE(visited.Enter(folder.path()));
+    EXPECT_TRUE(visited.Enter(folder.filePath(QStringLiteral("missing"))));
+}
+
+TEST_F(MainWindowTest, ApplyWhileTheSearchYieldsInAFolderListsEachFileOnce)
+{
+    frmMain& main = Main();
+    program_test::AtTheSearchsFirstYield apply([&] { main.cmdApply_Click(); });
+    const QStringList names = Search(QStringLiteral("*.vbs"), false);
+    ASSERT_TRUE(apply.Ran());
+    EXPECT_EQ(names, (QStringList{QStringLiteral(".hidden.vbs"), QStringLiteral("one.vbs"), QStringLiteral("Two.VBS")}));
+}
+
+TEST_F(MainWindowTest, ExitDuringASearchStopsItClosesEveryWindowAndEndsTheEventLoop)
+{
+    frmMain& main = Main();
+    frmPreview::Instance().show();
+    main.txtFileFilter->setCurrentText(QStringLiteral("*.*"));
+    g_Options.ShowFilesInSubFolders = true;
+    program_test::AtTheSearchsFirstYield exit([&] { main.mnuFileArray_Click(9); });
+    QTimer::singleShot(0, &main, [&] { main.DirTree_Click(HomeNode()); });
+    QTimer giveUp;
+    giveUp.callOnTimeout([] { QCoreApplication::exit(1); });
+    giveUp.start(10000);
+
+    EXPECT_EQ(qApp->exec(), 0);
+    ASSERT_TRUE(exit.Ran());
+    EXPECT_TRUE(main.Unloaded());
+    EXPECT_EQ(main.lvwFiles->topLevelItemCount(), 0);
+    EXPECT_EQ(program_test::VisibleWindows(), QStringList());
 }
 
 } // namespace

@@ -5,11 +5,15 @@
 
 #include "tests/program/common/ProgramTestFixture.h"
 #include "tests/program/common/ProgramWindows.h"
+#include "tests/program/common/SearchYield.h"
 
 #include "platform/vb/VbError.h"
 
 #include <QApplication>
 #include <QEvent>
+#include <QTreeWidget>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QWidget>
 #include <pugixml.hpp>
 
@@ -132,6 +136,29 @@ TEST_F(StartupTest, WithoutTheXmlParserOnlyTheMessageShowsAndTheProgramEnds)
     EXPECT_TRUE(g_Options.FileFilter.isEmpty());
     EXPECT_FALSE(g_bMainFormLoading);
     EXPECT_TRUE(Reports().isEmpty());
+}
+
+TEST_F(StartupTest, ClosingTheMainWindowWhileItListsTheHomeFolderEndsTheProgramWithNoWindowLeft)
+{
+    QTemporaryDir home;
+    for (const char* name : {"a.vbs", "b.vbs", "c.vbs"}) {
+        QFile file(home.filePath(QLatin1String(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    g_Options.LoadOptions();
+    g_Options.CurrentHomeSite = home.path();
+    g_Options.FileFilter = QStringLiteral("*.vbs");
+    g_Options.SaveOptions();
+    g_Options = clsOptions();
+    program_test::AtTheSearchsFirstYield closeBox([] { frmMain::Loaded()->close(); });
+
+    EXPECT_FALSE(basMain::Main());
+
+    ASSERT_TRUE(closeBox.Ran());
+    EXPECT_EQ(program_test::VisibleWindows(), QStringList());
+    EXPECT_EQ(m_log.Steps, (QStringList{QStringLiteral("splash shown"), QStringLiteral("main shown with the settings under the splash"),
+                                        QStringLiteral("splash unloaded")}));
+    EXPECT_EQ(frmMain::Loaded()->lvwFiles->topLevelItemCount(), 0);
 }
 
 } // namespace
