@@ -186,6 +186,7 @@ void frmMain::BuildControls()
     connect(cmdCancelSearch, &QPushButton::clicked, this, [this] { SetCancelSearch(true); });
     connect(cmdBrowseHomeSiteDirectory, &QPushButton::clicked, this, &frmMain::cmdBrowseHomeSiteDirectory_Click);
     connect(txtHomeDirectory, &QComboBox::activated, this, &frmMain::txtHomeDirectory_LostFocus);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { FocusChanged(now); });
     txtHomeDirectory->installEventFilter(this);
     txtFileFilter->installEventFilter(this);
     // The text boxes would take Ctrl+X as Cut; here it is the window's Exit.
@@ -297,8 +298,7 @@ void frmMain::Form_Load()
             txtHomeDirectory->setCurrentText(kAllDrives);
 
         trace.Stage(QStringLiteral("Setup Home directory"));
-        dirTree->GoDirectory(txtHomeDirectory->currentText());
-        m_currentNode = nullptr;
+        RootTree(txtHomeDirectory->currentText());
         trace.Stage(QStringLiteral("Set focus to dir Tree"));
         dirTree->setFocus();
         trace.Stage(QStringLiteral("Check Selected Node"));
@@ -342,6 +342,15 @@ void frmMain::Form_Unload()
     QCoreApplication::exit(0);
 }
 
+void frmMain::FocusChanged(QWidget* now)
+{
+    // The home folder box is left when another control of this window takes the focus, whatever came
+    // between (a menu, a dialog, another window); those alone leave nothing.
+    if (now && now->window() == this && now != txtHomeDirectory && !txtHomeDirectory->isAncestorOf(now)
+        && !qobject_cast<QMenuBar*>(now))
+        txtHomeDirectory_LostFocus();
+}
+
 void frmMain::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
@@ -375,8 +384,6 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
             cmdApply_Click();
             return true;
         }
-    } else if (event->type() == QEvent::FocusOut && watched == txtHomeDirectory) {
-        txtHomeDirectory_LostFocus();
     }
     return QMainWindow::eventFilter(watched, event);
 }

@@ -140,6 +140,10 @@ private:
     bool SearchStopped(quint64 search) const;
     void ListFilesOf(QTreeWidgetItem* Node);
     void ClearFileList();
+    // Roots the folder tree at the folder; the box's text counts as checked from then on.
+    void RootTree(const QString& folder);
+    // Runs the home folder box's check when the focus has gone to another control of this window.
+    void FocusChanged(QWidget* now);
     void UnloadCancelWindow();
     void SetAllChecks(bool checked);
     void cboFontName_Click();
@@ -153,6 +157,8 @@ private:
     bool m_unloaded = false;
     bool m_cancelSearch = false;
     QTreeWidgetItem* m_currentNode = nullptr;
+    // The home folder box's text when it was last checked or the tree last rooted.
+    QString m_checkedHomeDirectory;
     // The number of the latest folder search, and its cancel window while it runs.
     quint64 m_search = 0;
     QPointer<QWidget> m_cancelWindow;

@@ -27,6 +27,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QPointer>
 #include <QStyle>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -382,17 +383,21 @@ void PreviewObjects(bool Preview)
     Traced(QStringLiteral("basMain"), QStringLiteral("PreviewObjects"), [&](Tracer&) {
         frmPreview& preview = frmPreview::Instance();
         frmMain* main = frmMain::Loaded();
-        // Whatever the run meets, both windows are usable again afterwards.
+        // Whatever the run meets, both windows are usable again afterwards, and the main window's focus
+        // goes back where it was, not to the first control in tab order (the home folder box).
         struct Reenable {
             frmPreview& preview;
             frmMain* main;
+            QPointer<QWidget> focus;
             ~Reenable()
             {
-                if (main)
+                if (main) {
                     main->setEnabled(true);
+                    (focus ? focus.data() : main->lvwFiles)->setFocus(Qt::OtherFocusReason);
+                }
                 preview.cmdPrint->setEnabled(true);
             }
-        } reenable{preview, main};
+        } reenable{preview, main, main ? main->focusWidget() : nullptr};
         preview.cmdPrint->setEnabled(false);
         if (main)
             main->setEnabled(false);

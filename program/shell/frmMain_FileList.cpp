@@ -234,6 +234,11 @@ void frmMain::chkSearchSubDirectories_Click()
 
 void frmMain::txtHomeDirectory_LostFocus()
 {
+    // The tree and the list (with the user's ticks) are rebuilt only for a text not checked before, so
+    // coming back to the box and leaving it again rebuilds nothing.
+    if (txtHomeDirectory->currentText() == m_checkedHomeDirectory)
+        return;
+    m_checkedHomeDirectory = txtHomeDirectory->currentText();
     Traced(kModule, QStringLiteral("txtHomeDirectory_LostFocus"), [&](Tracer& trace) {
         if (m_formLoaded) {
             const QString text = txtHomeDirectory->currentText();
@@ -253,8 +258,7 @@ void frmMain::txtHomeDirectory_LostFocus()
                 txtHomeDirectory->setCurrentText(path);
                 trace.Stage(QStringLiteral("DirTree.GoDirectory ") + path);
             }
-            dirTree->GoDirectory(txtHomeDirectory->currentText());
-            m_currentNode = nullptr;
+            RootTree(txtHomeDirectory->currentText());
         }
         g_Options.CurrentHomeSite = txtHomeDirectory->currentText();
         ClearFileList();
@@ -267,7 +271,13 @@ void frmMain::cmdBrowseHomeSiteDirectory_Click()
     if (chosen.trimmed().isEmpty())
         return;
     txtHomeDirectory->setCurrentText(chosen);
-    dirTree->GoDirectory(chosen);
-    m_currentNode = nullptr;
+    RootTree(chosen);
     ClearFileList();
+}
+
+void frmMain::RootTree(const QString& folder)
+{
+    dirTree->GoDirectory(folder);
+    m_currentNode = nullptr;
+    m_checkedHomeDirectory = txtHomeDirectory->currentText();
 }

@@ -27,6 +27,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -564,6 +566,108 @@ TEST_F(MainWindowTest, ExitDuringASearchStopsItClosesEveryWindowAndEndsTheEventL
     EXPECT_TRUE(main.Unloaded());
     EXPECT_EQ(main.lvwFiles->topLevelItemCount(), 0);
     EXPECT_EQ(program_test::VisibleWindows(), QStringList());
+}
+
+} // namespace
+
+namespace {
+
+class TicksTest : public MainWindowTest {
+protected:
+    // The home folder listed, every file ticked, the window active with the focus in the list.
+    void TickEveryFile()
+    {
+        frmMain& main = Main();
+        Search(QStringLiteral("*.vbs"), false);
+        main.tbMiniToolbar_ButtonClick(QStringLiteral("SelectAll"));
+        Activate(main);
+        main.lvwFiles->setFocus(Qt::MouseFocusReason);
+    }
+
+    static void Activate(QWidget& window)
+    {
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+
+    bool FocusInHomeFolderBox() const
+    {
+        const QWidget* focus = QApplication::focusWidget();
+        return focus && (focus == m_main->txtHomeDirectory || m_main->txtHomeDirectory->isAncestorOf(focus));
+    }
+
+    int TickedFiles() const
+    {
+        int ticked = 0;
+        for (int i = 0; i < m_main->lvwFiles->topLevelItemCount(); ++i)
+            ticked += m_main->lvwFiles->topLevelItem(i)->checkState(0) == Qt::Checked ? 1 : 0;
+        return ticked;
+    }
+};
+
+TEST_F(TicksTest, TicksSurviveAPreviewAndTheClicksThatFollowIt)
+{
+    TickEveryFile();
+    frmMain& main = *m_main;
+    main.DoPreview();
+    // The user looks at the preview, closes it and is back in the main window.
+    Activate(frmPreview::Instance());
+    frmPreview::Instance().Unload();
+    Activate(main);
+
+    EXPECT_FALSE(FocusInHomeFolderBox());
+    // The user clicks into the list, then in and out of the home folder box without typing.
+    main.lvwFiles->setFocus(Qt::MouseFocusReason);
+    main.txtHomeDirectory->setFocus(Qt::MouseFocusReason);
+    main.lvwFiles->setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(TickedFiles(), 3);
+    EXPECT_EQ(FakeUi().CallsOf(QStringLiteral("MsgBox")).size(), 0);
+}
+
+TEST_F(TicksTest, AnEditedHomeFolderIsCheckedOnlyWhenTheUserMovesToAnotherControlOfTheWindow)
+{
+    TickEveryFile();
+    frmMain& main = *m_main;
+    main.txtHomeDirectory->setFocus(Qt::MouseFocusReason);
+    main.txtHomeDirectory->setCurrentText(m_base + QStringLiteral("/sub"));
+
+    // A menu opened and closed.
+    QMenu* file = main.findChild<QMenu*>(QStringLiteral("mnuFile"));
+    ASSERT_NE(file, nullptr);
+    file->popup(main.mapToGlobal(QPoint(10, 10)));
+    file->hide();
+    // Escape leaves the menu bar with the focus.
+    main.menuBar()->setFocus(Qt::MenuBarFocusReason);
+    // Another window in front, then the main window again.
+    frmPreview& preview = frmPreview::Instance();
+    Activate(preview);
+    Activate(main);
+    EXPECT_EQ(TickedFiles(), 3);
+    EXPECT_EQ(g_Options.CurrentHomeSite, m_base);
+
+    main.lvwFiles->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(g_Options.CurrentHomeSite, m_base + QStringLiteral("/sub/"));
+    EXPECT_EQ(main.lvwFiles->topLevelItemCount(), 0);
+}
+
+TEST_F(TicksTest, NoFilesCheckedLeavesTheFocusOutOfTheHomeFolderBox)
+{
+    TickEveryFile();
+    frmMain& main = *m_main;
+    main.tbMiniToolbar_ButtonClick(QStringLiteral("DeselectAll"));
+    Item(QStringLiteral("one.vbs"))->setCheckState(0, Qt::Checked);
+    Item(QStringLiteral("one.vbs"))->setCheckState(0, Qt::Unchecked);
+    main.DoPreview();
+    // The message window took the focus while it stood.
+    QWidget message;
+    Activate(message);
+    message.close();
+    Activate(main);
+    EXPECT_FALSE(FocusInHomeFolderBox());
+    EXPECT_EQ(FakeUi().MessagesShown(), QStringList{QStringLiteral("No files have been checked for processing")});
+    main.cmdApply->setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(main.lvwFiles->topLevelItemCount(), 3);
 }
 
 } // namespace
