@@ -13,6 +13,7 @@
 #include "program/engine/IgnoringErrors.h"
 #include "program/engine/PageFurnitureText.h"
 #include "program/engine/PrintSetup.h"
+#include "program/engine/ReadFailure.h"
 #include "program/engine/RegExpObject.h"
 #include "program/engine/SourceFileText.h"
 #include "program/engine/VbText.h"
@@ -122,6 +123,15 @@ void ConvertExportToPdf(frmPreview& preview)
     }
 }
 
+// One message for the whole run, so that a run over many unreadable files asks for one click.
+void ReportUnreadableFiles(const QStringList& failures)
+{
+    if (failures.isEmpty())
+        return;
+    platform::Ui().MsgBox(QStringLiteral("These files could not be read; their pages say why:\n\n") + failures.join(QLatin1Char('\n')),
+                          platform::vbExclamation, App().Title());
+}
+
 } // namespace
 
 void clsCodeProcessor::ProcessFiles(const OutputItemList& items, bool& Preview)
@@ -130,6 +140,7 @@ void clsCodeProcessor::ProcessFiles(const OutputItemList& items, bool& Preview)
     Traced(kModule, QStringLiteral("ProcessFiles"), [&](Tracer&) {
         try {
             g_bAbortRequested = false;
+            m_unreadableFiles.clear();
             frmPreview& preview = frmPreview::Instance();
             preview.raise();
             preview.activateWindow();
@@ -182,6 +193,7 @@ void clsCodeProcessor::ProcessFiles(const OutputItemList& items, bool& Preview)
 
         CloseRun();
         closed = true;
+        ReportUnreadableFiles(m_unreadableFiles);
         ConvertExportToPdf(frmPreview::Instance());
         if (g_Options.ViewExportedFile && !vbtext::Trim(g_sExportFileName).isEmpty())
             basCommonRoutines::ViewExportedFile(g_sExportFileName);
@@ -215,7 +227,14 @@ void clsCodeProcessor::ProcessFile(QString& path)
         IgnoringErrors([] { basMain::CreateFontStyles(); });
 
         QString text;
-        IgnoringErrors([&] { text = ReadSourceFileText(path); });
+        QString failure;   // what the page of a file that cannot be read says instead
+        try {
+            text = ReadSourceFileText(path);
+        } catch (const std::exception&) {
+            platform::Err().Clear();
+            failure = ReadFailureLine(path, ReadFailureReason(path));
+            m_unreadableFiles << failure;
+        }
         if (!g_bSamplePreview) {
             IgnoringErrors([&] { basCommonRoutines::InitialiseProgressBar(frmProgress::Instance().pbrFile, qint32(text.size())); });
             IgnoringErrors([] { frmProgress::Instance().DisplayStatus(QStringLiteral("Generating output..")); });
@@ -225,7 +244,15 @@ void clsCodeProcessor::ProcessFile(QString& path)
 
         IgnoringErrors([this] { bool pageOnly = true; NewPageOrColumn(pageOnly); });
         IgnoringErrors([&] { SetRtfExportHeader(CurrentPrinter(), path); });
-        IgnoringErrors([this] { OutputLineNumber(); });
+        if (failure.isEmpty()) {
+            IgnoringErrors([this] { OutputLineNumber(); });
+        } else {
+            // In the body text's style, where the listing would be.
+            IgnoringErrors([&] {
+                SetFonts(QStringLiteral("Text"), false);
+                DrawPara(failure);
+            });
+        }
 
         const qsizetype length = text.size();
         while (!text.isEmpty()) {
