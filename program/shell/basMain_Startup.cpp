@@ -15,8 +15,10 @@
 #include "platform/vb/VbError.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QPointer>
+#include <QWindow>
 #include <pugixml.hpp>
 
 namespace basMain {
@@ -24,6 +26,7 @@ namespace basMain {
 namespace {
 
 constexpr int kSplashMilliseconds = 3000;
+constexpr int kExposeMilliseconds = 1000;
 
 XmlDocumentFactory& DocumentFactory()
 {
@@ -55,6 +58,19 @@ void ShowXmlParserMissing(const platform::VbError& error)
                               QStringLiteral("\r\r") + QStringLiteral("You can down a copy from Microsoft web site ") +
                               shell_addresses::kXmlParserDownload,
                           platform::vbOKOnly, App().Title());
+}
+
+// Paints the window now: once the window system shows it, or after a second at most. Only painting
+// and the window system's own events run meanwhile, no input.
+void PaintBeforeTheWait(QWidget& window)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!(window.windowHandle() && window.windowHandle()->isExposed()) && waited.elapsed() < kExposeMilliseconds)
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+    window.repaint();
+    // What the loading asked of the window system (a hidden cancel window, the paint) reaches it now.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 // The window the main window's Export command opens by name.
@@ -113,7 +129,10 @@ bool Main()
         LoadLanguageKeywords(*document, QStringLiteral("VBScript"), g_dicKeywords);
         document.reset();
 
-        // The splash stands for a while; nothing repaints meanwhile.
+        // The splash stands for a while over the main window; nothing repaints meanwhile, so the main
+        // window paints its tree and list first.
+        PaintBeforeTheWait(*main);
+        splash->raise();
         platform::Ui().Sleep(kSplashMilliseconds);
     });
     // Also after a failure part-way: no splash is left standing, no hourglass over the main window.

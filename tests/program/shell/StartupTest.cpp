@@ -13,6 +13,7 @@
 #include <QEvent>
 #include <QTreeWidget>
 #include <QFile>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <pugixml.hpp>
@@ -33,10 +34,17 @@ bool SplashStanding()
 class StartupLog : public QObject {
 public:
     QStringList Steps;
+    // Whether the main window's folder tree and file list have been painted.
+    bool MainPainted() const { return m_painted.contains(QStringLiteral("DirTree")) && m_painted.contains(QStringLiteral("lvwFiles")); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        if (event->type() == QEvent::Paint && watched->isWidgetType()) {
+            // The lists paint on their viewports.
+            const QObject* list = watched->parent() ? watched->parent() : watched;
+            m_painted.insert(list->objectName());
+        }
         if (event->type() == QEvent::Show && watched->isWidgetType()) {
             const QString name = watched->objectName();
             if (name == QLatin1String("frmSplash")) {
@@ -51,6 +59,9 @@ protected:
         }
         return false;
     }
+
+private:
+    QSet<QString> m_painted;
 };
 
 // The recording fake, also noting the wait in the start-up log.
@@ -61,7 +72,8 @@ public:
     {
         m_log.Steps << QStringLiteral("wait %1 ms").arg(milliseconds) +
                            (g_dicKeywords.Exists(QStringLiteral("Dim")) ? QStringLiteral(" with keywords") : QString()) +
-                           (SplashStanding() ? QStringLiteral(" under the splash") : QString());
+                           (SplashStanding() ? QStringLiteral(" under the splash") : QString()) +
+                           (m_log.MainPainted() ? QStringLiteral(" over the painted main window") : QString());
     }
     platform::MsgBoxResult MsgBox(const QString& prompt, int style, const QString& title, QWidget* parent) override
     {
@@ -105,7 +117,7 @@ TEST_F(StartupTest, SplashThenSettingsThenMainWindowThenKeywordsAndTheWait)
 
     EXPECT_EQ(m_log.Steps, (QStringList{QStringLiteral("splash shown"),
                                         QStringLiteral("main shown with the settings under the splash"),
-                                        QStringLiteral("wait 3000 ms with keywords under the splash"),
+                                        QStringLiteral("wait 3000 ms with keywords under the splash over the painted main window"),
                                         QStringLiteral("splash unloaded")}));
     EXPECT_EQ(g_sApplicationVersion, QStringLiteral("1.2"));
     EXPECT_NE(g_vsPrinter, nullptr);
