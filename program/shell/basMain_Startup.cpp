@@ -73,16 +73,13 @@ void PaintBeforeTheWait(QWidget& window)
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
-// The window the main window's Export command opens by name.
+} // namespace
+
 void WireShellWindows()
 {
-    shellwindows::SetOpener(QStringLiteral("frmExport"), [](QWidget*) {
-        // Modeless and without owner; it unloads itself when closed.
-        (new frmExport)->show();
-    });
+    // Modeless and without owner; it unloads itself when closed.
+    shellwindows::SetOpener(QStringLiteral("frmExport"), [](QWidget*) { frmExport::Display(); });
 }
-
-} // namespace
 
 void SetXmlDocumentFactory(XmlDocumentFactory factory) { DocumentFactory() = std::move(factory); }
 

@@ -26,6 +26,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPointer>
 #include <QStyle>
@@ -49,7 +50,6 @@ constexpr int kRunOnWidthTwips = 65000;
 constexpr qint64 kPreviewBytes = qint64(1) << 20;
 
 constexpr qint32 vbErrObjectNotSet = 91;
-constexpr qint32 vbErrFileNotFound = 53;
 
 bool IsKey(const QString& key, const char* name) { return key.compare(QLatin1String(name), Qt::CaseInsensitive) == 0; }
 
@@ -260,8 +260,15 @@ void frmMain::ShowHelpContents()
 {
     Traced(kModule, QStringLiteral("mnuHelpArray_Click"), [&](Tracer&) {
         const QString helpFile = App().Path() + QLatin1Char('/') + App().EXEName() + QStringLiteral(".chm");
-        if (!platform::ShellSucceeded(platform::Shell().ShellOpen(helpFile)))
-            throw VbError(vbErrFileNotFound, {}, QStringLiteral("Cannot open the help file ") + helpFile);
+        // A missing help file is a plain fact to tell, not a fault to report.
+        QString failure;
+        if (!QFileInfo(helpFile).isFile())
+            failure = QStringLiteral("' was not found.");
+        else if (!platform::ShellSucceeded(platform::Shell().ShellOpen(helpFile)))
+            failure = QStringLiteral("' could not be opened.");
+        if (!failure.isEmpty())
+            platform::Ui().MsgBox(QStringLiteral("The help file '") + helpFile + failure, platform::vbExclamation,
+                                  App().Title(), this);
     });
 }
 

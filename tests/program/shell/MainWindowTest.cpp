@@ -8,6 +8,8 @@
 #include "program/shell/DirTree.h"
 #include "program/shell/FolderListing.h"
 #include "program/shell/ShellWindows.h"
+#include "program/shell/basMain_Startup.h"
+#include "program/shell/frmExport.h"
 #include "program/shell/SplitterBar.h"
 #include "program/shell/Twips.h"
 
@@ -668,6 +670,54 @@ TEST_F(TicksTest, NoFilesCheckedLeavesTheFocusOutOfTheHomeFolderBox)
     EXPECT_EQ(FakeUi().MessagesShown(), QStringList{QStringLiteral("No files have been checked for processing")});
     main.cmdApply->setFocus(Qt::MouseFocusReason);
     EXPECT_EQ(main.lvwFiles->topLevelItemCount(), 3);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MainWindowTest, ASecondExportCommandBringsTheOpenDialogToTheFront)
+{
+    basMain::WireShellWindows();
+    frmMain& main = Main();
+    const auto exportDialogs = [] {
+        QList<frmExport*> shown;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* dialog = qobject_cast<frmExport*>(window); dialog && dialog->isVisible())
+                shown << dialog;
+        return shown;
+    };
+    main.mnuOutputArray_Click(1);
+    ASSERT_EQ(exportDialogs().size(), 1);
+    frmExport* first = exportDialogs().first();
+    first->txtExportFile->setText(m_base + QStringLiteral("/typed.pdf"));
+
+    main.tbMain_ButtonClick(QStringLiteral("Export"));
+
+    const QList<frmExport*> shown = exportDialogs();
+    EXPECT_EQ(shown, QList<frmExport*>{first});
+    EXPECT_EQ(first->txtExportFile->text(), m_base + QStringLiteral("/typed.pdf"));
+    for (frmExport* dialog : shown)
+        dialog->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    shellwindows::SetOpener(QStringLiteral("frmExport"), {});
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MainWindowTest, HelpWithoutAHelpFileSaysWhichFileItLookedFor)
+{
+    const QString helpFile = QCoreApplication::applicationDirPath() + QLatin1Char('/') +
+                             QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName() + QStringLiteral(".chm");
+    ASSERT_FALSE(QFile::exists(helpFile));
+    Main().tbMain_ButtonClick(QStringLiteral("Help"));
+    Main().mnuHelpArray_Click(1);
+    const QString message = QStringLiteral("The help file '") + helpFile + QStringLiteral("' was not found.");
+    EXPECT_EQ(FakeUi().MessagesShown(), (QStringList{message, message}));
+    EXPECT_EQ(FakeUi().CallsOf(QStringLiteral("MsgBox")).first().Style & 0x70, platform::vbExclamation);
+    // No error report: the fixture's tear-down finds none.
 }
 
 } // namespace
