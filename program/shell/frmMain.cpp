@@ -160,6 +160,9 @@ void frmMain::BuildControls()
     sbStatusBar->setObjectName(QStringLiteral("sbStatusBar"));
     sbStatusBarPanel1 = new QLabel(sbStatusBar);
     sbStatusBarPanel1->setObjectName(QStringLiteral("sbStatusBar_1"));
+    // A long text (a deep folder path) is cut at the window's edge rather than widening the window.
+    sbStatusBarPanel1->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    sbStatusBarPanel1->setMinimumWidth(0);
     sbStatusBar->addWidget(sbStatusBarPanel1, 1);
     setStatusBar(sbStatusBar);
 

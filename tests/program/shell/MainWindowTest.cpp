@@ -721,3 +721,18 @@ TEST_F(MainWindowTest, HelpWithoutAHelpFileSaysWhichFileItLookedFor)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MainWindowTest, ALongStatusTextLeavesTheWindowItsWidth)
+{
+    frmMain& main = Main();
+    const int width = main.width();
+    basMain::SetStatusBarText(QStringLiteral("Processing folder ' ") + QStringLiteral("/deep").repeated(400) + QLatin1Char('\''));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(main.width(), width);
+    // Nor does it make the window's least width wider than it is.
+    EXPECT_LE(main.minimumSizeHint().width(), width);
+}
+
+} // namespace
