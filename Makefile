@@ -1,9 +1,11 @@
 # make run: install what is missing, build, start Quillery.  make test: the same, then every test.
+# make install PREFIX=DIR: a runnable installation in DIR (default /usr/local).
 BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
+PREFIX ?= /usr/local
 
-.PHONY: all deps configure build run test bench clean
+.PHONY: all deps configure build run test install bench clean
 
 all: build
 
@@ -22,6 +24,9 @@ run: build
 
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+
+install: build
+	cmake --install "$(BUILD_DIR)" --prefix "$(PREFIX)"
 
 bench: build
 	@for b in $(BUILD_DIR)/bin/bench_*; do echo "== $$b"; $$b; done

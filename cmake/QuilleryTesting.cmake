@@ -5,7 +5,7 @@ function(quillery_test_executable name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE quillery_test_main GTest::gtest GTest::gmock ${ARG_LIBS})
   # Every source prints Qt's text alike in failure messages.
-  target_compile_options(${name} PRIVATE "SHELL:-include ${PROJECT_SOURCE_DIR}/tests/support/QtPrinters.h")
+  target_compile_options(${name} PRIVATE "SHELL:-include ${PROJECT_SOURCE_DIR}/tests/support/QtPrinting.h")
 endfunction()
 
 # quillery_add_test(<name> LABEL <unit|gui|e2e> SOURCES <files...> LIBS <targets...>)
