@@ -1,3 +1,13 @@
+# quillery_test_executable(<name> SOURCES <files...> LIBS <targets...>): a GoogleTest executable on the
+# shared test main (tests/support).
+function(quillery_test_executable name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE quillery_test_main GTest::gtest GTest::gmock ${ARG_LIBS})
+  # Every source prints Qt's text alike in failure messages.
+  target_compile_options(${name} PRIVATE "SHELL:-include ${PROJECT_SOURCE_DIR}/tests/support/QtPrinting.h")
+endfunction()
+
 # quillery_add_test(<name> LABEL <unit|gui|e2e> SOURCES <files...> LIBS <targets...>)
 # One GoogleTest executable, run offscreen with a registry folder of its own (see tests/support).
 function(quillery_add_test name)
@@ -8,13 +18,25 @@ function(quillery_add_test name)
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 600)
   endif()
-  add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE quillery_test_main GTest::gtest GTest::gmock ${ARG_LIBS})
+  quillery_test_executable(${name} SOURCES ${ARG_SOURCES} LIBS ${ARG_LIBS})
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
     LABELS ${ARG_LABEL}
     TIMEOUT ${ARG_TIMEOUT}
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QUILLERY_SOURCE_DIR=${PROJECT_SOURCE_DIR};QUILLERY_BINARY_DIR=${PROJECT_BINARY_DIR}")
+endfunction()
+
+# quillery_add_screen_test(<name> SOURCES <files...> LIBS <targets...>)
+# One GoogleTest executable run on a real X screen with a window manager (tests/support).
+function(quillery_add_screen_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  quillery_test_executable(${name} SOURCES ${ARG_SOURCES} LIBS ${ARG_LIBS})
+  add_test(NAME ${name} COMMAND ${PROJECT_SOURCE_DIR}/tests/support/under-window-manager.sh $<TARGET_FILE:${name}>)
+  set_tests_properties(${name} PROPERTIES
+    LABELS gui
+    TIMEOUT 300
+    SKIP_RETURN_CODE 77
+    ENVIRONMENT "QUILLERY_SOURCE_DIR=${PROJECT_SOURCE_DIR};QUILLERY_BINARY_DIR=${PROJECT_BINARY_DIR}")
 endfunction()
 
 # quillery_add_benchmark(<name> SOURCES <files...> LIBS <targets...>)

@@ -12,7 +12,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   poppler-utils libreoffice-writer-nogui libxml2-utils
   cups cups-client printer-driver-cups-pdf
-  xvfb xauth
+  xvfb xauth openbox x11-utils
 )
 if [ "${1:-}" = --sanitizers ]; then
   packages+=(clang libclang-rt-14-dev llvm)

@@ -14,6 +14,7 @@
 #include "program/engine/IgnoringErrors.h"
 #include "program/engine/PageFurnitureText.h"
 #include "program/engine/PrintSetup.h"
+#include "program/engine/ReadFailure.h"
 #include "program/engine/RegExpObject.h"
 #include "program/engine/SourceFileText.h"
 #include "program/engine/VbText.h"
@@ -123,6 +124,15 @@ void ConvertExportToPdf(frmPreview& preview)
     }
 }
 
+// One message for the whole run, so that a run over many unreadable files asks for one click.
+void ReportUnreadableFiles(const QStringList& failures)
+{
+    if (failures.isEmpty())
+        return;
+    platform::Ui().MsgBox(QStringLiteral("These files could not be read; their pages say why:\n\n") + failures.join(QLatin1Char('\n')),
+                          platform::vbExclamation, App().Title());
+}
+
 } // namespace
 
 void clsCodeProcessor::ProcessFiles(const OutputItemList& items, bool& Preview)
@@ -134,6 +144,7 @@ void clsCodeProcessor::ProcessFiles(const OutputItemList& items, bool& Preview)
     Traced(kModule, QStringLiteral("ProcessFiles"), [&](Tracer&) {
         try {
             g_bAbortRequested = false;
+            m_unreadableFiles.clear();
             frmPreview& preview = frmPreview::Instance();
             preview.raise();
             preview.activateWindow();
@@ -186,6 +197,7 @@ void clsCodeProcessor::ProcessFiles(const OutputItemList& items, bool& Preview)
 
         CloseRun();
         closed = true;
+        ReportUnreadableFiles(m_unreadableFiles);
         ConvertExportToPdf(frmPreview::Instance());
         if (g_Options.ViewExportedFile && !vbtext::Trim(g_sExportFileName).isEmpty())
             basCommonRoutines::ViewExportedFile(g_sExportFileName);
@@ -219,7 +231,14 @@ void clsCodeProcessor::ProcessFile(QString& path)
         IgnoringErrors([] { basMain::CreateFontStyles(); });
 
         QString text;
-        IgnoringErrors([&] { text = ReadSourceFileText(path); });
+        QString failure;   // what the page of a file that cannot be read says instead
+        try {
+            text = ReadSourceFileText(path);
+        } catch (const std::exception&) {
+            platform::Err().Clear();
+            failure = ReadFailureLine(path, ReadFailureReason(path));
+            m_unreadableFiles << failure;
+        }
         if (!g_bSamplePreview) {
             IgnoringErrors([&] { basCommonRoutines::InitialiseProgressBar(frmProgress::Instance().pbrFile, qint32(text.size())); });
             IgnoringErrors([] { frmProgress::Instance().DisplayStatus(QStringLiteral("Generating output..")); });
@@ -229,7 +248,15 @@ void clsCodeProcessor::ProcessFile(QString& path)
 
         IgnoringErrors([this] { bool pageOnly = true; NewPageOrColumn(pageOnly); });
         IgnoringErrors([&] { SetRtfExportHeader(CurrentPrinter(), path); });
-        IgnoringErrors([this] { OutputLineNumber(); });
+        if (failure.isEmpty()) {
+            IgnoringErrors([this] { OutputLineNumber(); });
+        } else {
+            // In the body text's style, where the listing would be.
+            IgnoringErrors([&] {
+                SetFonts(QStringLiteral("Text"), false);
+                DrawPara(failure);
+            });
+        }
 
         const qsizetype length = text.size();
         while (!text.isEmpty()) {

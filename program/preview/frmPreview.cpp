@@ -140,8 +140,11 @@ void frmPreview::Form_Load()
 {
     Traced(kModule, QStringLiteral("Form_Load"), [this](Tracer&) {
         basCommonRoutines::ShowCaption(*this);
+        // Left and top place the outer frame, so that the title bar and close box are on the screen.
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-        setGeometry(screen.left() + 1, screen.top() + 1, int(screen.width() * 0.9), int(screen.height() * 0.9));
+        const int edge = qRound(10.0 / kTwipsPerPixel);
+        move(screen.left() + edge, screen.top() + edge);
+        resize(int(screen.width() * 0.9), int(screen.height() * 0.9));
 
         const QSignalBlocker zoomBlocker(cmbZoom);
         const QSignalBlocker modeBlocker(cmbZoomMode);
@@ -168,7 +171,20 @@ void frmPreview::Form_Load()
 void frmPreview::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    ShowZoomInUse();
     Form_Activate();
+}
+
+void frmPreview::ShowZoomInUse()
+{
+    // The window is loaded before the settings are read; the run has set the surface's zoom since.
+    {
+        const QSignalBlocker quiet(cmbZoom);
+        cmbZoom->setCurrentIndex(cmbZoom->findText(QString::number(qRound(vsPrinter->Zoom())) + QLatin1Char('%')));
+    }
+    cmbZoom->setEnabled(vsPrinter->ZoomMode() == 0);
+    const QSignalBlocker quiet(cmbZoomMode);
+    cmbZoomMode->setCurrentIndex(vsPrinter->ZoomMode());
 }
 
 void frmPreview::Form_Activate()

@@ -26,7 +26,9 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
+#include <QPointer>
 #include <QStyle>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -256,8 +258,15 @@ void frmMain::ShowHelpContents()
 {
     Traced(kModule, QStringLiteral("mnuHelpArray_Click"), [&](Tracer&) {
         const QString helpFile = App().Path() + QLatin1Char('/') + App().EXEName() + QStringLiteral(".chm");
-        if (!platform::ShellSucceeded(platform::Shell().ShellOpen(helpFile)))
-            throw VbError(vbErrFileNotFound, {}, QStringLiteral("Cannot open the help file ") + helpFile);
+        // A missing help file is a plain fact to tell, not a fault to report.
+        QString failure;
+        if (!QFileInfo(helpFile).isFile())
+            failure = QStringLiteral("' was not found.");
+        else if (!platform::ShellSucceeded(platform::Shell().ShellOpen(helpFile)))
+            failure = QStringLiteral("' could not be opened.");
+        if (!failure.isEmpty())
+            platform::Ui().MsgBox(QStringLiteral("The help file '") + helpFile + failure, platform::vbExclamation,
+                                  App().Title(), this);
     });
 }
 
@@ -379,17 +388,21 @@ void PreviewObjects(bool Preview)
     Traced(QStringLiteral("basMain"), QStringLiteral("PreviewObjects"), [&](Tracer&) {
         frmPreview& preview = frmPreview::Instance();
         frmMain* main = frmMain::Loaded();
-        // Whatever the run meets, both windows are usable again afterwards.
+        // Whatever the run meets, both windows are usable again afterwards, and the main window's focus
+        // goes back where it was, not to the first control in tab order (the home folder box).
         struct Reenable {
             frmPreview& preview;
             frmMain* main;
+            QPointer<QWidget> focus;
             ~Reenable()
             {
-                if (main)
+                if (main) {
                     main->setEnabled(true);
+                    (focus ? focus.data() : main->lvwFiles)->setFocus(Qt::OtherFocusReason);
+                }
                 preview.cmdPrint->setEnabled(true);
             }
-        } reenable{preview, main};
+        } reenable{preview, main, main ? main->focusWidget() : nullptr};
         preview.cmdPrint->setEnabled(false);
         if (main)
             main->setEnabled(false);

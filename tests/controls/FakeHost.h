@@ -4,8 +4,6 @@
 
 #include "controls/shared/ControlSite.h"
 
-#include "QtPrinting.h"
-
 #include <QStringList>
 
 namespace controls_test {

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
 
@@ -109,6 +110,10 @@ private:
             std::_Exit(3);
         }
         if (AnswerModalWindows())
+            return;
+        // While start-up still runs (it lets window-system events through before its wait), the user
+        // is not at work yet: the steps below begin in the program's own event loop.
+        if (QThread::currentThread()->loopLevel() == 0)
             return;
         if (m_step == 2) {
             if (QWidget* about = VisibleTopLevel(QStringLiteral("frmAbout"))) {

@@ -2,8 +2,6 @@
 // Starting the real program as a user would, with the probe (ProgramProbe.cpp) loaded into it, and reading
 // what the probe saw.
 
-#include "QtPrinting.h"
-
 #include <QProcess>
 #include <QString>
 #include <QStringList>

@@ -1,5 +1,6 @@
 #pragma once
-// Readable texts in test failures.
+// Readable texts in test failures: the text itself, not its characters one by one. Every test source
+// takes this header first (see cmake/QuilleryTesting.cmake), so the printers are the same in each.
 
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,7 @@
 #pragma once
-// Tests that open the program's windows: each starts from settings at their defaults and leaves no
-// window loaded behind it.
+// The program's one-of-a-kind windows unloaded after a test, so that the next test (or the next round
+// of a repeated run) loads them afresh, as a new start of the program would; and a fixture for tests
+// that open them from settings at their defaults.
 
 #include "tests/program/common/ProgramTestFixture.h"
 
@@ -10,12 +11,17 @@
 #include "program/preview/frmPreview.h"
 #include "program/preview/frmProgress.h"
 #include "program/settings/clsOptions.h"
+#include "program/shell/frmMain.h"
+
+#include <QApplication>
+#include <QStringList>
 
 namespace program_test {
 
 // Unloads the windows that stay loaded between uses, and lets g_vsPrinter go.
 inline void UnloadProgramWindows()
 {
+    delete frmMain::Loaded();
     if (frmLanguagePreferences::IsLoaded())
         delete &frmLanguagePreferences::Instance();
     if (frmPageLayoutPreferences::IsLoaded())
@@ -25,6 +31,16 @@ inline void UnloadProgramWindows()
     if (frmProgress::IsLoaded())
         delete &frmProgress::Instance();
     g_vsPrinter = nullptr;
+}
+
+// The names of the windows on screen.
+inline QStringList VisibleWindows()
+{
+    QStringList names;
+    for (const QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible())
+            names << window->objectName();
+    return names;
 }
 
 class ProgramWindowsTest : public ProgramTestFixture {

@@ -6,8 +6,6 @@
 #include "platform/printsurface/PrintSurface.h"
 #include "program/engine/clsCodeProcessor.h"
 
-#include "QtPrinting.h"
-
 #include <QString>
 #include <QStringList>
 #include <gtest/gtest.h>
