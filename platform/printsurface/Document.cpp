@@ -26,6 +26,13 @@ ColumnSpan Page::Column(int column) const
     return ColumnEdges(Width, MarginLeft, MarginRight, Columns, ColumnSpacing, column);
 }
 
+std::vector<DisplayItem> Page::Items() const
+{
+    std::vector<DisplayItem> items;
+    VisitItems([&](const auto& item) { items.emplace_back(item); });
+    return items;
+}
+
 int Document::StyleIndex(const RunStyle& style)
 {
     const auto found = m_styleIndex.constFind(style);

@@ -2,7 +2,12 @@
 // The recorded document of a print surface: pages with their geometry and furniture, and a display list
 // of what was drawn on each. Every output (preview, printer, PDF, the exporters) reads this model.
 // All lengths are twips (1440 per inch), measured from the top left corner of the sheet.
+//
+// A page's display list is its text (PageRuns: one buffer, compact runs; see PageRuns.h) and its shapes
+// (lines and pictures, each with its place among the runs). Read it in drawing order with VisitItems,
+// or as copies with Items(); the text alone with Runs.ForEach or Runs.All().
 
+#include "platform/printsurface/PageRuns.h"
 #include "platform/vb/OleColor.h"
 
 #include <QHash>
@@ -27,17 +32,6 @@ struct RunStyle {
 };
 
 size_t qHash(const RunStyle& style, size_t seed = 0) noexcept;
-
-// Text on one line in one style. Adjacent output of one style on one line is merged into one run.
-struct TextRun {
-    QString Text;
-    int Style = 0;            // index into Document::Styles
-    double X = 0;             // left edge
-    double Y = 0;             // top of the line the run sits on
-    double Baseline = 0;      // where the glyphs stand; the highest font of the line decides it
-    double Width = 0;         // advance of the text
-    double Height = 0;        // line height of the run's font (line spacing applied)
-};
 
 struct LineItem {
     double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
@@ -83,7 +77,23 @@ struct Page {
     int HeaderStyle = 0;      // index into Document::Styles
     bool HeaderFlag = false;
 
-    std::vector<DisplayItem> Items;   // in drawing order
+    PageRuns Runs;                    // the text
+    // Lines and pictures; each is drawn after the first RecordsBefore records of Runs. In drawing order.
+    struct Shape {
+        std::variant<LineItem, PictureItem> Item;
+        size_t RecordsBefore = 0;
+    };
+    std::vector<Shape> Shapes;
+
+    void AddLine(const LineItem& line) { Shapes.push_back({line, Runs.RecordCount()}); }
+    void AddPicture(PictureItem picture) { Shapes.push_back({std::move(picture), Runs.RecordCount()}); }
+    bool IsEmpty() const { return Runs.IsEmpty() && Shapes.empty(); }
+    // Calls visit(const TextRun&), visit(const LineItem&) or visit(const PictureItem&) for everything
+    // drawn, in drawing order.
+    template <class Visit>
+    void VisitItems(Visit&& visit) const;
+    // The same as copies (text still pointing into the page).
+    std::vector<DisplayItem> Items() const;
 
     ColumnSpan Column(int column) const;   // column from 1
     double BodyTop() const { return MarginTop; }
@@ -104,6 +114,18 @@ public:
 private:
     QHash<RunStyle, int> m_styleIndex;
 };
+
+template <class Visit>
+void Page::VisitItems(Visit&& visit) const
+{
+    size_t drawn = 0;   // records
+    for (const Shape& shape : Shapes) {
+        Runs.ForEach(drawn, shape.RecordsBefore, visit);
+        drawn = std::max(drawn, shape.RecordsBefore);
+        std::visit(visit, shape.Item);
+    }
+    Runs.ForEach(drawn, Runs.RecordCount(), visit);
+}
 
 // "left|centre|right" split into exactly three parts (missing ones empty, later ones dropped),
 // with "%d" replaced by the page number.

@@ -342,7 +342,6 @@ private:
     bool m_lineHasOutput = false;
     double m_lineHeight = 0;              // tallest run on the current line
     double m_lineAscent = 0;
-    std::vector<size_t> m_lineRuns;       // indexes of the current line's runs in the page's items
     int m_lastRunStyle = -1;
 
     RunStyle m_style{QStringLiteral("Arial"), 10};

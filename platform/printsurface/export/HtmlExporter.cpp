@@ -132,7 +132,7 @@ QByteArray PageMarkup(const Page& page, int pageNumber, MarkupPieces& pieces, qs
         }
         html += "\">";
         for (size_t i = 0; i < line.Runs.size(); ++i) {
-            html += pieces.SpanOpening(line.Runs[i]->Style);
+            html += pieces.SpanOpening(line.Runs[i].Style);
             html += '"';
             if (i > 0 && line.GapBefore(i) > kTouchingTwips) {
                 html += " style=\"margin-left:";
@@ -140,7 +140,7 @@ QByteArray PageMarkup(const Page& page, int pageNumber, MarkupPieces& pieces, qs
                 html += "pt\"";
             }
             html += '>';
-            AppendHtmlEscaped(html, line.Runs[i]->Text);
+            AppendHtmlEscaped(html, line.Runs[i].Text);
             html += "</span>";
         }
         html += "</div>\n";

@@ -107,7 +107,7 @@ int RtfExporter::ColorIndex(quint32 color)
     return int(m_colors.size());
 }
 
-void RtfExporter::AppendRun(QByteArray& out, const Document& document, int styleIndex, const QString& text)
+void RtfExporter::AppendRun(QByteArray& out, const Document& document, int styleIndex, QStringView text)
 {
     if (m_runOpen.size() <= size_t(styleIndex))
         m_runOpen.resize(size_t(styleIndex) + 1);
@@ -190,7 +190,7 @@ void RtfExporter::PageCompleted(const PrintSurface& surface, int pageNumber)
         for (size_t i = 1; i < line.Runs.size(); ++i) {
             if (line.GapBefore(i) > kTouchingTwips) {
                 out += "\\tx";
-                AppendTwips(out, line.Runs[i]->X - line.ColumnLeft);
+                AppendTwips(out, line.Runs[i].X - line.ColumnLeft);
             }
         }
         out += ' ';
@@ -199,7 +199,7 @@ void RtfExporter::PageCompleted(const PrintSurface& surface, int pageNumber)
         for (size_t i = 0; i < line.Runs.size(); ++i) {
             if (i > 0 && line.GapBefore(i) > kTouchingTwips)
                 out += "\\tab ";
-            AppendRun(out, document, line.Runs[i]->Style, line.Runs[i]->Text);
+            AppendRun(out, document, line.Runs[i].Style, line.Runs[i].Text);
         }
         out += "\\par\n";
         lineEnd = line.Top + line.Height;

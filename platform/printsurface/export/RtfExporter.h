@@ -24,7 +24,7 @@ public:
 private:
     int FontIndex(const QString& name);
     int ColorIndex(quint32 color);
-    void AppendRun(QByteArray& out, const Document& document, int styleIndex, const QString& text);
+    void AppendRun(QByteArray& out, const Document& document, int styleIndex, QStringView text);
 
     QString m_target;
     std::vector<QByteArray> m_body;         // the sections written so far (ASCII), page by page

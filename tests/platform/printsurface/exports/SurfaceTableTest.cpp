@@ -119,8 +119,8 @@ TEST_F(SurfaceTableTest, CellsWrapWithinTheirColumnAndRowsAreSpacedLikeParagraph
     ASSERT_TRUE(alpha && delta && y);
     for (const TextRun& run : runs) {
         if (run.X < left + 1000) {
-            EXPECT_LE(run.X + surface.Metrics(StyleOf(run)).horizontalAdvance(run.Text.trimmed()), left + 1000 - kPadding + 0.5)
-                << run.Text.toStdString();
+            EXPECT_LE(run.X + surface.Metrics(StyleOf(run)).horizontalAdvance(run.Text.trimmed().toString()), left + 1000 - kPadding + 0.5)
+                << run.Text.toString().toStdString();
         }
     }
     const double line = alpha->Height;
