@@ -26,6 +26,26 @@ ColumnSpan Page::Column(int column) const
     return ColumnEdges(Width, MarginLeft, MarginRight, Columns, ColumnSpacing, column);
 }
 
+quint32 Page::AddLine(const LineItem& line)
+{
+    Shapes.push_back({line, Runs.RecordCount(), ++m_lastLineId});
+    return m_lastLineId;
+}
+
+bool Page::RedrawLine(quint32 id, const LineItem& line)
+{
+    // Lines that grow are redrawn over and over, so they are found near the end.
+    for (size_t i = Shapes.size(); i-- > 0;) {
+        if (Shapes[i].Id != id || !std::holds_alternative<LineItem>(Shapes[i].Item))
+            continue;
+        Shapes[i].Item = line;
+        Shapes[i].RecordsBefore = Runs.RecordCount();
+        std::rotate(Shapes.begin() + std::ptrdiff_t(i), Shapes.begin() + std::ptrdiff_t(i) + 1, Shapes.end());
+        return true;
+    }
+    return false;
+}
+
 std::vector<DisplayItem> Page::Items() const
 {
     std::vector<DisplayItem> items;

@@ -82,11 +82,16 @@ struct Page {
     struct Shape {
         std::variant<LineItem, PictureItem> Item;
         size_t RecordsBefore = 0;
+        quint32 Id = 0;           // a line's, for redrawing it (RedrawLine)
     };
     std::vector<Shape> Shapes;
 
-    void AddLine(const LineItem& line) { Shapes.push_back({line, Runs.RecordCount()}); }
-    void AddPicture(PictureItem picture) { Shapes.push_back({std::move(picture), Runs.RecordCount()}); }
+    // The line's id on this page.
+    quint32 AddLine(const LineItem& line);
+    void AddPicture(PictureItem picture) { Shapes.push_back({std::move(picture), Runs.RecordCount(), 0}); }
+    // Gives the line of that id new ends and draws it now, in place of where it was: a line that grows as
+    // output goes on is kept once. False when the page has no such line.
+    bool RedrawLine(quint32 id, const LineItem& line);
     bool IsEmpty() const { return Runs.IsEmpty() && Shapes.empty(); }
     // Calls visit(const TextRun&), visit(const LineItem&) or visit(const PictureItem&) for everything
     // drawn, in drawing order.
@@ -98,6 +103,9 @@ struct Page {
     ColumnSpan Column(int column) const;   // column from 1
     double BodyTop() const { return MarginTop; }
     double BodyBottom() const { return Height - MarginBottom; }
+
+private:
+    quint32 m_lastLineId = 0;
 };
 
 class Document {

@@ -781,10 +781,17 @@ void PrintSurface::SetHeaderFlag(bool flag)
 
 // ---- drawing ----
 
-void PrintSurface::DrawLine(double x1, double y1, double x2, double y2)
+PrintSurface::LineMark PrintSurface::DrawLine(double x1, double y1, double x2, double y2)
 {
     EnsureDocumentOpen();
-    CurrentPageRecord().AddLine(LineItem{x1, y1, x2, y2, m_penWidth, m_penColor});
+    return {m_currentPage, CurrentPageRecord().AddLine(LineItem{x1, y1, x2, y2, m_penWidth, m_penColor})};
+}
+
+bool PrintSurface::RedrawLine(const LineMark& mark, double x1, double y1, double x2, double y2)
+{
+    if (!HasOpenPage() || mark.Page != m_currentPage || mark.Id == 0)
+        return false;
+    return CurrentPageRecord().RedrawLine(mark.Id, LineItem{x1, y1, x2, y2, m_penWidth, m_penColor});
 }
 
 namespace {
