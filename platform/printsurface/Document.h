@@ -5,8 +5,9 @@
 //
 // A page's display list is its text (PageRuns: one buffer, compact runs; see PageRuns.h) and its shapes
 // (lines and pictures, each with its place among the runs). Read it in drawing order with VisitItems,
-// or as copies with Items(); the text alone with Runs.ForEach or Runs.All().
+// or as copies with Items(); the text alone with Runs.All() or Runs.ForEach.
 
+#include "platform/printsurface/PackedLengths.h"
 #include "platform/printsurface/PageRuns.h"
 #include "platform/vb/OleColor.h"
 
@@ -78,33 +79,49 @@ struct Page {
     bool HeaderFlag = false;
 
     PageRuns Runs;                    // the text
-    // Lines and pictures; each is drawn after the first RecordsBefore records of Runs. In drawing order.
+    // Lines and pictures, in drawing order; each is drawn after the first RecordsBefore records of Runs.
+    // A listing page has a tick and a line or two per block: they are kept as small as its runs.
     struct Shape {
-        std::variant<LineItem, PictureItem> Item;
-        size_t RecordsBefore = 0;
-        quint32 Id = 0;           // a line's, for redrawing it (RedrawLine)
+        PackedLengths::Packed X1 = 0, Y1 = 0, X2 = 0, Y2 = 0, PenWidth = 0;   // a line's, unless Picture >= 0
+        OleColor Color = 0;
+        quint32 RecordsBefore = 0;
+        qint32 Picture = -1;      // index into Pictures
+        quint32 Id = 0;           // a line's, for RedrawLine
     };
     std::vector<Shape> Shapes;
+    std::vector<PictureItem> Pictures;
 
     // The line's id on this page.
     quint32 AddLine(const LineItem& line);
-    void AddPicture(PictureItem picture) { Shapes.push_back({std::move(picture), Runs.RecordCount(), 0}); }
+    void AddPicture(PictureItem picture);
     // Gives the line of that id new ends and draws it now, in place of where it was: a line that grows as
     // output goes on is kept once. False when the page has no such line.
     bool RedrawLine(quint32 id, const LineItem& line);
+    // Gives back the room a finished page does not use.
+    void Squeeze();
     bool IsEmpty() const { return Runs.IsEmpty() && Shapes.empty(); }
     // Calls visit(const TextRun&), visit(const LineItem&) or visit(const PictureItem&) for everything
-    // drawn, in drawing order.
+    // drawn, in drawing order. Text is valid during the call.
     template <class Visit>
     void VisitItems(Visit&& visit) const;
-    // The same as copies (text still pointing into the page).
-    std::vector<DisplayItem> Items() const;
+    // The same as copies, with the characters their text points into.
+    struct ItemList : std::vector<DisplayItem> {
+        QString Characters;
+    };
+    ItemList Items() const;
 
     ColumnSpan Column(int column) const;   // column from 1
     double BodyTop() const { return MarginTop; }
     double BodyBottom() const { return Height - MarginBottom; }
 
+    LineItem LineOf(const Shape& shape) const;
+
 private:
+    template <class Visit>
+    void VisitItems(const QString& characters, Visit&& visit) const;
+    void SetLine(Shape& shape, const LineItem& line);
+
+    PackedLengths m_lengths;  // of the shapes
     quint32 m_lastLineId = 0;
 };
 
@@ -126,13 +143,22 @@ private:
 template <class Visit>
 void Page::VisitItems(Visit&& visit) const
 {
+    VisitItems(Runs.Characters(), visit);
+}
+
+template <class Visit>
+void Page::VisitItems(const QString& characters, Visit&& visit) const
+{
     size_t drawn = 0;   // records
     for (const Shape& shape : Shapes) {
-        Runs.ForEach(drawn, shape.RecordsBefore, visit);
-        drawn = std::max(drawn, shape.RecordsBefore);
-        std::visit(visit, shape.Item);
+        Runs.ForEach(characters, drawn, shape.RecordsBefore, visit);
+        drawn = std::max(drawn, size_t(shape.RecordsBefore));
+        if (shape.Picture >= 0)
+            visit(Pictures[size_t(shape.Picture)]);
+        else
+            visit(LineOf(shape));
     }
-    Runs.ForEach(drawn, Runs.RecordCount(), visit);
+    Runs.ForEach(characters, drawn, Runs.RecordCount(), visit);
 }
 
 // "left|centre|right" split into exactly three parts (missing ones empty, later ones dropped),

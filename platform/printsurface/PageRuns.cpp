@@ -1,19 +1,12 @@
 #include "platform/printsurface/PageRuns.h"
 
-#include <bit>
 #include <cmath>
-#include <limits>
 
 namespace platform {
 
 namespace {
 
 constexpr double kSamePosition = 0.01;   // runs this close join, as the surface places them
-
-// Packed lengths that are not floats: quiet NaNs whose low bits index the exact values.
-constexpr quint32 kExactTag = 0x7FC00000;
-constexpr quint32 kExactIndexMask = 0x003FFFFF;
-constexpr size_t kMostTrails = std::numeric_limits<quint16>::max();
 
 bool IsBlanks(QStringView text)
 {
@@ -23,106 +16,129 @@ bool IsBlanks(QStringView text)
     return !text.isEmpty();
 }
 
+// A vector that keeps no room it does not use.
+template <class List>
+void Fit(List& list)
+{
+    if (list.capacity() > list.size())
+        list.shrink_to_fit();
+}
+
 } // namespace
 
-PageRuns::PackedTwips PageRuns::Pack(double twips)
+QString PageRuns::Characters() const
 {
-    const float single = float(twips);
-    if (double(single) == twips)
-        return std::bit_cast<quint32>(single);
-    // Past the indexes a packed length can hold (millions on one page) the nearest float has to do.
-    if (m_exact.size() > kExactIndexMask)
-        return std::bit_cast<quint32>(single);
-    m_exact.push_back(twips);
-    return kExactTag | quint32(m_exact.size() - 1);
+    return m_wide ? m_text : QString::fromLatin1(m_latin1);
 }
 
-double PageRuns::Unpack(PackedTwips packed) const
+TextRun PageRuns::MainRun(const QString& characters, const Record& record, quint32 start, double top,
+                          double baseline) const
 {
-    if ((packed & kExactTag) == kExactTag)
-        return m_exact[packed & kExactIndexMask];
-    return double(std::bit_cast<float>(packed));
+    const RunKind& kind = m_kinds[record.Kind];
+    const quint32 trail = kind.Trail ? m_trails[kind.Trail - 1u].Length : 0;
+    return {QStringView(characters).mid(start, record.Length - trail), kind.Style, Unpack(record.X), top, baseline,
+            Unpack(record.Width), Unpack(kind.Height)};
 }
 
-TextRun PageRuns::MainRun(const Record& record, const LinePlace& place) const
+TextRun PageRuns::TrailRun(const QString& characters, const Record& record, quint32 start, double top,
+                           double baseline) const
 {
-    const quint32 trail = record.Trail ? m_trails[record.Trail - 1u].Length : 0;
-    return {QStringView(m_text).mid(record.Start, record.Length - trail), record.Style, Unpack(record.X), place.Top,
-            place.Baseline, Unpack(record.Width), Unpack(record.Height)};
+    const BlankTrail& trail = m_trails[m_kinds[record.Kind].Trail - 1u];
+    return {QStringView(characters).mid(start + record.Length - trail.Length, trail.Length), trail.Style,
+            Unpack(record.X) + Unpack(record.Width), top, baseline, trail.Width, trail.Height};
 }
 
-TextRun PageRuns::TrailRun(const Record& record, const LinePlace& place) const
+RunList PageRuns::All() const
 {
-    const BlankTrail& trail = m_trails[record.Trail - 1u];
-    return {QStringView(m_text).mid(record.Start + record.Length - trail.Length, trail.Length), trail.Style,
-            Unpack(record.X) + Unpack(record.Width), place.Top, place.Baseline, trail.Width, trail.Height};
-}
-
-std::vector<TextRun> PageRuns::All() const
-{
-    std::vector<TextRun> runs;
+    RunList runs;
+    runs.Characters = Characters();
     runs.reserve(m_records.size() + m_records.size() / 2);
-    ForEach([&](const TextRun& run) { runs.push_back(run); });
+    ForEach(runs.Characters, 0, m_records.size(), [&](const TextRun& run) { runs.push_back(run); });
     return runs;
 }
 
-quint16 PageRuns::TrailIndex(const BlankTrail& trail)
+quint32 PageRuns::KindIndex(const RunKind& kind)
 {
-    // A page has a handful of kinds of blanks (indents, single blanks in a few styles): the latest first.
+    // A page has a few dozen kinds, and a run is mostly of one of the latest.
+    for (size_t i = m_kinds.size(); i-- > 0;)
+        if (m_kinds[i] == kind)
+            return quint32(i);
+    m_kinds.push_back(kind);
+    return quint32(m_kinds.size() - 1);
+}
+
+quint32 PageRuns::TrailIndex(const BlankTrail& trail)
+{
     for (size_t i = m_trails.size(); i-- > 0;)
         if (m_trails[i] == trail)
-            return quint16(i + 1);
-    if (m_trails.size() >= kMostTrails)
-        return 0;
+            return quint32(i + 1);
     m_trails.push_back(trail);
-    return quint16(m_trails.size());
+    return quint32(m_trails.size());
 }
 
 void PageRuns::Append(QStringView text)
 {
+    if (!m_wide) {
+        const qsizetype at = m_latin1.size();
+        m_latin1.resize(at + text.size());
+        char* out = m_latin1.data() + at;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const char16_t c = text[i].unicode();
+            if (c > 0xFF) {
+                // From here on two bytes a character.
+                m_latin1.truncate(at);
+                m_text = QString::fromLatin1(m_latin1);
+                m_latin1 = QByteArray();
+                m_wide = true;
+                break;
+            }
+            out[i] = char(c);
+        }
+        if (!m_wide)
+            return;
+    }
     m_text.append(text);
 }
 
 bool PageRuns::JoinLast(QStringView text, int style, double x, double y, double width)
 {
     Record& last = m_records.back();
-    const LinePlace& place = m_places.back();
-    if (std::abs(place.Top - y) >= kSamePosition)
+    if (std::abs(Unpack(m_places.back().Top) - y) >= kSamePosition)
         return false;
-    if (!last.Trail) {
-        if (last.Style != style || std::abs(Unpack(last.X) + Unpack(last.Width) - x) >= kSamePosition)
+    const RunKind kind = m_kinds[last.Kind];
+    if (!kind.Trail) {
+        if (kind.Style != style || std::abs(Unpack(last.X) + Unpack(last.Width) - x) >= kSamePosition)
             return false;
         Append(text);
         last.Length += quint32(text.size());
         last.Width = Pack(Unpack(last.Width) + width);
         return true;
     }
-    const BlankTrail trail = m_trails[last.Trail - 1u];
+    const BlankTrail trail = m_trails[kind.Trail - 1u];
     const double trailX = Unpack(last.X) + Unpack(last.Width);
     if (trail.Style != style || std::abs(trailX + trail.Width - x) >= kSamePosition)
         return false;
     BlankTrail longer = trail;
     longer.Length += quint32(text.size());
     longer.Width += width;
+    Append(text);
     if (IsBlanks(text)) {
-        if (const quint16 index = TrailIndex(longer)) {
-            Append(text);
-            last.Length += quint32(text.size());
-            last.Trail = index;
-            return true;
-        }
+        RunKind withLonger = kind;
+        withLonger.Trail = TrailIndex(longer);
+        last.Kind = KindIndex(withLonger);
+        last.Length += quint32(text.size());
+        return true;
     }
     // The trail takes more than blanks: from here on it is a run of its own.
+    RunKind without = kind;
+    without.Trail = 0;
+    last.Kind = KindIndex(without);
     last.Length -= trail.Length;
-    last.Trail = 0;
     Record own;
-    own.Start = last.Start + last.Length;
     own.Length = longer.Length;
-    own.Style = style;
+    own.Kind = KindIndex({style, 0, Pack(trail.Height)});
     own.X = Pack(trailX);
     own.Width = Pack(longer.Width);
-    own.Height = Pack(trail.Height);
-    Append(text);
     m_records.push_back(own);
     return true;
 }
@@ -130,31 +146,29 @@ bool PageRuns::JoinLast(QStringView text, int style, double x, double y, double 
 bool PageRuns::FoldAsTrail(QStringView text, int style, double x, double y, double width, double height)
 {
     Record& last = m_records.back();
+    RunKind kind = m_kinds[last.Kind];
     // Exactly where the run ends and on its line's top, so that both come back to the bit.
-    if (last.Trail || m_places.back().Top != y || Unpack(last.X) + Unpack(last.Width) != x || !IsBlanks(text))
+    if (kind.Trail || Unpack(m_places.back().Top) != y || Unpack(last.X) + Unpack(last.Width) != x
+        || !IsBlanks(text))
         return false;
-    const quint16 index = TrailIndex({quint32(text.size()), style, width, height});
-    if (!index)
-        return false;
-    Append(text);
+    kind.Trail = TrailIndex({quint32(text.size()), style, width, height});
+    last.Kind = KindIndex(kind);
     last.Length += quint32(text.size());
-    last.Trail = index;
+    Append(text);
     return true;
 }
 
 void PageRuns::NewRecord(QStringView text, int style, double x, double y, double baseline, double width, double height)
 {
-    const bool onLastPlace = m_places.size() > m_lineFirstPlace && m_places.back().Top == y
-        && m_places.back().Baseline == baseline;
+    const bool onLastPlace = m_places.size() > m_lineFirstPlace && Unpack(m_places.back().Top) == y
+        && Unpack(m_places.back().Baseline) == baseline;
     if (!onLastPlace)
-        m_places.push_back({y, baseline, quint32(m_records.size())});
+        m_places.push_back({Pack(y), Pack(baseline), quint32(m_records.size()), quint32(CharacterCount())});
     Record record;
-    record.Start = quint32(m_text.size());
     record.Length = quint32(text.size());
-    record.Style = style;
+    record.Kind = KindIndex({style, 0, Pack(height)});
     record.X = Pack(x);
     record.Width = Pack(width);
-    record.Height = Pack(height);
     Append(text);
     m_records.push_back(record);
 }
@@ -169,8 +183,8 @@ void PageRuns::Place(QStringView text, int style, double x, double y, double asc
             return;
     }
     // Until the line ends, the first run's ascent stands for the line's.
-    const bool onLinePlace = m_places.size() > m_lineFirstPlace && m_places.back().Top == y;
-    NewRecord(text, style, x, y, onLinePlace ? m_places.back().Baseline : y + ascent, width, height);
+    const bool onLinePlace = m_places.size() > m_lineFirstPlace && Unpack(m_places.back().Top) == y;
+    NewRecord(text, style, x, y, onLinePlace ? Unpack(m_places.back().Baseline) : y + ascent, width, height);
 }
 
 void PageRuns::Add(const TextRun& run)
@@ -183,7 +197,7 @@ void PageRuns::Add(const TextRun& run)
 void PageRuns::EndLine(double ascent)
 {
     for (size_t i = m_lineFirstPlace; i < m_places.size(); ++i)
-        m_places[i].Baseline = m_places[i].Top + ascent;
+        m_places[i].Baseline = Pack(Unpack(m_places[i].Top) + ascent);
     m_lineFirstRecord = m_records.size();
     m_lineFirstPlace = m_places.size();
 }
@@ -192,21 +206,24 @@ void PageRuns::ReserveLike(const PageRuns& other)
 {
     m_records.reserve(other.m_records.size() + other.m_records.size() / 8);
     m_places.reserve(other.m_places.size() + other.m_places.size() / 8);
-    m_text.reserve(other.m_text.size() + other.m_text.size() / 8);
+    const qsizetype characters = other.CharacterCount() + other.CharacterCount() / 8;
+    if (m_wide)
+        m_text.reserve(characters);
+    else
+        m_latin1.reserve(characters);
 }
 
 void PageRuns::Squeeze()
 {
-    const auto squeeze = [](auto& list) {
-        if (list.capacity() - list.size() > list.size() / 4)
-            list.shrink_to_fit();
-    };
-    squeeze(m_records);
-    squeeze(m_places);
-    squeeze(m_trails);
-    squeeze(m_exact);
-    if (m_text.capacity() - m_text.size() > m_text.size() / 4)
+    Fit(m_records);
+    Fit(m_kinds);
+    Fit(m_places);
+    Fit(m_trails);
+    m_lengths.Squeeze();
+    if (m_text.capacity() > m_text.size())
         m_text.squeeze();
+    if (m_latin1.capacity() > m_latin1.size())
+        m_latin1.squeeze();
 }
 
 } // namespace platform

@@ -205,7 +205,7 @@ void PrintSurface::ClosePage()
     FinishLineBaselines();
     // A finished page keeps no more room than it needs: documents hold thousands of pages.
     if (HasOpenPage())
-        CurrentPageRecord().Runs.Squeeze();
+        CurrentPageRecord().Squeeze();
     if (!m_exporter)
         return;
     try {

@@ -9,8 +9,8 @@
 
 namespace testing_support {
 
-// The runs' text points into the page: read them before anything more is drawn.
-inline std::vector<platform::TextRun> RunsOf(const platform::Page& page)
+// The runs' text points into the list's own copy of the characters.
+inline platform::RunList RunsOf(const platform::Page& page)
 {
     return page.Runs.All();
 }

@@ -17,8 +17,10 @@ int ColumnOf(const Page& page, double x)
 
 } // namespace
 
-std::vector<PageLine> ReadingOrder(const Page& page)
+PageLines ReadingOrder(const Page& page)
 {
+    PageLines ordered;
+    ordered.Characters = page.Runs.Characters();
     struct Placed {
         int Column;
         TextRun Run;
@@ -26,7 +28,7 @@ std::vector<PageLine> ReadingOrder(const Page& page)
     };
     std::vector<Placed> placed;
     placed.reserve(page.Runs.RecordCount() + page.Runs.RecordCount() / 2);
-    page.Runs.ForEach([&](const TextRun& run) {
+    page.Runs.ForEach(ordered.Characters, 0, page.Runs.RecordCount(), [&](const TextRun& run) {
         if (!run.Text.isEmpty())
             placed.push_back({ColumnOf(page, run.X), run, placed.size()});
     });
@@ -47,7 +49,6 @@ std::vector<PageLine> ReadingOrder(const Page& page)
     size_t lineCount = placed.empty() ? 0 : 1;
     for (size_t i = 1; i < placed.size(); ++i)
         lineCount += sameLine(placed[i], placed[i - 1]) ? 0 : 1;
-    std::vector<PageLine> ordered;
     ordered.reserve(lineCount);
     for (size_t first = 0; first < placed.size();) {
         size_t end = first + 1;

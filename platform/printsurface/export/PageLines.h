@@ -23,6 +23,11 @@ struct PageLine {
     double GapBefore(size_t i) const { return Runs[i].X - (Runs[i - 1].X + Runs[i - 1].Width); }
 };
 
-std::vector<PageLine> ReadingOrder(const Page& page);
+// The lines with the characters their runs point into.
+struct PageLines : std::vector<PageLine> {
+    QString Characters;
+};
+
+PageLines ReadingOrder(const Page& page);
 
 } // namespace platform::exports

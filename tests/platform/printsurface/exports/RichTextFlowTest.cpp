@@ -27,14 +27,15 @@ protected:
     const TextRun* Find(const QString& text) const
     {
         for (const Page& page : surface.GetDocument().Pages) {
-            for (const TextRun& run : page.Runs.All()) {
+            const RunList& runs = m_read.emplace_back(page.Runs.All());
+            for (const TextRun& run : runs) {
                 if (run.Text.trimmed() == text)
-                    return &m_found.emplace_back(run);
+                    return &run;
             }
         }
         return nullptr;
     }
-    mutable std::deque<TextRun> m_found;
+    mutable std::deque<RunList> m_read;
 
     PrintSurface surface;
     int newPages = 0;

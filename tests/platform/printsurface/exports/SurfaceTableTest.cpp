@@ -5,6 +5,7 @@
 #include "platform/printsurface/tables/TableSettings.h"
 
 #include <gtest/gtest.h>
+#include <deque>
 
 using namespace Qt::StringLiterals;
 using namespace platform;
@@ -24,15 +25,17 @@ protected:
         surface.SetTableMode(0);
     }
 
+    // Runs of every page; their characters are kept by the fixture.
     std::vector<TextRun> AllRuns() const
     {
         std::vector<TextRun> runs;
         for (const Page& page : surface.GetDocument().Pages) {
-            const auto more = RunsOf(page);
+            const auto& more = m_read.emplace_back(RunsOf(page));
             runs.insert(runs.end(), more.begin(), more.end());
         }
         return runs;
     }
+    mutable std::deque<RunList> m_read;
 
     const TextRun* Find(const std::vector<TextRun>& runs, const QString& text) const
     {
