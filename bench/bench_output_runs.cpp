@@ -5,8 +5,9 @@
 //                                         every format, and a Select Case of 10,000 and 20,000 Case lines;
 //                                         ends with time and peak memory per MB and the growth between sizes
 //   bench_output_runs FOLDER              the .vbs files of a folder as one run, in every format
-//   bench_output_runs --write-corpus DIR  writes DIR/one/corpus.vbs (6 MB) and DIR/many/ (the same bytes in
-//                                         about 4,000 files) and ends
+//   bench_output_runs --write-corpus DIR  writes DIR/many/ (6 MB in a few thousand files), the same bytes
+//                                         in one file DIR/one/corpus.vbs, their first quarter in
+//                                         DIR/quarter/corpus.vbs, and DIR/select10k/ and DIR/select20k/, and ends
 //   bench_output_runs --keep DIR ...      leaves the exported files in DIR/<corpus>/, to compare runs
 // --benchmark_filter=Export/PDF/ and the like choose formats and corpora.
 
@@ -190,6 +191,9 @@ int main(int argc, char** argv)
         const QString folder = QString::fromLocal8Bit(argv[2]);
         const QStringList many = benchcorpus::WriteCorpus(folder + QStringLiteral("/many"), 4 * kCorpusBytes, kManyFileBytes);
         benchcorpus::WriteJoined(many, folder + QStringLiteral("/one/corpus.vbs"));
+        benchcorpus::WriteJoined(many.mid(0, many.size() / 4), folder + QStringLiteral("/quarter/corpus.vbs"));
+        for (int cases : {10000, 20000})
+            benchcorpus::WriteSelectCase(folder + QStringLiteral("/select%1k/select.vbs").arg(cases / 1000), cases);
         return 0;
     }
 
