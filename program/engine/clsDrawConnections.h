@@ -53,6 +53,8 @@ private:
     qint32 m_Tos = -1;
     std::vector<Drawn> m_drawn;            // per stack slot
     std::vector<qint32> m_starts, m_ends;  // the open start and end entries, bottom to top
-    qint32 m_walked = 0;                   // entries below this were drawn on this page or column
+    // Entries below this were walked already: a middle entry has nothing more to draw (its tick stands, or
+    // it is continued), start and end entries are walked from their lists.
+    qint32 m_walked = 0;
     quint64 m_sheet = 1;                   // counts pages and columns begun
 };
