@@ -153,10 +153,12 @@ void PrintScaling()
                            .arg(m.PeakMegabytes, 0, 'f', 1)
                            .arg(m.GrowthMegabytes / m.Megabytes, 0, 'f', 1);
         }
+        // A run's peak counts from what the process holds at its start, which earlier runs leave behind;
+        // the growth above the start is the run's own. Separate processes: bench/output_run_peers.sh.
         const auto one = results.find({sizes[0], name}), four = results.find({sizes[2], name});
         if (one != results.end() && four != results.end())
-            figures << QStringLiteral("4x against 1x: %1 MB more peak per extra MB, time x%2")
-                           .arg((four->second.PeakMegabytes - one->second.PeakMegabytes)
+            figures << QStringLiteral("4x against 1x: %1 MB more growth per extra MB, CPU time x%2")
+                           .arg((four->second.GrowthMegabytes - one->second.GrowthMegabytes)
                                     / (four->second.Megabytes - one->second.Megabytes), 0, 'f', 1)
                            .arg(four->second.CpuSeconds / one->second.CpuSeconds, 0, 'f', 2);
         for (const QString& line : figures)
