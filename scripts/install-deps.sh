@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libqt6printsupport6 qt6-qpa-plugins
-  libpugixml-dev libglib2.0-dev
+  libpugixml-dev libglib2.0-dev libdeflate-dev
   fonts-liberation fonts-dejavu-core
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   poppler-utils libreoffice-writer-nogui libxml2-utils

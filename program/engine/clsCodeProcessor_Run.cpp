@@ -184,6 +184,7 @@ void clsCodeProcessor::ProcessFiles(const OutputItemList& items, bool& Preview)
                     break;
             }
             basCommonRoutines::HideProgressBar(progress.pbrSite);
+            basCommonRoutines::HideProgressBar(progress.pbrFile);
             surface.EndDoc();
         } catch (const platform::VbError& error) {
             EndDocument();
@@ -271,10 +272,10 @@ void clsCodeProcessor::ProcessFile(QString& path)
                 break;
         }
 
-        if (!g_bSamplePreview) {
-            IgnoringErrors([] { basCommonRoutines::HideProgressBar(frmProgress::Instance().pbrFile); });
+        // The file bar stays shown for the next file, which sets its range afresh: hiding and showing it
+        // per file lays the progress window out again each time. The run hides it at its end.
+        if (!g_bSamplePreview)
             IgnoringErrors([] { frmProgress::Instance().DisplayStatus(QStringLiteral(" ")); });
-        }
     });
 }
 

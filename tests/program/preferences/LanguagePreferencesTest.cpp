@@ -58,7 +58,7 @@ TEST_F(LanguagePreferencesTest, AChangeWritesIntoTheSettingsAtOnceAndRendersOnce
     bool commentRunIn24 = false;
     const platform::Document& document = dialog.Vp->GetDocument();
     for (const platform::Page& page : document.Pages)
-        for (const platform::DisplayItem& item : page.Items)
+        for (const platform::DisplayItem& item : page.Items())
             if (const auto* run = std::get_if<platform::TextRun>(&item))
                 if (run->Text.contains(QStringLiteral("a trailing comment")))
                     commentRunIn24 = document.Styles.at(run->Style).FontSize == 24;

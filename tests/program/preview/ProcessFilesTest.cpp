@@ -237,8 +237,8 @@ TEST_F(ProcessFilesTest, WatermarkIsDrawnFirstCentredAndDecodedOncePerRun)
 
     ASSERT_EQ(Surface().PageCount(), 3);
     for (int page = 1; page <= 3; ++page) {
-        ASSERT_FALSE(PageAt(page).Items.empty());
-        const auto* mark = std::get_if<platform::PictureItem>(&PageAt(page).Items.front());
+        ASSERT_FALSE(PageAt(page).Items().empty());
+        const auto* mark = std::get_if<platform::PictureItem>(&PageAt(page).Items().front());
         ASSERT_NE(mark, nullptr) << page;
         EXPECT_DOUBLE_EQ(mark->X, 4620) << page;
         EXPECT_DOUBLE_EQ(mark->Y, 7170) << page;
@@ -271,12 +271,12 @@ TEST_F(ProcessFilesTest, TheCoverPageHasNeitherWatermarkNorBorder)
     g_Options.CoverSheetFileName = WriteFile(QStringLiteral("cover.doc"), "ignored");
     Run({WriteSource(QStringLiteral("s.vbs"), 1)});
     ASSERT_EQ(Surface().PageCount(), 2);
-    for (const platform::DisplayItem& item : PageAt(1).Items)
+    for (const platform::DisplayItem& item : PageAt(1).Items())
         EXPECT_FALSE(std::holds_alternative<platform::PictureItem>(item));
     EXPECT_TRUE(PageText(1).trimmed().isEmpty());
     EXPECT_EQ(PageAt(1).Border, 0);
-    ASSERT_FALSE(PageAt(2).Items.empty());
-    EXPECT_TRUE(std::holds_alternative<platform::PictureItem>(PageAt(2).Items.front()));
+    ASSERT_FALSE(PageAt(2).Items().empty());
+    EXPECT_TRUE(std::holds_alternative<platform::PictureItem>(PageAt(2).Items().front()));
 }
 
 TEST_F(ProcessFilesTest, RichTextCoverSheetTakesEnvironmentValuesAsPlainText)
