@@ -6,6 +6,7 @@
 #include "platform/printsurface/PrintSurface.h"
 
 #include "tests/program/common/ProgramWindows.h"
+#include "tests/support/DocumentText.h"
 
 #include <QApplication>
 #include <QDir>
@@ -47,10 +48,10 @@ TEST_F(DefaultFacesTest, WithDefaultSettingsTheSampleAndTheSourcePanelUseAMonosp
     const platform::Document& sample = dialog.Vp->GetDocument();
     ASSERT_FALSE(sample.Pages.empty());
     int listingRuns = 0;
-    for (const platform::DisplayItem& drawn : sample.Pages.front().Items) {
-        if (const auto* run = std::get_if<platform::TextRun>(&drawn); run && run->Text.startsWith(QLatin1String("0000"))) {
+    for (const platform::TextRun& run : testing_support::RunsOf(sample.Pages.front())) {
+        if (run.Text.startsWith(QLatin1String("0000"))) {
             ++listingRuns;
-            EXPECT_TRUE(Monospace(QFont(sample.Styles[run->Style].FontName))) << run->Text.toStdString();
+            EXPECT_TRUE(Monospace(QFont(sample.Styles[run.Style].FontName))) << run.Text.toString().toStdString();
         }
     }
     EXPECT_GT(listingRuns, 0);
