@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace benchcorpus {
 
@@ -65,6 +66,34 @@ QStringList WriteCorpus(const QString& folder, qint64 bytes, qint64 fileBytes)
         paths << path;
     }
     return paths;
+}
+
+QString WriteJoined(const QStringList& paths, const QString& file)
+{
+    QDir().mkpath(QFileInfo(file).path());
+    QFile joined(file);
+    if (!joined.open(QIODevice::WriteOnly))
+        return {};
+    for (const QString& path : paths) {
+        QFile part(path);
+        if (part.open(QIODevice::ReadOnly))
+            joined.write(part.readAll());
+    }
+    return file;
+}
+
+QString WriteSelectCase(const QString& file, int cases)
+{
+    QDir().mkpath(QFileInfo(file).path());
+    QByteArray text = "Option Explicit\n\nSub Dispatch(ByVal code, ByRef result)\nSelect Case code\n";
+    for (int n = 0; n < cases; ++n)
+        text += "Case " + QByteArray::number(n) + "\nresult = \"case " + QByteArray::number(n) + "\"\n";
+    text += "Case Else\nresult = \"\"\nEnd Select\nEnd Sub\n";
+    QFile out(file);
+    if (!out.open(QIODevice::WriteOnly))
+        return {};
+    out.write(text);
+    return file;
 }
 
 QStringList SourcesIn(const QString& folder)

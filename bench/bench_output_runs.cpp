@@ -1,9 +1,15 @@
-// Whole export runs, the same road as the program (ProcessFiles), to PDF, HTML and RTF; time and peak
-// memory per format.
+// Whole export runs, the same road as the program (ProcessFiles), to PDF, HTML and RTF: wall and CPU
+// time (all threads) and peak memory per format.
 //
-//   bench_output_runs [folder]            a folder of .vbs files, or generated 1 MB and 4 MB corpora
-//   bench_output_runs --write-corpus DIR  writes the generated corpora into DIR/1mb and DIR/4mb and ends
-//   bench_output_runs --keep DIR [folder]  leaves the exported files in DIR, to compare runs
+//   bench_output_runs                     the generated corpus at 1x, 2x and 4x its size (one file each) in
+//                                         every format, and a Select Case of 10,000 and 20,000 Case lines;
+//                                         ends with time and peak memory per MB and the growth between sizes
+//   bench_output_runs FOLDER              the .vbs files of a folder as one run, in every format
+//   bench_output_runs --write-corpus DIR  writes DIR/many/ (6 MB in a few thousand files), the same bytes
+//                                         in one file DIR/one/corpus.vbs, their first quarter in
+//                                         DIR/quarter/corpus.vbs, and DIR/select10k/ and DIR/select20k/, and ends
+//   bench_output_runs --keep DIR ...      leaves the exported files in DIR/<corpus>/, to compare runs
+// --benchmark_filter=Export/PDF/ and the like choose formats and corpora.
 
 #include "VBScriptCorpus.h"
 
@@ -23,8 +29,13 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <malloc.h>
+#include <map>
 #include <pugixml.hpp>
+#include <sys/resource.h>
 
 namespace {
 
@@ -36,16 +47,42 @@ struct Format {
 
 constexpr Format kFormats[] = {{"PDF", 99, ".pdf"}, {"HTML", 0, ".html"}, {"RTF", 4, ".rtf"}};
 
-// Peak resident memory since the last reset, in MB.
-double PeakMegabytes()
+constexpr qint64 kCorpusBytes = 1536 * 1024;   // 1x; 4x is the 6 MB of the peer comparison
+constexpr qint64 kManyFileBytes = 1400;         // about one procedure a file
+
+struct Corpus {
+    QString Name;
+    QStringList Sources;
+    QString Formats = QStringLiteral("PDF HTML RTF");
+};
+
+// What a run measured, for the summary at the end.
+struct Measured {
+    double Megabytes = 0, Seconds = 0, CpuSeconds = 0, PeakMegabytes = 0, GrowthMegabytes = 0;
+};
+std::map<std::pair<QString, QString>, Measured>& Results()
+{
+    static std::map<std::pair<QString, QString>, Measured> results;
+    return results;
+}
+
+// A figure of /proc/self/status in MB: VmHWM (peak resident memory since the last reset) or VmRSS.
+double StatusMegabytes(const char* field)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return 0;
     for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
+        if (line.startsWith(field))
+            return line.mid(qsizetype(qstrlen(field))).trimmed().split(' ').first().toDouble() / 1024;
     return 0;
+}
+
+double CpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
 void ResetPeak()
@@ -63,25 +100,76 @@ qint64 TotalBytes(const QStringList& paths)
     return bytes;
 }
 
-void ExportRun(benchmark::State& state, const QStringList& sources, const Format& format, const QString& outputFolder)
+void ExportRun(benchmark::State& state, const Corpus& corpus, const Format& format, const QString& outputFolder)
 {
     OutputItemList items;
-    for (const QString& path : sources)
+    for (const QString& path : corpus.Sources)
         items.append({QFileInfo(path).fileName(), QFileInfo(path).path(), true});
-    const QString target = outputFolder + QStringLiteral("/out") + QString::fromLatin1(format.Extension);
-    double peak = 0;
+    QDir().mkpath(outputFolder + u'/' + corpus.Name);
+    const QString target = outputFolder + u'/' + corpus.Name + QStringLiteral("/out") + QString::fromLatin1(format.Extension);
+    Measured measured;
+    measured.Megabytes = double(TotalBytes(corpus.Sources)) / (1024.0 * 1024.0);
     for (auto _ : state) {
         g_Options.ExportFormat = format.Code;
         g_sExportFileName = target;
+        malloc_trim(0);   // what earlier runs freed does not count as this one's start
         ResetPeak();
+        const double start = StatusMegabytes("VmRSS:");
+        const double cpu = CpuSeconds();
+        const auto wall = std::chrono::steady_clock::now();
         bool preview = true;
         clsCodeProcessor::Instance().ProcessFiles(items, preview);
-        peak = PeakMegabytes();
+        measured.Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall).count();
+        measured.CpuSeconds = CpuSeconds() - cpu;
+        measured.PeakMegabytes = StatusMegabytes("VmHWM:");
+        measured.GrowthMegabytes = measured.PeakMegabytes - start;
     }
-    const double megabytes = double(TotalBytes(sources)) / (1024.0 * 1024.0);
-    state.counters["input_MB"] = megabytes;
-    state.counters["peak_MB"] = peak;
-    state.counters["MB_per_s"] = benchmark::Counter(megabytes, benchmark::Counter::kIsIterationInvariantRate);
+    Results()[{corpus.Name, QString::fromLatin1(format.Name)}] = measured;
+    state.counters["input_MB"] = measured.Megabytes;
+    state.counters["cpu_s"] = measured.CpuSeconds;
+    state.counters["peak_MB"] = measured.PeakMegabytes;
+    state.counters["growth_MB_per_MB"] = measured.GrowthMegabytes / measured.Megabytes;
+    state.counters["MB_per_s"] = benchmark::Counter(measured.Megabytes, benchmark::Counter::kIsIterationInvariantRate);
+}
+
+// Time and memory per MB of each size, and what the larger sizes add per extra MB.
+void PrintScaling()
+{
+    const auto& results = Results();
+    const QStringList sizes{QStringLiteral("1x"), QStringLiteral("2x"), QStringLiteral("4x")};
+    for (const Format& format : kFormats) {
+        const QString name = QString::fromLatin1(format.Name);
+        QStringList figures;
+        for (const QString& size : sizes) {
+            const auto found = results.find({size, name});
+            if (found == results.end())
+                continue;
+            const Measured& m = found->second;
+            figures << QStringLiteral("%1 %2 MB: %3 s/MB, CPU %4 s/MB, peak %5 MB (%6 MB/MB above the start)")
+                           .arg(size)
+                           .arg(m.Megabytes, 0, 'f', 2)
+                           .arg(m.Seconds / m.Megabytes, 0, 'f', 3)
+                           .arg(m.CpuSeconds / m.Megabytes, 0, 'f', 3)
+                           .arg(m.PeakMegabytes, 0, 'f', 1)
+                           .arg(m.GrowthMegabytes / m.Megabytes, 0, 'f', 1);
+        }
+        // A run's peak counts from what the process holds at its start, which earlier runs leave behind;
+        // the growth above the start is the run's own. Separate processes: bench/output_run_peers.sh.
+        const auto one = results.find({sizes[0], name}), four = results.find({sizes[2], name});
+        if (one != results.end() && four != results.end())
+            figures << QStringLiteral("4x against 1x: %1 MB more growth per extra MB, CPU time x%2")
+                           .arg((four->second.GrowthMegabytes - one->second.GrowthMegabytes)
+                                    / (four->second.Megabytes - one->second.Megabytes), 0, 'f', 1)
+                           .arg(four->second.CpuSeconds / one->second.CpuSeconds, 0, 'f', 2);
+        for (const QString& line : figures)
+            std::printf("scaling %-4s %s\n", format.Name, qPrintable(line));
+    }
+    const auto ten = results.find({QStringLiteral("select10k"), QStringLiteral("PDF")});
+    const auto twenty = results.find({QStringLiteral("select20k"), QStringLiteral("PDF")});
+    if (ten != results.end() && twenty != results.end())
+        std::printf("Select Case 20,000 Case lines against 10,000: CPU x%.2f (%.2f s against %.2f s)\n",
+                    twenty->second.CpuSeconds / ten->second.CpuSeconds, twenty->second.CpuSeconds,
+                    ten->second.CpuSeconds);
 }
 
 } // namespace
@@ -103,8 +191,11 @@ int main(int argc, char** argv)
 
     if (argc == 3 && QByteArray(argv[1]) == "--write-corpus") {
         const QString folder = QString::fromLocal8Bit(argv[2]);
-        benchcorpus::WriteCorpus(folder + QStringLiteral("/1mb"), 1 << 20);
-        benchcorpus::WriteCorpus(folder + QStringLiteral("/4mb"), 4 << 20);
+        const QStringList many = benchcorpus::WriteCorpus(folder + QStringLiteral("/many"), 4 * kCorpusBytes, kManyFileBytes);
+        benchcorpus::WriteJoined(many, folder + QStringLiteral("/one/corpus.vbs"));
+        benchcorpus::WriteJoined(many.mid(0, many.size() / 4), folder + QStringLiteral("/quarter/corpus.vbs"));
+        for (int cases : {10000, 20000})
+            benchcorpus::WriteSelectCase(folder + QStringLiteral("/select%1k/select.vbs").arg(cases / 1000), cases);
         return 0;
     }
 
@@ -126,25 +217,41 @@ int main(int argc, char** argv)
 
     const QString outputs = keep.isEmpty() ? home.filePath(QStringLiteral("out")) : keep;
     benchmark::Initialize(&argc, argv);
-    QList<std::pair<QString, QStringList>> corpora;
+    QList<Corpus> corpora;
     if (argc > 1) {
-        corpora.append({QFileInfo(QString::fromLocal8Bit(argv[1])).fileName(), benchcorpus::SourcesIn(QString::fromLocal8Bit(argv[1]))});
+        const QString folder = QString::fromLocal8Bit(argv[1]);
+        corpora.append({QFileInfo(folder).fileName(), benchcorpus::SourcesIn(folder)});
     } else {
-        corpora.append({QStringLiteral("1mb"), benchcorpus::WriteCorpus(home.filePath(QStringLiteral("1mb")), 1 << 20)});
-        corpora.append({QStringLiteral("4mb"), benchcorpus::WriteCorpus(home.filePath(QStringLiteral("4mb")), 4 << 20)});
+        const QStringList base = benchcorpus::WriteCorpus(home.filePath(QStringLiteral("corpus")), kCorpusBytes);
+        for (int times : {1, 2, 4}) {
+            QStringList sources;
+            for (int i = 0; i < times; ++i)
+                sources += base;
+            const QString name = QStringLiteral("%1x").arg(times);
+            corpora.append({name, {benchcorpus::WriteJoined(sources, home.filePath(name + QStringLiteral(".vbs")))}});
+        }
+        // Connection lines: every Case stays open until End Select.
+        for (int cases : {10000, 20000}) {
+            const QString name = QStringLiteral("select%1k").arg(cases / 1000);
+            corpora.append({name, {benchcorpus::WriteSelectCase(home.filePath(name + QStringLiteral(".vbs")), cases)},
+                            QStringLiteral("PDF")});
+        }
     }
-    QDir().mkpath(outputs);
-    for (const auto& [name, sources] : corpora)
-        for (const Format& format : kFormats)
-            benchmark::RegisterBenchmark((std::string("Export/") + format.Name + "/" + name.toStdString()).c_str(),
-                                         [sources = sources, format, outputs](benchmark::State& state) {
-                                             ExportRun(state, sources, format, outputs);
+    for (const Corpus& corpus : corpora)
+        for (const Format& format : kFormats) {
+            if (!corpus.Formats.contains(QString::fromLatin1(format.Name)))
+                continue;
+            benchmark::RegisterBenchmark((std::string("Export/") + format.Name + "/" + corpus.Name.toStdString()).c_str(),
+                                         [corpus, format, outputs](benchmark::State& state) {
+                                             ExportRun(state, corpus, format, outputs);
                                          })
                 ->Iterations(1)
                 ->Unit(benchmark::kSecond)
                 ->UseRealTime();
+        }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    PrintScaling();
     platform::SetUiServices(nullptr);
     return 0;
 }

@@ -1,17 +1,22 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need; quick when nothing is missing.
+# --sanitizers adds what `make sanitize` and `make fuzz` build with (clang, its sanitizer and libFuzzer
+# runtimes, the symbolizer for readable reports).
 set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libqt6printsupport6 qt6-qpa-plugins
-  libpugixml-dev libglib2.0-dev
+  libpugixml-dev libglib2.0-dev libdeflate-dev
   fonts-liberation fonts-dejavu-core
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   poppler-utils libreoffice-writer-nogui libxml2-utils
   cups cups-client cups-filters
-  xvfb xauth
+  xvfb xauth openbox x11-utils
 )
+if [ "${1:-}" = --sanitizers ]; then
+  packages+=(clang libclang-rt-14-dev llvm)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -38,21 +38,25 @@ std::map<CLSID, CachedClass>& ClassCache()
     return cache;
 }
 
-// The default value of HKEY_CLASSES_ROOT\subKey; nothing when the key or value is missing.
-std::optional<QString> ClassesRootText(const QString& subKey)
+// The default value of HKEY_CLASSES_ROOT\subKey as each root holds it, first read first (the user's, the
+// machine's, the installation's); texts only.
+QStringList ClassesRootTexts(const QString& subKey)
 {
     HKEY key = 0;
     if (RegOpenKeyEx(HKEY_CLASSES_ROOT, subKey, KEY_READ, &key) != ERROR_SUCCESS)
-        return std::nullopt;
-    quint32 type = 0;
-    QByteArray data;
-    const qint32 status = RegQueryValueEx(key, QString(), &type, &data);
+        return {};
+    QList<RegistryData> values;
+    RegQueryValueLayers(key, QString(), &values);
     RegCloseKey(key);
-    if (status != ERROR_SUCCESS || (type != REG_SZ && type != REG_EXPAND_SZ))
-        return std::nullopt;
-    while (data.endsWith('\0'))
-        data.chop(1);
-    return QString::fromUtf8(data);
+    QStringList texts;
+    for (RegistryData& value : values) {
+        if (value.type != REG_SZ && value.type != REG_EXPAND_SZ)
+            continue;
+        while (value.data.endsWith('\0'))
+            value.data.chop(1);
+        texts.append(QString::fromUtf8(value.data));
+    }
+    return texts;
 }
 
 HRESULT CannotCreate(const QString& source, const QString& reason) noexcept
@@ -72,6 +76,26 @@ void* LoadLibrary(const QString& path, QString* failure)
     if (!library)
         *failure = QString::fromLocal8Bit(dlerror());
     return library;
+}
+
+// The class object from the library at path, or the reason there is none.
+ComPtr<IClassFactory> LoadClassFactory(const CLSID& clsid, const QString& path, QString* failure)
+{
+    void* library = LoadLibrary(path, failure);
+    if (!library)
+        return {};
+    auto getClassObject = reinterpret_cast<GetClassObjectFunction>(dlsym(library, "DllGetClassObject"));
+    if (!getClassObject) {
+        *failure = QStringLiteral("%1 has no DllGetClassObject").arg(path);
+        return {};
+    }
+    ComPtr<IClassFactory> factory;
+    const HRESULT hr = getClassObject(clsid, IClassFactory::iid, factory.PutVoid());
+    if (FAILED(hr) || !factory) {
+        *failure = QStringLiteral("%1 does not provide the class").arg(path);
+        return {};
+    }
+    return factory;
 }
 
 HRESULT CallRegistration(const QString& libraryPath, const char* exportName) noexcept
@@ -100,8 +124,8 @@ HRESULT CLSIDFromProgID(const QString& progId, CLSID* clsid) noexcept
     try {
         if (progId.isEmpty() || progId.contains(QLatin1Char('\\')))
             return CO_E_CLASSSTRING;
-        const std::optional<QString> text = ClassesRootText(progId + QStringLiteral("\\CLSID"));
-        const std::optional<GUID> guid = text ? GUID::Parse(*text) : std::nullopt;
+        const QStringList texts = ClassesRootTexts(progId + QStringLiteral("\\CLSID"));
+        const std::optional<GUID> guid = texts.isEmpty() ? std::nullopt : GUID::Parse(texts.first());
         if (!guid)
             return CO_E_CLASSSTRING;
         *clsid = *guid;
@@ -137,26 +161,28 @@ HRESULT CoGetClassObject(const CLSID& clsid, const IID& iid, void** object) noex
             return cached->second.Factory->QueryInterface(iid, object);
 
         const QString source = clsid.ToString();
-        const std::optional<QString> path = ClassesRootText(QStringLiteral("CLSID\\%1\\InprocServer32").arg(source));
-        if (!path || path->isEmpty())
+        QStringList paths = ClassesRootTexts(QStringLiteral("CLSID\\%1\\InprocServer32").arg(source));
+        paths.removeAll(QString());
+        if (paths.isEmpty())
             return CannotCreate(source, QStringLiteral("class not registered"));
-        if (cached == ClassCache().end() || cached->second.LibraryPath != *path) {
-            QString failure;
-            void* library = LoadLibrary(*path, &failure);
-            if (!library)
-                return CannotCreate(source, failure);
-            auto getClassObject = reinterpret_cast<GetClassObjectFunction>(dlsym(library, "DllGetClassObject"));
-            if (!getClassObject)
-                return CannotCreate(source, QStringLiteral("%1 has no DllGetClassObject").arg(*path));
-            ComPtr<IClassFactory> factory;
-            const HRESULT hr = getClassObject(clsid, IClassFactory::iid, factory.PutVoid());
-            if (FAILED(hr) || !factory)
-                return CannotCreate(source, QStringLiteral("%1 does not provide the class").arg(*path));
-            cached = ClassCache().insert_or_assign(clsid, CachedClass{*path, factory, 0, {}}).first;
+        // A registration whose library is gone or broken gives way to the next root's.
+        QString firstFailure;
+        for (const QString& path : std::as_const(paths)) {
+            if (cached == ClassCache().end() || cached->second.LibraryPath != path) {
+                QString failure;
+                const ComPtr<IClassFactory> factory = LoadClassFactory(clsid, path, &failure);
+                if (!factory) {
+                    if (firstFailure.isEmpty())
+                        firstFailure = failure;
+                    continue;
+                }
+                cached = ClassCache().insert_or_assign(clsid, CachedClass{path, factory, 0, {}}).first;
+            }
+            cached->second.CheckedAtChange = RegistryChangeCount();
+            cached->second.CheckedAt = now;
+            return cached->second.Factory->QueryInterface(iid, object);
         }
-        cached->second.CheckedAtChange = RegistryChangeCount();
-        cached->second.CheckedAt = now;
-        return cached->second.Factory->QueryInterface(iid, object);
+        return CannotCreate(source, firstFailure);
     } catch (...) {
         return ResultOfCurrentException(clsid.ToString());
     }

@@ -1,8 +1,10 @@
 #pragma once
 // Creating objects by class identifier or ProgID: the class's InprocServer32 entry under HKEY_CLASSES_ROOT
 // names the library (an absolute path), which is loaded and asked for its class object through
-// DllGetClassObject. Class objects are kept for the process while the registration still names the same
-// library, so unregistering a class makes later creations fail.
+// DllGetClassObject. The entries of the user's, the machine's and the installation's roots are tried in that
+// order, so a registration whose library is gone gives way to the next. Class objects are kept for the
+// process while the registration still names the same library, so unregistering a class makes later
+// creations fail.
 
 #include "platform/com/ClassFactory.h"
 #include "platform/vb/CoarseClock.h"

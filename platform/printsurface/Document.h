@@ -2,7 +2,13 @@
 // The recorded document of a print surface: pages with their geometry and furniture, and a display list
 // of what was drawn on each. Every output (preview, printer, PDF, the exporters) reads this model.
 // All lengths are twips (1440 per inch), measured from the top left corner of the sheet.
+//
+// A page's display list is its text (PageRuns: one buffer, compact runs; see PageRuns.h) and its shapes
+// (lines and pictures, each with its place among the runs). Read it in drawing order with VisitItems,
+// or as copies with Items(); the text alone with Runs.All() or Runs.ForEach.
 
+#include "platform/printsurface/PackedLengths.h"
+#include "platform/printsurface/PageRuns.h"
 #include "platform/vb/OleColor.h"
 
 #include <QHash>
@@ -27,17 +33,6 @@ struct RunStyle {
 };
 
 size_t qHash(const RunStyle& style, size_t seed = 0) noexcept;
-
-// Text on one line in one style. Adjacent output of one style on one line is merged into one run.
-struct TextRun {
-    QString Text;
-    int Style = 0;            // index into Document::Styles
-    double X = 0;             // left edge
-    double Y = 0;             // top of the line the run sits on
-    double Baseline = 0;      // where the glyphs stand; the highest font of the line decides it
-    double Width = 0;         // advance of the text
-    double Height = 0;        // line height of the run's font (line spacing applied)
-};
 
 struct LineItem {
     double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
@@ -83,11 +78,51 @@ struct Page {
     int HeaderStyle = 0;      // index into Document::Styles
     bool HeaderFlag = false;
 
-    std::vector<DisplayItem> Items;   // in drawing order
+    PageRuns Runs;                    // the text
+    // Lines and pictures, in drawing order; each is drawn after the first RecordsBefore records of Runs.
+    // A listing page has a tick and a line or two per block: they are kept as small as its runs.
+    struct Shape {
+        PackedLengths::Packed X1 = 0, Y1 = 0, X2 = 0, Y2 = 0, PenWidth = 0;   // a line's, unless Picture >= 0
+        OleColor Color = 0;
+        quint32 RecordsBefore = 0;
+        qint32 Picture = -1;      // index into Pictures
+        quint32 Id = 0;           // a line's, for RedrawLine
+    };
+    std::vector<Shape> Shapes;
+    std::vector<PictureItem> Pictures;
+
+    // The line's id on this page.
+    quint32 AddLine(const LineItem& line);
+    void AddPicture(PictureItem picture);
+    // Gives the line of that id new ends and draws it now, in place of where it was: a line that grows as
+    // output goes on is kept once. False when the page has no such line.
+    bool RedrawLine(quint32 id, const LineItem& line);
+    // Gives back the room a finished page does not use.
+    void Squeeze();
+    bool IsEmpty() const { return Runs.IsEmpty() && Shapes.empty(); }
+    // Calls visit(const TextRun&), visit(const LineItem&) or visit(const PictureItem&) for everything
+    // drawn, in drawing order. Text is valid during the call.
+    template <class Visit>
+    void VisitItems(Visit&& visit) const;
+    // The same as copies, with the characters their text points into.
+    struct ItemList : std::vector<DisplayItem> {
+        QString Characters;
+    };
+    ItemList Items() const;
 
     ColumnSpan Column(int column) const;   // column from 1
     double BodyTop() const { return MarginTop; }
     double BodyBottom() const { return Height - MarginBottom; }
+
+    LineItem LineOf(const Shape& shape) const;
+
+private:
+    template <class Visit>
+    void VisitItems(const QString& characters, Visit&& visit) const;
+    void SetLine(Shape& shape, const LineItem& line);
+
+    PackedLengths m_lengths;  // of the shapes
+    quint32 m_lastLineId = 0;
 };
 
 class Document {
@@ -104,6 +139,27 @@ public:
 private:
     QHash<RunStyle, int> m_styleIndex;
 };
+
+template <class Visit>
+void Page::VisitItems(Visit&& visit) const
+{
+    VisitItems(Runs.Characters(), visit);
+}
+
+template <class Visit>
+void Page::VisitItems(const QString& characters, Visit&& visit) const
+{
+    size_t drawn = 0;   // records
+    for (const Shape& shape : Shapes) {
+        Runs.ForEach(characters, drawn, shape.RecordsBefore, visit);
+        drawn = std::max(drawn, size_t(shape.RecordsBefore));
+        if (shape.Picture >= 0)
+            visit(Pictures[size_t(shape.Picture)]);
+        else
+            visit(LineOf(shape));
+    }
+    Runs.ForEach(characters, drawn, Runs.RecordCount(), visit);
+}
 
 // "left|centre|right" split into exactly three parts (missing ones empty, later ones dropped),
 // with "%d" replaced by the page number.

@@ -18,7 +18,7 @@ class PageCanvas {
 public:
     virtual ~PageCanvas() = default;
     // origin: left end of the text's baseline.
-    virtual void DrawText(int style, QPointF origin, const QString& text) = 0;
+    virtual void DrawText(int style, QPointF origin, QStringView text) = 0;
     virtual void DrawLine(QPointF from, QPointF to, double width, OleColor color) = 0;
     virtual void DrawFrame(const QRectF& frame, double width, OleColor color) = 0;
     virtual void DrawPicture(const QRectF& target, const QImage& image) = 0;

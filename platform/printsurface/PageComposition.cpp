@@ -67,20 +67,15 @@ void ComposeBorder(const Page& page, PageCanvas& canvas)
 void ComposePage(const Document& document, int pageNumber, FontMetricsCache& metrics, PageCanvas& canvas)
 {
     const Page& page = document.Pages.at(size_t(pageNumber - 1));
-    for (const DisplayItem& item : page.Items) {
-        std::visit(Overloaded{
-                       [&](const TextRun& run) { canvas.DrawText(run.Style, QPointF(run.X, run.Baseline), run.Text); },
-                       [&](const LineItem& line) {
-                           canvas.DrawLine(QPointF(line.X1, line.Y1), QPointF(line.X2, line.Y2), line.PenWidth,
-                                           line.Color);
-                       },
-                       [&](const PictureItem& picture) {
-                           canvas.DrawPicture(QRectF(picture.X, picture.Y, picture.Width, picture.Height),
-                                              picture.Image);
-                       },
-                   },
-                   item);
-    }
+    page.VisitItems(Overloaded{
+        [&](const TextRun& run) { canvas.DrawText(run.Style, QPointF(run.X, run.Baseline), run.Text); },
+        [&](const LineItem& line) {
+            canvas.DrawLine(QPointF(line.X1, line.Y1), QPointF(line.X2, line.Y2), line.PenWidth, line.Color);
+        },
+        [&](const PictureItem& picture) {
+            canvas.DrawPicture(QRectF(picture.X, picture.Y, picture.Width, picture.Height), picture.Image);
+        },
+    });
     ComposeFurniture(document, page, pageNumber, metrics, canvas);
     ComposeBorder(page, canvas);
 }

@@ -70,7 +70,7 @@ void PageRenderer::UseStyle(int style)
     m_penStyle = style;
 }
 
-void PageRenderer::DrawText(int style, QPointF origin, const QString& text)
+void PageRenderer::DrawText(int style, QPointF origin, QStringView text)
 {
     if (text.isEmpty())
         return;
@@ -78,7 +78,7 @@ void PageRenderer::DrawText(int style, QPointF origin, const QString& text)
     const QFont& font = FontOf(style);
     // Decorations drawn from a glyph run sit a hair apart from drawText's; keep those on drawText.
     if (font.underline()) {
-        m_painter->drawText(origin, text);
+        m_painter->drawText(origin, text.toString());
         return;
     }
     for (const QGlyphRun& glyphRun : m_styles[size_t(style)].Shaped.Shape(text, font, m_painter->device()))

@@ -23,7 +23,7 @@ public:
     void Render(QPainter& painter, int page);
 
 private:
-    void DrawText(int style, QPointF origin, const QString& text) override;
+    void DrawText(int style, QPointF origin, QStringView text) override;
     void DrawLine(QPointF from, QPointF to, double width, OleColor color) override;
     void DrawFrame(const QRectF& frame, double width, OleColor color) override;
     void DrawPicture(const QRectF& target, const QImage& image) override;

@@ -184,15 +184,14 @@ void PrintSurface::PageRecordChanged()
 
 void PrintSurface::BeginPage()
 {
-    // Pages of a listing are much alike: room for what the last page held saves growing the list step by step.
-    const size_t expected = m_document.Pages.empty() ? 0 : m_document.Pages.back().Items.size();
     m_document.Pages.push_back(NewPageRecord());
-    m_document.Pages.back().Items.reserve(expected + expected / 8);
+    // Pages of a listing are much alike: room for what the last page held saves growing the lists step by step.
+    if (m_document.Pages.size() > 1)
+        m_document.Pages.back().Runs.ReserveLike(m_document.Pages[m_document.Pages.size() - 2].Runs);
     PageRecordChanged();
     m_currentPage = PageCount();
     m_currentColumn = 1;
     m_columnLine = 1;
-    m_lineRuns.clear();
     m_lineHasOutput = false;
     m_lineHeight = 0;
     m_lineAscent = 0;
@@ -204,12 +203,9 @@ void PrintSurface::BeginPage()
 void PrintSurface::ClosePage()
 {
     FinishLineBaselines();
-    if (HasOpenPage()) {
-        // A finished page keeps no more room than it needs: documents hold thousands of pages.
-        std::vector<DisplayItem>& items = CurrentPageRecord().Items;
-        if (items.capacity() - items.size() > items.size() / 4)
-            items.shrink_to_fit();
-    }
+    // A finished page keeps no more room than it needs: documents hold thousands of pages.
+    if (HasOpenPage())
+        CurrentPageRecord().Squeeze();
     if (!m_exporter)
         return;
     try {
@@ -452,26 +448,10 @@ void PrintSurface::PlaceRun(const QString& text)
     if (m_styleIndex < 0)
         m_styleIndex = m_document.StyleIndex(m_style);
 
-    std::vector<DisplayItem>& items = CurrentPageRecord().Items;
-    TextRun* last = nullptr;
-    if (!m_lineRuns.empty() && m_lineRuns.back() == items.size() - 1)
-        last = std::get_if<TextRun>(&items.back());
-    if (last && last->Style == m_styleIndex && std::abs(last->X + last->Width - m_currentX) < kSamePosition
-        && std::abs(last->Y - m_currentY) < kSamePosition) {
-        last->Text += text;
-        last->Width += width;
-    } else {
-        TextRun run;
-        run.Text = text;
-        run.Style = m_styleIndex;
-        run.X = m_currentX;
-        run.Y = m_currentY;
-        run.Baseline = m_currentY + ascent;
-        run.Width = width;
-        run.Height = height;
-        items.push_back(std::move(run));
-        m_lineRuns.push_back(items.size() - 1);
-    }
+    Page& page = CurrentPageRecord();
+    // Text joins the last run only when nothing was drawn after it.
+    const bool joinable = page.Shapes.empty() || page.Shapes.back().RecordsBefore < page.Runs.RecordCount();
+    page.Runs.Place(text, m_styleIndex, m_currentX, m_currentY, ascent, width, height, joinable);
     m_lineHeight = std::max(m_lineHeight, height);
     m_lineAscent = std::max(m_lineAscent, ascent);
     m_currentX += width;
@@ -483,16 +463,8 @@ void PrintSurface::PlaceRun(const QString& text)
 
 void PrintSurface::FinishLineBaselines()
 {
-    if (!HasOpenPage()) {
-        m_lineRuns.clear();
-        return;
-    }
-    std::vector<DisplayItem>& items = CurrentPageRecord().Items;
-    for (size_t index : m_lineRuns) {
-        if (auto* run = std::get_if<TextRun>(&items[index]))
-            run->Baseline = run->Y + m_lineAscent;
-    }
-    m_lineRuns.clear();
+    if (HasOpenPage())
+        CurrentPageRecord().Runs.EndLine(m_lineAscent);
 }
 
 void PrintSurface::EndLine()
@@ -809,10 +781,17 @@ void PrintSurface::SetHeaderFlag(bool flag)
 
 // ---- drawing ----
 
-void PrintSurface::DrawLine(double x1, double y1, double x2, double y2)
+PrintSurface::LineMark PrintSurface::DrawLine(double x1, double y1, double x2, double y2)
 {
     EnsureDocumentOpen();
-    CurrentPageRecord().Items.push_back(LineItem{x1, y1, x2, y2, m_penWidth, m_penColor});
+    return {m_currentPage, CurrentPageRecord().AddLine(LineItem{x1, y1, x2, y2, m_penWidth, m_penColor})};
+}
+
+bool PrintSurface::RedrawLine(const LineMark& mark, double x1, double y1, double x2, double y2)
+{
+    if (!HasOpenPage() || mark.Page != m_currentPage || mark.Id == 0)
+        return false;
+    return CurrentPageRecord().RedrawLine(mark.Id, LineItem{x1, y1, x2, y2, m_penWidth, m_penColor});
 }
 
 namespace {
@@ -845,7 +824,7 @@ void PrintSurface::DrawPicture(const QImage& picture, double x, double y, double
     item.Y = y;
     item.Width = width >= 0 ? width : PictureWidth(picture);
     item.Height = height >= 0 ? height : PictureHeight(picture);
-    CurrentPageRecord().Items.push_back(std::move(item));
+    CurrentPageRecord().AddPicture(std::move(item));
 }
 
 // ---- errors ----

@@ -218,7 +218,16 @@ public:
     void SetPenWidth(double twips) { m_penWidth = twips; }
     OleColor PenColor() const { return m_penColor; }
     void SetPenColor(OleColor color) { m_penColor = color; }
-    void DrawLine(double x1, double y1, double x2, double y2);
+    // A line drawn on the current page, for redrawing it while the page is current.
+    struct LineMark {
+        int Page = 0;
+        quint32 Id = 0;
+    };
+    LineMark DrawLine(double x1, double y1, double x2, double y2);
+    // Draws the marked line again with new ends and the current pen, without keeping the old one: a line
+    // that grows as output goes on is recorded once. False (and nothing drawn) when the line is not on the
+    // current page.
+    bool RedrawLine(const LineMark& mark, double x1, double y1, double x2, double y2);
     // At the picture's own size (its resolution, 96 dpi when it has none), or the size given.
     void DrawPicture(const QImage& picture, double x, double y, double width = -1, double height = -1);
     static double PictureWidth(const QImage& picture);   // twips
@@ -345,7 +354,6 @@ private:
     bool m_lineHasOutput = false;
     double m_lineHeight = 0;              // tallest run on the current line
     double m_lineAscent = 0;
-    std::vector<size_t> m_lineRuns;       // indexes of the current line's runs in the page's items
     int m_lastRunStyle = -1;
 
     RunStyle m_style{QStringLiteral("Arial"), 10};

@@ -10,15 +10,17 @@ constexpr qsizetype kTextsKept = 256;
 
 } // namespace
 
-const QList<QGlyphRun>& ShapedTextCache::Shape(const QString& text, const QFont& font, QPaintDevice* device)
+const QList<QGlyphRun>& ShapedTextCache::Shape(QStringView text, const QFont& font, QPaintDevice* device)
 {
-    auto found = m_runs.constFind(text);
+    // Looked up without copying the text; a text kept is a copy of its own.
+    auto found = m_runs.constFind(QString::fromRawData(text.data(), text.size()));
     if (found != m_runs.constEnd())
         return *found;
     // Frequent words come back at once after a clear.
     if (m_runs.size() >= kTextsKept)
         m_runs.clear();
-    QTextLayout layout(text, font, device);
+    const QString kept = text.toString();
+    QTextLayout layout(kept, font, device);
     layout.setCacheEnabled(false);
     layout.beginLayout();
     QTextLine line = layout.createLine();
@@ -30,7 +32,7 @@ const QList<QGlyphRun>& ShapedTextCache::Shape(const QString& text, const QFont&
             position.ry() -= line.ascent();
         glyphRun.setPositions(positions);
     }
-    return *m_runs.insert(text, std::move(glyphs));
+    return *m_runs.insert(kept, std::move(glyphs));
 }
 
 } // namespace platform

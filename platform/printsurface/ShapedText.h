@@ -16,7 +16,7 @@ namespace platform {
 class ShapedTextCache {
 public:
     // font and device must be the same on every call.
-    const QList<QGlyphRun>& Shape(const QString& text, const QFont& font, QPaintDevice* device);
+    const QList<QGlyphRun>& Shape(QStringView text, const QFont& font, QPaintDevice* device);
 
 private:
     QHash<QString, QList<QGlyphRun>> m_runs;

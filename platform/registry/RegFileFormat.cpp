@@ -5,6 +5,8 @@
 #include <QStringDecoder>
 #include <QtEndian>
 
+#include <vector>
+
 namespace platform::registry {
 
 namespace {
@@ -48,15 +50,38 @@ void AppendValue(QByteArray& out, const RegistryValue& value)
     out += '\n';
 }
 
-void AppendKey(QByteArray& out, const QByteArray& section, const RegistryKey& key, bool withSection)
+void AppendSection(QByteArray& out, const QByteArray& path, const RegistryKey& key)
 {
-    if (withSection) {
-        out += "\n[" + section + "]\n";
-        for (const RegistryValue& value : key.values())
-            AppendValue(out, value);
+    out += "\n[" + path + "]\n";
+    for (const RegistryValue& value : key.values())
+        AppendValue(out, value);
+}
+
+// Depth first, children in name order, without recursion: a tree of any depth writes in one loop, and one
+// path grows and shrinks with the walk.
+void AppendKeys(QByteArray& out, QByteArray path, const RegistryKey& root)
+{
+    if (!root.values().isEmpty())
+        AppendSection(out, path, root);
+    struct Level {
+        QList<const RegistryKey*> children;
+        qsizetype next;
+        qsizetype pathLength;
+    };
+    std::vector<Level> levels{{root.children(), 0, path.size()}};
+    while (!levels.empty()) {
+        Level& level = levels.back();
+        if (level.next == level.children.size()) {
+            levels.pop_back();
+            continue;
+        }
+        const RegistryKey& key = *level.children[level.next++];
+        path.truncate(level.pathLength);
+        path += '\\';
+        path += key.name().toUtf8();
+        AppendSection(out, path, key);
+        levels.push_back({key.children(), 0, path.size()});
     }
-    for (const RegistryKey* child : key.children())
-        AppendKey(out, section + '\\' + child->name().toUtf8(), *child, true);
 }
 
 // A quoted text starting at *pos; leaves *pos behind the closing quote.
@@ -160,7 +185,7 @@ QString LineAt(const QStringList& lines, qsizetype i)
 QByteArray WriteRegText(const QString& rootName, const RegistryKey& root)
 {
     QByteArray out = kHeader.toUtf8() + '\n';
-    AppendKey(out, rootName.toUtf8(), root, !root.values().isEmpty());
+    AppendKeys(out, rootName.toUtf8(), root);
     return out;
 }
 
@@ -191,7 +216,8 @@ bool ReadRegText(const QByteArray& text, const QString& rootName, RegistryKey* r
             if (!line.endsWith(u']'))
                 return false;
             QStringList path = line.mid(1, line.size() - 2).split(u'\\', Qt::SkipEmptyParts);
-            if (path.isEmpty() || path.takeFirst().compare(rootName, Qt::CaseInsensitive) != 0)
+            if (path.isEmpty() || path.takeFirst().compare(rootName, Qt::CaseInsensitive) != 0
+                || path.size() > kMaxKeyDepth)
                 return false;
             section = &parsed.ensurePath(path);
             continue;

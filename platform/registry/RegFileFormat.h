@@ -14,7 +14,7 @@
 //
 // Every key has a section, so keys without values live on; the root's own section only when it has values.
 // Reading also takes CRLF line ends, a leading byte-order mark, ";" comment lines and hex data continued on
-// the next line after a trailing "\".
+// the next line after a trailing "\". A key deeper than kMaxKeyDepth makes the text damaged.
 
 #include "platform/registry/RegistryKey.h"
 

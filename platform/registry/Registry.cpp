@@ -75,7 +75,17 @@ public:
         m_handles.clear();
         m_user.reset();
         m_machine.reset();
+        m_installation.reset();
         m_locations.reset();
+        m_scope.reset();
+    }
+
+    void setScope(RegistrationScope scope, const QString& installationFolder)
+    {
+        reset();
+        m_scope = scope;
+        if (scope == RegistrationScope::Installation)
+            locations().installationFile = registry::InstallationRootFile(installationFolder);
     }
 
     qint32 resolve(HKEY key, OpenKey* result)
@@ -107,7 +117,10 @@ public:
         case HKEY_LOCAL_MACHINE: return {{&machine(), path}};
         case HKEY_CLASSES_ROOT: {
             const QStringList classes = QStringList{QStringLiteral("Software"), QStringLiteral("Classes")} + path;
-            return {{&user(), classes}, {&machine(), classes}};
+            QList<Layer> found;
+            for (RegistryFile* file : classesFiles())
+                found.append({file, classes});
+            return found;
         }
         }
         return {};
@@ -115,8 +128,8 @@ public:
 
     bool writable(HKEY root)
     {
-        if (root == HKEY_CLASSES_ROOT)
-            return !locations().isReadOnly(RootName(root)) && user().writable();
+        if (root == HKEY_CLASSES_ROOT && locations().isReadOnly(RootName(root)))
+            return false;
         const QList<Layer> found = layers(root, {});
         return !found.isEmpty() && found.first().file->writable();
     }
@@ -167,36 +180,63 @@ private:
     QList<RegistryFile*> loadedFiles() const
     {
         QList<RegistryFile*> files;
-        for (RegistryFile* file : {m_user.get(), m_machine.get()}) {
+        for (RegistryFile* file : {m_user.get(), m_machine.get(), m_installation.get()}) {
             if (file)
                 files.append(file);
         }
         return files;
     }
 
-    const registry::RegistryLocations& locations()
+    registry::RegistryLocations& locations()
     {
         if (!m_locations)
             m_locations = registry::RegistryLocations::FromEnvironment();
         return *m_locations;
     }
 
-    RegistryFile& user() { return file(m_user, HKEY_CURRENT_USER, locations().userFile); }
-    RegistryFile& machine() { return file(m_machine, HKEY_LOCAL_MACHINE, locations().machineFile); }
+    // The files the classes root is laid from, first read first.
+    QList<RegistryFile*> classesFiles()
+    {
+        if (m_scope == RegistrationScope::User)
+            return {&user()};
+        if (m_scope == RegistrationScope::Installation)
+            return {&installation()};
+        QList<RegistryFile*> files{&user(), &machine()};
+        const QString& installationFile = locations().installationFile;
+        if (!installationFile.isEmpty() && installationFile != locations().machineFile
+            && installationFile != locations().userFile)
+            files.append(&installation());
+        return files;
+    }
 
-    RegistryFile& file(std::unique_ptr<RegistryFile>& slot, HKEY root, const QString& path)
+    RegistryFile& user()
+    {
+        return file(m_user, HKEY_CURRENT_USER, locations().userFile, locations().isReadOnly(RootName(HKEY_CURRENT_USER)));
+    }
+    RegistryFile& machine()
+    {
+        return file(m_machine, HKEY_LOCAL_MACHINE, locations().machineFile, locations().isReadOnly(RootName(HKEY_LOCAL_MACHINE)));
+    }
+    // Only an installer registering into it writes the installation's root.
+    RegistryFile& installation()
+    {
+        return file(m_installation, HKEY_LOCAL_MACHINE, locations().installationFile, m_scope != RegistrationScope::Installation);
+    }
+
+    RegistryFile& file(std::unique_ptr<RegistryFile>& slot, HKEY root, const QString& path, bool readOnly)
     {
         if (!slot) {
-            const QString name = RootName(root);
-            slot = std::make_unique<RegistryFile>(name, path, locations().isReadOnly(name));
+            slot = std::make_unique<RegistryFile>(RootName(root), path, readOnly);
             slot->holdView(m_batchDepth > 0);
         }
         return *slot;
     }
 
     std::optional<registry::RegistryLocations> m_locations;
+    std::optional<RegistrationScope> m_scope;
     std::unique_ptr<RegistryFile> m_user;
     std::unique_ptr<RegistryFile> m_machine;
+    std::unique_ptr<RegistryFile> m_installation;
     std::map<HKEY, OpenKey> m_handles;
     HKEY m_nextHandle = 1;
     int m_batchDepth = 0;
@@ -378,6 +418,22 @@ qint32 RegEnumValue(HKEY key, quint32 index, QString* name, quint32* type, QByte
     return ERROR_SUCCESS;
 }
 
+qint32 RegQueryValueLayers(HKEY key, const QString& valueName, QList<RegistryData>* values)
+{
+    OpenKey open;
+    if (const qint32 error = Resolve(key, KEY_QUERY_VALUE, &open))
+        return error;
+    QList<RegistryData> found;
+    for (const Layer& layer : Store::Instance().layers(open.root, open.path)) {
+        const RegistryKey* own = layer.key();
+        if (const registry::RegistryValue* value = own ? own->value(valueName) : nullptr)
+            found.append({value->type, value->data});
+    }
+    if (values)
+        *values = found;
+    return found.isEmpty() ? ERROR_FILE_NOT_FOUND : ERROR_SUCCESS;
+}
+
 bool RegistryRootWritable(HKEY key)
 {
     OpenKey open;
@@ -406,6 +462,12 @@ qint32 RegistryWriteBatch::Commit()
 quint64 RegistryChangeCount()
 {
     return registry::RegistryFile::ChangeCount();
+}
+
+void SetRegistrationScope(RegistrationScope scope, const QString& installationFolder)
+{
+    Store::Instance().setScope(scope, installationFolder);
+    registry::RegistryFile::NoteChange();
 }
 
 void ReloadRegistryConfiguration()

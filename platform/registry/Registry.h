@@ -2,14 +2,17 @@
 // The registry as the program sees it: Win32-shaped calls over our own store, one `.reg` text file per root.
 //
 // HKEY_CURRENT_USER and HKEY_LOCAL_MACHINE each live in a file (places in RegistryLocations.h, text form in
-// RegFileFormat.h); HKEY_CLASSES_ROOT is the user's Software\Classes laid over the machine's, read user first
-// and written to the user's, as for an ordinary user (a value or key found only in the machine's is not the
-// user's to delete: ERROR_ACCESS_DENIED); the other predefined roots are empty and read-only. Keys and value
-// names are case-insensitive and keep their case; values keep their order and exact bytes. Every call sees
-// the files as they are on disk now; a write outside a batch writes its file before it returns and reports
-// a failed write. Call from one thread at a time.
+// RegFileFormat.h); HKEY_CLASSES_ROOT is the user's Software\Classes laid over the machine's, and both over
+// the Software\Classes of the installation's machine root (the registration that the program's own
+// installation or build tree carries; the program never writes it), read user first and written to the
+// user's, as for an ordinary user (a value or key found only below the user's is not the user's to delete:
+// ERROR_ACCESS_DENIED); the other predefined roots are empty and read-only. Keys and value names are
+// case-insensitive and keep their case; values keep their order and exact bytes. Every call sees the files
+// as they are on disk now; a write outside a batch writes its file before it returns and reports a failed
+// write. Call from one thread at a time.
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QtGlobal>
 
@@ -77,8 +80,24 @@ qint32 RegEnumKeyEx(HKEY key, quint32 index, QString* name);
 // Values in the order they were first written; ERROR_NO_MORE_ITEMS past the last.
 qint32 RegEnumValue(HKEY key, quint32 index, QString* name, quint32* type = nullptr, QByteArray* data = nullptr);
 
+// The value as each file the key's root is laid from holds it, first read first (for HKEY_CLASSES_ROOT the
+// user's classes, the machine's, the installation's; one file for the other roots), so that a caller can pass
+// over an entry that leads nowhere. ERROR_FILE_NOT_FOUND when none holds it.
+struct RegistryData {
+    quint32 type = REG_NONE;
+    QByteArray data;
+};
+qint32 RegQueryValueLayers(HKEY key, const QString& valueName, QList<RegistryData>* values);
+
 // Whether writes under this root (or a key handle's root) would be accepted now, without writing anything.
 bool RegistryRootWritable(HKEY key);
+
+// Where a process that registers libraries (regsvr) keeps their classes: HKEY_CLASSES_ROOT then reads and
+// writes that one place alone, so that registering and unregistering see and change nothing else. User: the
+// user's classes; Installation: the machine root of the installation in installationFolder, as an installer
+// registers machine-wide. Lasts until ReloadRegistryConfiguration.
+enum class RegistrationScope { User, Installation };
+void SetRegistrationScope(RegistrationScope scope, const QString& installationFolder = {});
 
 // Gathers writes: while at least one batch is alive, writes change memory only and each file is written once
 // when the outermost batch ends, and not at all when the batch left it as it was (a value written and deleted

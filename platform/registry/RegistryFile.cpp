@@ -10,7 +10,6 @@
 #include <QSaveFile>
 
 #include <cerrno>
-#include <cstdio>
 #include <ctime>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -54,6 +53,19 @@ bool MayWrite(const QString& path)
 qint32 ErrorOf(const QFileDevice& file)
 {
     return file.error() == QFileDevice::PermissionsError ? ERROR_ACCESS_DENIED : ERROR_REGISTRY_IO_FAILED;
+}
+
+// Keeps the file as "<file>.bak" while leaving it in place: a hard link, or a copy where the folder takes
+// no links. An older backup gives way.
+qint32 KeepAsBackup(const QString& path)
+{
+    const QByteArray file = QFile::encodeName(path);
+    const QByteArray backup = file + ".bak";
+    if (::unlink(backup.constData()) != 0 && errno != ENOENT)
+        return RegistryErrorFromErrno(errno);
+    if (::link(file.constData(), backup.constData()) == 0 || QFile::copy(path, QFile::decodeName(backup)))
+        return ERROR_SUCCESS;
+    return ERROR_REGISTRY_IO_FAILED;
 }
 
 } // namespace
@@ -198,10 +210,10 @@ qint32 RegistryFile::writeLocked()
     QSaveFile out(m_filePath);
     if (!out.open(QIODevice::WriteOnly) || out.write(text) != text.size() || !out.flush())
         return ErrorOf(out);
+    // The damaged file stays until the new one replaces it in one rename, so there is always a file.
     if (m_damaged && m_stamp.exists) {
-        const QByteArray damaged = QFile::encodeName(m_filePath);
-        if (std::rename(damaged.constData(), (damaged + ".bak").constData()) != 0)
-            return RegistryErrorFromErrno(errno);
+        if (const qint32 error = KeepAsBackup(m_filePath))
+            return error;
     }
     if (!out.commit())
         return ErrorOf(out);

@@ -2,7 +2,8 @@
 // One root kept in one `.reg` file. Reads see the file as it is now (a cheap stat tells whether to read it
 // again); a write takes the file's lock, reads the file again, lays this process's unwritten changes over it
 // and replaces the file atomically. A file that cannot be read is kept
-// as "<file>.bak" when it is first rewritten; until then the root reads as empty.
+// as "<file>.bak" when it is first rewritten, and stays in place until its replacement is renamed over it;
+// until then the root reads as empty.
 
 #include "platform/registry/RegistryKey.h"
 #include "platform/registry/RegistryMutation.h"

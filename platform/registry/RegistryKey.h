@@ -11,6 +11,9 @@
 
 namespace platform::registry {
 
+// How many levels of keys a root may hold below it, as on the platform; a file with a deeper key is damaged.
+inline constexpr qsizetype kMaxKeyDepth = 512;
+
 struct RegistryValue {
     QString name;
     quint32 type = 0;

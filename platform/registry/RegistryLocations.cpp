@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace platform::registry {
 
@@ -22,7 +23,19 @@ QString FirstAbsolute(const QStringList& candidates, const QString& fallback)
     return fallback;
 }
 
+// Found from the program file itself, which also holds when the program was started through a link.
+QString RunningProgramFolder()
+{
+    const QString program = QFile::symLinkTarget(QStringLiteral("/proc/self/exe"));
+    return program.isEmpty() ? QString() : QFileInfo(program).absolutePath();
+}
+
 } // namespace
+
+QString InstallationRootFile(const QString& installationFolder)
+{
+    return QDir::cleanPath(installationFolder + QStringLiteral("/registry/HKEY_LOCAL_MACHINE.reg"));
+}
 
 RegistryLocations RegistryLocations::FromEnvironment()
 {
@@ -40,6 +53,11 @@ RegistryLocations RegistryLocations::FromEnvironment()
     }
     locations.userFile = QDir::cleanPath(userDir + QStringLiteral("/HKEY_CURRENT_USER.reg"));
     locations.machineFile = QDir::cleanPath(machineDir + QStringLiteral("/HKEY_LOCAL_MACHINE.reg"));
+    QString installationDir = Environment("BRELLWICK_INSTALLATION_DIR");
+    if (installationDir.isEmpty())
+        installationDir = RunningProgramFolder();
+    if (!installationDir.isEmpty())
+        locations.installationFile = InstallationRootFile(installationDir);
     for (const QString& root : Environment("BRELLWICK_REGISTRY_READONLY").split(u',', Qt::SkipEmptyParts))
         locations.readOnlyRoots.append(root.trimmed().toUpper());
     return locations;

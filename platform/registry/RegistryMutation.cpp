@@ -6,6 +6,9 @@ namespace platform::registry {
 
 qint32 ApplyMutation(RegistryKey& root, const RegistryMutation& change)
 {
+    // A deeper key would make the file unreadable as a whole.
+    if (change.path.size() > kMaxKeyDepth)
+        return ERROR_INVALID_PARAMETER;
     switch (change.kind) {
     case RegistryMutation::CreateKey:
         root.ensurePath(change.path);

@@ -16,7 +16,7 @@ struct RegistryMutation {
 };
 
 // Applies the change and returns the platform's error number (0, 2 for a missing key or value, 5 for a key
-// that still has sub-keys); a failed change leaves the tree as it was.
+// that still has sub-keys, 87 for a key deeper than kMaxKeyDepth); a failed change leaves the tree as it was.
 qint32 ApplyMutation(RegistryKey& root, const RegistryMutation& change);
 
 } // namespace platform::registry

@@ -18,6 +18,7 @@ QString StandardErrorDescription(qint32 number)
     case vbErrDiskFull: return QStringLiteral("Disk full");
     case vbErrPermissionDenied: return QStringLiteral("Permission denied");
     case vbErrPathNotFound: return QStringLiteral("Path not found");
+    case vbErrObjectNotSet: return QStringLiteral("Object variable or With block variable not set");
     case vbErrObjectRequired: return QStringLiteral("Object required");
     case vbErrCannotCreateObject: return QStringLiteral("ActiveX component can't create object");
     default: return QStringLiteral("Application-defined or object-defined error");

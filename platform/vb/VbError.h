@@ -21,6 +21,7 @@ enum VbErrorNumber : qint32 {
     vbErrDiskFull = 61,
     vbErrPermissionDenied = 70,
     vbErrPathNotFound = 76,
+    vbErrObjectNotSet = 91,
     vbErrObjectRequired = 424,
     vbErrCannotCreateObject = 429,
     vbObjectError = qint32(0x80040000),

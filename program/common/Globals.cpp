@@ -2,7 +2,7 @@
 
 #include "platform/printsurface/PrintSurface.h"
 
-platform::PrintSurface* g_vsPrinter = nullptr;
+CurrentSurface g_vsPrinter;
 bool g_bAbortRequested = false;
 bool g_bOutputInProgress = false;
 QString g_sExportFileName;
@@ -19,10 +19,7 @@ namespace {
 
 // g_vsPrinter lets go of a surface that is destroyed (a preference dialog's sample surface goes with its window).
 [[maybe_unused]] const bool g_forgetsDestroyedSurfaces = [] {
-    platform::PrintSurface::SetDestroyedHook([](platform::PrintSurface* surface) {
-        if (g_vsPrinter == surface)
-            g_vsPrinter = nullptr;
-    });
+    platform::PrintSurface::SetDestroyedHook([](platform::PrintSurface* surface) { g_vsPrinter.Forget(surface); });
     return true;
 }();
 

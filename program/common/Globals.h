@@ -2,17 +2,14 @@
 // The run-wide state shared by the program's modules.
 
 #include "program/common/CaseInsensitiveDictionary.h"
+#include "program/common/CurrentSurface.h"
 
 #include <QString>
 #include <QtGlobal>
 
-namespace platform {
-class PrintSurface;
-}
-
 // The print surface currently drawn on: the preview window's from the settings load on, a preference
-// dialog's own while it renders its sample.
-extern platform::PrintSurface* g_vsPrinter;
+// dialog's own after it rendered its sample; the preview window's again when that one goes.
+extern CurrentSurface g_vsPrinter;
 // The running output is to stop; polled by the engine.
 extern bool g_bAbortRequested;
 // An output run is under way.

@@ -226,8 +226,8 @@ void ktCmDlg::ShowPageSetup()
 
 void ktCmDlg::ShowPrinter()
 {
-    // The program's current printer is the print surface it prints with; without one the dialog
-    // opens on the default printer and its choice has nowhere to go.
+    // The program's current printer is the print surface it draws on (none only while the program
+    // closes down: then the dialog opens on the default printer and its choice goes nowhere).
     platform::PrintSurface* current = g_vsPrinter;
     QPrinter chosen(QPrinter::HighResolution);
     if (current)

@@ -8,6 +8,6 @@
 inline platform::PrintSurface& CurrentPrinter()
 {
     if (!g_vsPrinter)
-        throw platform::VbError(91, {}, QStringLiteral("Object variable or With block variable not set"));
+        throw platform::VbError(platform::vbErrObjectNotSet);
     return *g_vsPrinter;
 }

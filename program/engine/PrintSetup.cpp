@@ -30,6 +30,16 @@ qint32 MarginTwips(double margin) { return basCommonRoutines::CalculateMarginInT
 
 namespace basCommonRoutines {
 
+void ApplyDevice(platform::PrintSurface& surface, const QString& device)
+{
+    try {
+        surface.SetDevice(vbtext::Trim(device));
+    } catch (const std::exception&) {
+        platform::Err().Clear();
+        surface.SetDevice(QString());
+    }
+}
+
 void InitialisePrinter(platform::PrintSurface& control)
 {
     Traced(kModule, QStringLiteral("InitialisePrinter"), [&](Tracer& tracer) {
@@ -37,12 +47,7 @@ void InitialisePrinter(platform::PrintSurface& control)
         platform::PrintSurface& printer = control;
         const clsOptions& options = g_Options;
         tracer.Stage(QStringLiteral("Set Device = ") + options.Device);
-        try {
-            printer.SetDevice(vbtext::Trim(options.Device));
-        } catch (const std::exception&) {
-            platform::Err().Clear();
-            printer.SetDevice(QString());
-        }
+        ApplyDevice(printer, options.Device);
         tracer.Stage(QStringLiteral("Set Papersize = ") + Text(options.PaperSize));
         printer.SetPaperSize(options.PaperSize);
         tracer.Stage(QStringLiteral("Set Columns = ") + Text(options.Columns));

@@ -2,21 +2,37 @@
 
 #include "platform/vb/VbError.h"
 
+#include <QHash>
 #include <algorithm>
+#include <memory>
 
 std::unique_ptr<RegExpObject> g_objRegExp;
+
+namespace {
+
+// Compiled once per process: a file of a few lines would otherwise cost more to compile for than to read.
+// Entries are never removed, so the pointers handed out stay valid.
+QHash<QString, std::shared_ptr<const QRegularExpression>>& CompiledPatterns()
+{
+    static QHash<QString, std::shared_ptr<const QRegularExpression>> compiled;
+    return compiled;
+}
+
+} // namespace
 
 void RegExpObject::SetPattern(const QString& pattern)
 {
     if (m_current && pattern == m_pattern)
         return;
-    auto found = m_compiled.constFind(pattern);
-    if (found == m_compiled.cend()) {
-        auto compiled = std::make_shared<QRegularExpression>(pattern, QRegularExpression::CaseInsensitiveOption);
-        if (!compiled->isValid())
+    auto& compiled = CompiledPatterns();
+    auto found = compiled.constFind(pattern);
+    if (found == compiled.cend()) {
+        auto expression = std::make_shared<const QRegularExpression>(pattern, QRegularExpression::CaseInsensitiveOption);
+        if (!expression->isValid())
             throw platform::VbError(5, QStringLiteral("RegExpObject"),
                                     QStringLiteral("Syntax error in regular expression"));
-        found = m_compiled.insert(pattern, compiled);
+        expression->optimize();
+        found = compiled.insert(pattern, expression);
     }
     m_pattern = pattern;
     m_current = found->get();

@@ -1,8 +1,8 @@
 #pragma once
 // The per-file regular-expression object of the engine: first match only, case ignored. Compiled patterns
-// are kept, so setting the same pattern again per token costs a lookup, not a compilation.
+// are kept for the whole process (the engine's patterns are fixed), so setting a pattern again, per token
+// or in the next file, costs a lookup, not a compilation.
 
-#include <QHash>
 #include <QRegularExpression>
 #include <QString>
 #include <memory>
@@ -24,7 +24,6 @@ public:
 private:
     QString m_pattern;
     const QRegularExpression* m_current = nullptr;
-    QHash<QString, std::shared_ptr<QRegularExpression>> m_compiled;
 };
 
 // Created by the job driver for each source file and released at its end.

@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 
+#include <optional>
+
 namespace {
 
 // Windows-1252 differs from Latin-1 only in 0x80..0x9F.
@@ -39,21 +41,57 @@ QString WithoutLoneSurrogates(QString text)
     return text;
 }
 
-} // namespace
+QString DecodeUtf16(QByteArrayView bytes, QStringConverter::Encoding order)
+{
+    QStringDecoder decoder(order);
+    return WithoutLoneSurrogates(decoder.decode(bytes));
+}
 
-QString DecodeSourceBytes(const QByteArray& bytes)
+// UTF-16 saved without a byte-order mark shows in the NUL byte of each code unit below U+0100: when at least
+// half the units have exactly one NUL, nearly always on the same side, the text is taken as UTF-16 in that
+// order. A single unit says too little to tell.
+std::optional<QStringConverter::Encoding> Utf16OrderByNuls(const QByteArray& bytes)
+{
+    const qsizetype units = bytes.size() / 2;
+    if (units < 2)
+        return std::nullopt;
+    qsizetype nulSecond = 0; // "x\0": little-endian
+    qsizetype nulFirst = 0;  // "\0x": big-endian
+    for (qsizetype i = 0; i + 1 < bytes.size(); i += 2) {
+        const bool first = bytes[i] == '\0', second = bytes[i + 1] == '\0';
+        nulSecond += second && !first;
+        nulFirst += first && !second;
+    }
+    const auto dominant = [units](qsizetype mine, qsizetype other) { return mine * 2 >= units && other * 4 <= mine; };
+    if (dominant(nulSecond, nulFirst))
+        return QStringConverter::Utf16LE;
+    if (dominant(nulFirst, nulSecond))
+        return QStringConverter::Utf16BE;
+    return std::nullopt;
+}
+
+QString DecodeText(const QByteArray& bytes)
 {
     if (bytes.startsWith("\xEF\xBB\xBF"))
         return QString::fromUtf8(bytes.constData() + 3, bytes.size() - 3);
-    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
-        QStringDecoder decoder(bytes.startsWith("\xFF\xFE") ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
-        return WithoutLoneSurrogates(decoder.decode(QByteArrayView(bytes).sliced(2)));
-    }
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"))
+        return DecodeUtf16(QByteArrayView(bytes).sliced(2),
+                           bytes.startsWith("\xFF\xFE") ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
+    if (const auto order = Utf16OrderByNuls(bytes))
+        return DecodeUtf16(bytes, *order);
     QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
     QString text = utf8.decode(bytes);
     if (!utf8.hasError())
         return text;
     return DecodeWindows1252(bytes);
+}
+
+} // namespace
+
+QString DecodeSourceBytes(const QByteArray& bytes)
+{
+    // A NUL prints as nothing in one format and as a gap in another: every format shows the mark instead.
+    return DecodeText(bytes).replace(QChar(0), QChar(QChar::ReplacementCharacter));
 }
 
 QString ReadSourceFileText(const QString& path)

@@ -1,6 +1,7 @@
 #pragma once
-// Reading a whole source or cover-sheet file as text: a byte-order mark is honoured (UTF-8, UTF-16),
-// valid UTF-8 is taken as such, anything else as Windows-1252.
+// Reading a whole source or cover-sheet file as text: a byte-order mark is honoured (UTF-8, UTF-16), text
+// whose code units are NUL-interleaved is UTF-16 in that byte order, valid UTF-8 is taken as such, anything
+// else as Windows-1252. A NUL that remains becomes the replacement character U+FFFD.
 
 #include <QByteArray>
 #include <QString>

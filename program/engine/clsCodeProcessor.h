@@ -58,6 +58,8 @@ private:
     void NewPageOrColumn(bool& pageOnly);
 
     std::unique_ptr<CStringBuilder> m_builder;
+    // What the page of each file of the run that could not be read says.
+    QStringList m_unreadableFiles;
 
     friend class clsCodeProcessorTestAccess;
 };

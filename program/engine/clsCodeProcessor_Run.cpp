@@ -10,9 +10,11 @@
 #include "program/engine/basMain_PageFurniture.h"
 #include "program/engine/clsIndentVBScript.h"
 #include "program/engine/CurrentPrinter.h"
+#include "program/engine/DrawingTurns.h"
 #include "program/engine/FontStyles.h"
 #include "program/engine/PageFurnitureText.h"
 #include "program/engine/PrintSetup.h"
+#include "program/engine/ReadFailure.h"
 #include "program/engine/RegExpObject.h"
 #include "program/engine/SourceFileText.h"
 #include "program/engine/VbText.h"
@@ -122,14 +124,27 @@ void ConvertExportToPdf(frmPreview& preview)
     }
 }
 
+// One message for the whole run, so that a run over many unreadable files asks for one click.
+void ReportUnreadableFiles(const QStringList& failures)
+{
+    if (failures.isEmpty())
+        return;
+    platform::Ui().MsgBox(QStringLiteral("These files could not be read; their pages say why:\n\n") + failures.join(QLatin1Char('\n')),
+                          platform::vbExclamation, App().Title());
+}
+
 } // namespace
 
 void clsCodeProcessor::ProcessFiles(const OutputItemList& items, bool& Preview)
 {
+    if (drawingturns::Wait(nullptr, [this, items, preview = Preview]() mutable { ProcessFiles(items, preview); }))
+        return;
+    const drawingturns::Turn turn;
     bool closed = false;
     Traced(kModule, QStringLiteral("ProcessFiles"), [&](Tracer&) {
         try {
             g_bAbortRequested = false;
+            m_unreadableFiles.clear();
             frmPreview& preview = frmPreview::Instance();
             preview.raise();
             preview.activateWindow();
@@ -169,6 +184,7 @@ void clsCodeProcessor::ProcessFiles(const OutputItemList& items, bool& Preview)
                     break;
             }
             basCommonRoutines::HideProgressBar(progress.pbrSite);
+            basCommonRoutines::HideProgressBar(progress.pbrFile);
             surface.EndDoc();
         } catch (const platform::VbError& error) {
             EndDocument();
@@ -182,6 +198,7 @@ void clsCodeProcessor::ProcessFiles(const OutputItemList& items, bool& Preview)
 
         CloseRun();
         closed = true;
+        ReportUnreadableFiles(m_unreadableFiles);
         ConvertExportToPdf(frmPreview::Instance());
         if (g_Options.ViewExportedFile && !vbtext::Trim(g_sExportFileName).isEmpty())
             basCommonRoutines::ViewExportedFile(g_sExportFileName);
@@ -215,7 +232,14 @@ void clsCodeProcessor::ProcessFile(QString& path)
         IgnoringErrors([] { basMain::CreateFontStyles(); });
 
         QString text;
-        IgnoringErrors([&] { text = ReadSourceFileText(path); });
+        QString failure;   // what the page of a file that cannot be read says instead
+        try {
+            text = ReadSourceFileText(path);
+        } catch (const std::exception&) {
+            platform::Err().Clear();
+            failure = ReadFailureLine(path, ReadFailureReason(path));
+            m_unreadableFiles << failure;
+        }
         if (!g_bSamplePreview) {
             IgnoringErrors([&] { basCommonRoutines::InitialiseProgressBar(frmProgress::Instance().pbrFile, qint32(text.size())); });
             IgnoringErrors([] { frmProgress::Instance().DisplayStatus(QStringLiteral("Generating output..")); });
@@ -225,7 +249,15 @@ void clsCodeProcessor::ProcessFile(QString& path)
 
         IgnoringErrors([this] { bool pageOnly = true; NewPageOrColumn(pageOnly); });
         IgnoringErrors([&] { SetRtfExportHeader(CurrentPrinter(), path); });
-        IgnoringErrors([this] { OutputLineNumber(); });
+        if (failure.isEmpty()) {
+            IgnoringErrors([this] { OutputLineNumber(); });
+        } else {
+            // In the body text's style, where the listing would be.
+            IgnoringErrors([&] {
+                SetFonts(QStringLiteral("Text"), false);
+                DrawPara(failure);
+            });
+        }
 
         const qsizetype length = text.size();
         while (!text.isEmpty()) {
@@ -240,10 +272,10 @@ void clsCodeProcessor::ProcessFile(QString& path)
                 break;
         }
 
-        if (!g_bSamplePreview) {
-            IgnoringErrors([] { basCommonRoutines::HideProgressBar(frmProgress::Instance().pbrFile); });
+        // The file bar stays shown for the next file, which sets its range afresh: hiding and showing it
+        // per file lays the progress window out again each time. The run hides it at its end.
+        if (!g_bSamplePreview)
             IgnoringErrors([] { frmProgress::Instance().DisplayStatus(QStringLiteral(" ")); });
-        }
     });
 }
 

@@ -65,6 +65,7 @@ void clsDrawConnections::AdjustCoordinates(qint32 AdjustmentReason)
             entry->yPos = top;
             entry->Continued = true;
         }
+        ++m_sheet;   // what the entries drew is on the page or column left behind
     });
 }
 
@@ -173,23 +174,73 @@ void clsDrawConnections::DrawConnections()
         const qint32 h = Round(printer.TextHeight(QStringLiteral("Ag")));
         const qint32 w = Round(printer.TextWidth(QStringLiteral("W")) / 2);
         printer.SetPenWidth(1);
-        for (qint32 i = 0; i <= m_Tos; ++i) {
-            const clsConnection entry = *m_Stack.at(std::size_t(i));
-            const qint32 x = Round(printer.TextAreaLeft() + entry.xPos - w);
-            const qint32 y = Round(entry.yPos + h / 2.0 + 20);
-            if (entry.isStartKeyword) {
-                if (!entry.Continued)
-                    printer.DrawLine(x, y, x + w, y);
-                printer.DrawLine(x, y, x, Round(printer.CurrentY() + h / 2.0 + 20));
-            } else if (entry.isMiddleKeyword) {
-                if (!entry.Continued)
-                    printer.DrawLine(x, y, x + w, y);
-            } else if (entry.isEndKeyword) {
-                printer.DrawLine(x, y, x + w, y);
-                Unstack();
-            }
+        // The walk from the bottom of the stack, over the entries with anything to draw: start and end
+        // entries, and those not yet drawn on this page or column. A closed block ends it.
+        std::size_t start = 0, end = 0;
+        qint32 fresh = m_walked;
+        for (;;) {
+            qint32 next = fresh <= m_Tos ? fresh : m_Tos + 1;
+            if (start < m_starts.size())
+                next = std::min(next, m_starts[start]);
+            if (end < m_ends.size())
+                next = std::min(next, m_ends[end]);
+            if (next > m_Tos)
+                break;
+            if (start < m_starts.size() && m_starts[start] == next)
+                ++start;
+            if (end < m_ends.size() && m_ends[end] == next)
+                ++end;
+            if (next == fresh)
+                ++fresh;
+            DrawEntry(next, printer, h, w);
         }
+        m_walked = m_Tos + 1;
     });
+}
+
+clsDrawConnections::Drawn& clsDrawConnections::DrawnOn(qint32 entry)
+{
+    Drawn& drawn = m_drawn.at(std::size_t(entry));
+    if (drawn.Sheet != m_sheet)
+        drawn = Drawn{m_sheet};
+    return drawn;
+}
+
+void clsDrawConnections::DrawEntry(qint32 index, platform::PrintSurface& printer, qint32 h, qint32 w)
+{
+    const clsConnection entry = *m_Stack.at(std::size_t(index));
+    Drawn& drawn = DrawnOn(index);
+    const qint32 x = Round(printer.TextAreaLeft() + entry.xPos - w);
+    const qint32 y = Round(entry.yPos + h / 2.0 + 20);
+    // A tick is drawn once: the same tick again would change nothing.
+    const auto tick = [&] {
+        if (!drawn.Tick)
+            printer.DrawLine(x, y, x + w, y);
+        drawn.Tick = true;
+    };
+    if (entry.isStartKeyword) {
+        if (!entry.Continued)
+            tick();
+        // Down to the current line: the longest of the lines drawn so far on this page or column covers
+        // the others, so one line is kept and redrawn at its new length.
+        const double y2 = Round(printer.CurrentY() + h / 2.0 + 20);
+        if (!drawn.Vertical.Id) {
+            drawn.Top = std::min<double>(y, y2);
+            drawn.Bottom = std::max<double>(y, y2);
+            drawn.Vertical = printer.DrawLine(x, y, x, y2);
+            return;
+        }
+        drawn.Top = std::min(drawn.Top, y2);
+        drawn.Bottom = std::max(drawn.Bottom, y2);
+        if (!printer.RedrawLine(drawn.Vertical, x, drawn.Top, x, drawn.Bottom))
+            drawn.Vertical = printer.DrawLine(x, drawn.Top, x, drawn.Bottom);
+    } else if (entry.isMiddleKeyword) {
+        if (!entry.Continued)
+            tick();
+    } else if (entry.isEndKeyword) {
+        tick();
+        Unstack();
+    }
 }
 
 void clsDrawConnections::Unstack()
@@ -238,6 +289,13 @@ void clsDrawConnections::PushKeyword(const QString& Keyword, bool StartKeyword, 
         if (std::size_t(m_Tos) >= m_Stack.size())
             m_Stack.resize(std::size_t(m_Tos) + 101);
         m_Stack[std::size_t(m_Tos)] = entry;
+        if (m_drawn.size() < m_Stack.size())
+            m_drawn.resize(m_Stack.size());
+        m_drawn[std::size_t(m_Tos)] = Drawn{};
+        if (StartKeyword)
+            m_starts.push_back(m_Tos);
+        else if (EndKeyword)
+            m_ends.push_back(m_Tos);
     });
 }
 
@@ -246,7 +304,12 @@ void clsDrawConnections::PopKeyword()
     Traced(kModule, QStringLiteral("PopKeyword"), [&](Tracer&) {
         if (m_Tos < 0)
             return;
+        if (!m_starts.empty() && m_starts.back() == m_Tos)
+            m_starts.pop_back();
+        if (!m_ends.empty() && m_ends.back() == m_Tos)
+            m_ends.pop_back();
         m_Stack[std::size_t(m_Tos)].reset();
         --m_Tos;
+        m_walked = std::min(m_walked, m_Tos + 1);
     });
 }

@@ -20,7 +20,7 @@ enum TableCellSetting : int {
 platform::PrintSurface& Bound(platform::PrintSurface* surface)
 {
     if (!surface)
-        throw platform::VbError(91, {}, QStringLiteral("Object variable or With block variable not set"));
+        throw platform::VbError(platform::vbErrObjectNotSet);
     return *surface;
 }
 

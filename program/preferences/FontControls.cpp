@@ -1,5 +1,6 @@
 #include "program/preferences/FontControls.h"
 
+#include "program/common/FontFamilies.h"
 #include "program/common/Globals.h"
 #include "program/common/Traced.h"
 #include "program/common/basCommonRoutines.h"
@@ -8,9 +9,11 @@
 #include "platform/widgets/ColorPicker.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QScopeGuard>
+#include <QSignalBlocker>
 #include <QToolBar>
 
 namespace preferences {
@@ -104,7 +107,7 @@ void ShowFont(const FontControls& controls, const QString& fontClass, Tracer* st
     stage(QStringLiteral("Get font object for font ") + fontClass);
     const std::shared_ptr<clsFont> font = g_Options.Fonts.Item(fontClass);
     stage(QStringLiteral("Show font name ") + font->Name + QStringLiteral(" in the font name combobox"));
-    basCommonRoutines::PositionItemInControl(*controls.cboFontName, font->Name);
+    basCommonRoutines::PositionItemInControl(*controls.cboFontName, InstalledFamily(font->Name));
     const QString size = QString::number(font->Size);
     stage(QStringLiteral("Show font size ") + size + QStringLiteral(" in the font size combobox"));
     basCommonRoutines::PositionItemInControl(*controls.cboFontSize, size);
@@ -114,6 +117,9 @@ void ShowFont(const FontControls& controls, const QString& fontClass, Tracer* st
     for (const auto& [key, on] : flags)
         if (QAction* button = FormatButton(*controls.tbrFormat, QString::fromLatin1(key)))
             button->setChecked(on);
+    // The box only shows the setting here; its handler would store it again and redraw.
+    const QSignalBlocker showing(controls.chkMonochromePrinting);
+    controls.chkMonochromePrinting->setChecked(g_Options.ColorMode == 1);
 }
 
 } // namespace preferences

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 class QAction;
+class QCheckBox;
 class QComboBox;
 class QToolBar;
 class Tracer;
@@ -22,6 +23,7 @@ struct FontControls {
     QComboBox* cboFontSize = nullptr;
     platform::ColorPicker* clrpForground = nullptr;
     QToolBar* tbrFormat = nullptr;
+    QCheckBox* chkMonochromePrinting = nullptr;
 };
 
 // "6" to "28", the sizes the size list offers.
@@ -42,7 +44,9 @@ QAction* FormatButton(const QToolBar& toolbar, const QString& key);
 bool StoreFormatButton(clsFont& font, const QAction& button);
 
 // Shows one font class in the controls, with g_bShowingFonts set meanwhile; the flag is cleared again
-// also when a step fails. With stages, the steps are named to the tracer as the language dialog does.
+// also when a step fails. The name shown is the installed face the class's font prints in; the
+// monochrome box shows the stored colour mode. With stages, the steps are named to the tracer as the
+// language dialog does.
 void ShowFont(const FontControls& controls, const QString& fontClass, Tracer* stages = nullptr);
 
 } // namespace preferences

@@ -3,6 +3,10 @@
 #include "program/common/Application.h"
 #include "program/common/Traced.h"
 #include "program/common/basCommonRoutines.h"
+#include "program/engine/DrawingTurns.h"
+#include "program/engine/PrintSetup.h"
+#include "program/preferences/CaptionRoom.h"
+#include "program/preferences/SamplePreview.h"
 #include "program/preferences/clsTabOrder.h"
 #include "program/settings/clsOptions.h"
 
@@ -18,8 +22,8 @@
 
 namespace preferences {
 
-PreferenceDialog::PreferenceDialog(const QString& module, SampleStart start, QWidget* parent)
-    : QDialog(parent), m_module(module), m_start(start)
+PreferenceDialog::PreferenceDialog(const QString& module, QWidget* parent)
+    : QDialog(parent), m_module(module)
 {
 }
 
@@ -32,11 +36,14 @@ void PreferenceDialog::BindCommonControls(const CommonControls& controls)
 
     Vp = new platform::PrintSurface(this);
     Vp->setObjectName(QStringLiteral("Vp"));
+    // The sample shows its whole page (header, footer, columns, border) unless the user zooms.
+    Vp->SetZoomMode(platform::zmWholePage);
     VpView = new platform::PreviewWidget(*Vp, controls.surfacePlace);
     VpView->setObjectName(QStringLiteral("Vp"));
     auto* layout = new QVBoxLayout(controls.surfacePlace);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(VpView);
+    GiveCaptionsRoom(*this, *m_tabControl, *controls.surfacePlace->parentWidget(), *cmdOk->parentWidget());
 
     connect(cmbDevice, &QComboBox::currentIndexChanged, this, [this] { cmbDevice_Click(); });
     connect(cmdOk, &QPushButton::clicked, this, [this] { cmdOk_Click(); });
@@ -62,7 +69,10 @@ void PreferenceDialog::UpdatePreview()
 {
     if (mbLoading)
         return;
-    Traced(m_module, QStringLiteral("UpdatePreview"), [&](Tracer&) { RenderSample(*this, *Vp, m_start); });
+    if (drawingturns::Wait(this, [this] { UpdatePreview(); }))
+        return;
+    const drawingturns::Turn turn;
+    Traced(m_module, QStringLiteral("UpdatePreview"), [&](Tracer&) { RenderSample(*Vp); });
 }
 
 void PreferenceDialog::cmbDevice_Click()
@@ -71,6 +81,8 @@ void PreferenceDialog::cmbDevice_Click()
         return;
     Traced(m_module, QStringLiteral("cmbDevice_Click"), [&](Tracer&) {
         g_Options.Device = cmbDevice->currentText();
+        // The printer-dependent lists are read from Vp, so Vp takes the chosen printer first.
+        basCommonRoutines::ApplyDevice(*Vp, g_Options.Device);
         DeviceChanged();
         UpdatePreview();
     });

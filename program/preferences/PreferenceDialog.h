@@ -6,8 +6,6 @@
 // Life cycle: modeless, shown with Display(); OK saves every setting and hides, Cancel only hides (the
 // edits stay in g_Options); a hidden dialog keeps its controls, flags and last sample.
 
-#include "program/preferences/SamplePreview.h"
-
 #include <QDialog>
 #include <QList>
 #include <QString>
@@ -40,7 +38,7 @@ public:
 
 protected:
     // module: the name the dialog's procedures are traced under.
-    PreferenceDialog(const QString& module, SampleStart start, QWidget* parent = nullptr);
+    explicit PreferenceDialog(const QString& module, QWidget* parent = nullptr);
 
     struct CommonControls {
         QComboBox* cmbDevice = nullptr;
@@ -49,10 +47,13 @@ protected:
         platform::TabDialog* tabControl = nullptr;
         QWidget* surfacePlace = nullptr;   // the empty widget that receives Vp's view
     };
-    // Creates Vp in its place and connects the printer list, OK, Cancel and the surface's Error event.
+    // Creates Vp in its place and connects the printer list, OK, Cancel and the surface's Error event;
+    // gives every caption of the pages the room its text needs (the printer area is the place's parent,
+    // the button strip OK's).
     void BindCommonControls(const CommonControls& controls);
 
-    // Renders the sample on Vp unless loading.
+    // Renders the sample on Vp unless loading; while an output run or another sample draws, the sample
+    // is drawn when that has ended.
     void UpdatePreview();
     void cmbDevice_Click();
     void cmdOk_Click();
@@ -81,7 +82,6 @@ protected:
 
 private:
     QString m_module;
-    SampleStart m_start;
 };
 
 } // namespace preferences

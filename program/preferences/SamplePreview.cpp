@@ -15,25 +15,12 @@
 #include "platform/vb/VbError.h"
 
 #include <QDir>
-#include <QPointer>
 #include <QScopeGuard>
-#include <QWidget>
 #include <exception>
 
 namespace preferences {
 
 namespace {
-
-void Prepare(QWidget& dialog, SampleStart start)
-{
-    if (start == SampleStart::DisableFirst)
-        dialog.setEnabled(false);
-    platform::DoEvents();
-    g_lLineNumber = 1;
-    platform::Ui().SetMousePointer(platform::vbHourglass);
-    if (start == SampleStart::YieldFirst)
-        dialog.setEnabled(false);
-}
 
 void DrawSample(platform::PrintSurface& surface)
 {
@@ -52,28 +39,23 @@ void DrawSample(platform::PrintSurface& surface)
 
 } // namespace
 
-void RenderSample(QWidget& dialog, platform::PrintSurface& surface, SampleStart start)
+void RenderSample(platform::PrintSurface& surface)
 {
-    // Disabling the window takes the focus from its control; the user's place is given back after.
-    const QPointer<QWidget> focus = dialog.focusWidget();
-    const auto restoreFocus = qScopeGuard([&focus] {
-        if (focus && focus->isEnabled())
-            focus->setFocus(Qt::OtherFocusReason);
+    const auto restore = qScopeGuard([] {
+        g_bSamplePreview = false;
+        platform::Ui().SetMousePointer(platform::vbDefault);
     });
     try {
-        Prepare(dialog, start);
+        platform::DoEvents();
+        g_lLineNumber = 1;
+        platform::Ui().SetMousePointer(platform::vbHourglass);
         g_vsPrinter = &surface;
         basCommonRoutines::InitialisePrinter(surface);
         basMain::CreateFontStyles();
         const int state = surface.DocumentState();
         if (state == platform::docNone || state == platform::docEnded)
             DrawSample(surface);
-        platform::Ui().SetMousePointer(platform::vbDefault);
-        dialog.setEnabled(true);
     } catch (const std::exception&) {
-        g_bSamplePreview = false;
-        dialog.setEnabled(true);
-        platform::Ui().SetMousePointer(platform::vbDefault);
         platform::Err().Clear();
     }
 }

@@ -47,7 +47,7 @@ frmLanguagePreferences& frmLanguagePreferences::Instance()
 bool frmLanguagePreferences::IsLoaded() { return !s_instance.isNull(); }
 
 frmLanguagePreferences::frmLanguagePreferences()
-    : PreferenceDialog(kModule, preferences::SampleStart::DisableFirst), ui(std::make_unique<Ui::frmLanguagePreferences>())
+    : PreferenceDialog(kModule), ui(std::make_unique<Ui::frmLanguagePreferences>())
 {
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -56,7 +56,7 @@ frmLanguagePreferences::frmLanguagePreferences()
     setFixedSize(size());
     platform::com::LoadHostedControls(this);
     preferences::SetUpFormatToolbar(*ui->tbrFormat);
-    m_fonts = {ui->cboFontName, ui->cboFontSize, ui->clrpForground, ui->tbrFormat};
+    m_fonts = {ui->cboFontName, ui->cboFontSize, ui->clrpForground, ui->tbrFormat, ui->chkMonochromePrinting};
     BindCommonControls({ui->cmbDevice, ui->cmdOk, ui->cmdCancel, ui->tabMain, ui->picVp});
     PlaceTabWidthField();
     ConnectHandlers();

@@ -5,6 +5,7 @@
 #include "program/common/Traced.h"
 #include "program/common/basCommonRoutines.h"
 #include "program/common/IgnoringErrors.h"
+#include "program/engine/PrintSetup.h"
 #include "program/preferences/FontControls.h"
 #include "program/preferences/PageLayoutNames.h"
 #include "program/settings/clsOptions.h"
@@ -60,7 +61,7 @@ frmPageLayoutPreferences& frmPageLayoutPreferences::Instance()
 bool frmPageLayoutPreferences::IsLoaded() { return !s_instance.isNull(); }
 
 frmPageLayoutPreferences::frmPageLayoutPreferences()
-    : PreferenceDialog(kModule, preferences::SampleStart::YieldFirst),
+    : PreferenceDialog(kModule),
       ui(std::make_unique<Ui::frmPageLayoutPreferences>())
 {
     // No control box: only OK and Cancel hide the window.
@@ -123,6 +124,8 @@ void frmPageLayoutPreferences::Form_Load()
         preferences::FillFontSizes(*ui->cboFontSize);
         ui->txtCoversheetFileName->setText(g_Options.CoverSheetFileName);
         trace.Stage(QStringLiteral("Calling DeviceChanged"));
+        // The printer-dependent lists are read from Vp, so Vp takes the stored printer first.
+        basCommonRoutines::ApplyDevice(*Vp, g_Options.Device);
         DeviceChanged();
         trace.Stage(QStringLiteral("Show the Options on the form"));
         ShowOptions();
@@ -174,6 +177,8 @@ void frmPageLayoutPreferences::ShowOptions()
             optDuplex[duplex >= 1 && duplex <= 3 ? duplex : 3]->setChecked(true);
         });
         IgnoringErrors([&] { ui->txtWatermarkBitmapFile->setText(g_Options.WatermarkBitmapFile); });
+        // The fields' bound follows the stored unit, or a margin above the inch bound would be cut to it.
+        IgnoringErrors([&] { SetMarginMaximum(); });
         IgnoringErrors([&] { ui->txtMargins_0->SetText(platform::CStr(g_Options.MarginTop)); });
         IgnoringErrors([&] { ui->txtMargins_1->SetText(platform::CStr(g_Options.MarginBottom)); });
         IgnoringErrors([&] { ui->txtMargins_2->SetText(platform::CStr(g_Options.MarginLeft)); });
@@ -317,22 +322,31 @@ void frmPageLayoutPreferences::ConvertMargins()
     const std::array<double*, 4> margins{&g_Options.MarginTop, &g_Options.MarginBottom, &g_Options.MarginLeft,
                                          &g_Options.MarginRight};
     double factor = 0;
-    QString maximum;
-    if (g_Options.MeasuringSystem == QLatin1String("in")) {
-        maximum = QStringLiteral("5");
+    if (g_Options.MeasuringSystem == QLatin1String("in"))
         factor = 0.394;
-    } else if (g_Options.MeasuringSystem == QLatin1String("cm")) {
-        maximum = platform::CStr(12.7);
+    else if (g_Options.MeasuringSystem == QLatin1String("cm"))
         factor = 2.54;
-    }
     if (factor != 0) {
+        SetMarginMaximum();
         for (size_t index = 0; index < fields.size(); ++index) {
             // A field without a number converts the margin it last stored, rather than taking 0.
             const double value = fields[index]->InvalidFlag() ? *margins[index] : fields[index]->Number();
-            fields[index]->SetMax(maximum);
             fields[index]->SetValue(platform::CStr(value * factor));
         }
     }
     for (size_t index = 0; index < fields.size(); ++index)
         *margins[index] = fields[index]->Number();
+}
+
+void frmPageLayoutPreferences::SetMarginMaximum()
+{
+    QString maximum;
+    if (g_Options.MeasuringSystem == QLatin1String("in"))
+        maximum = QStringLiteral("5");
+    else if (g_Options.MeasuringSystem == QLatin1String("cm"))
+        maximum = platform::CStr(12.7);
+    else
+        return;
+    for (platform::DoubleSingleEdit* field : txtMargins)
+        field->SetMax(maximum);
 }

@@ -12,6 +12,7 @@
 
 class QComboBox;
 class QRadioButton;
+class QTimer;
 class QToolBar;
 class clsFont;
 
@@ -57,6 +58,8 @@ private:
     void cmbBorders_Click();
     void cboMeasuringSystem_Click();
     void ConvertMargins();
+    // The margin fields' upper bound in the stored unit: 5 inches or 12.7 centimetres.
+    void SetMarginMaximum();
     void cmbPaperSizes_Click();
     void optOrientation_Click(int Index);
 
@@ -79,6 +82,8 @@ private:
     void tbMain_Click();
 
     std::unique_ptr<Ui::frmPageLayoutPreferences> ui;
+    // Typing in a header or footer box redraws the sample once the typing pauses.
+    QTimer* m_typingPause = nullptr;
     std::array<QRadioButton*, 2> optOrientation;
     std::array<QRadioButton*, 5> optPrintQuality;   // 1 to 4
     std::array<QRadioButton*, 5> optLineSpacing;    // 1 to 4

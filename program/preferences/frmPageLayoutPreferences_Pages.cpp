@@ -20,6 +20,7 @@
 
 #include <QAction>
 #include <QLineEdit>
+#include <QTimer>
 #include <QToolBar>
 
 namespace {
@@ -27,12 +28,15 @@ namespace {
 const QString kModule = QStringLiteral("frmPageLayoutPreferences");
 const QString kPageHeaders = QStringLiteral("Page Headers");
 constexpr int kDuplexRefused = platform::errNotSupported;
+// How long typing must pause before the sample follows it.
+constexpr int kTypingPauseMs = 400;
 const QString kWatermarkFilter = QStringLiteral(
     "All Files (*.*)|*.*|CompuServe Graphics Interchange (*.gif)|*.gif|JPREG - JFIF Compliant (*.jpg;*.jif;*.jpeg)|"
     "*.jpg;*.jif;*.jpeg|Windows or OS/2 Bitmap (*.bmp)|*.bmp");
 const QString kCoverSheetFilter = QStringLiteral("All Files (*.*)|*.*|RTF File (*.Rtf)|*.rtf|Text File (*.txt)|*.txt");
 
-// The name the user chose, or "" when the dialog was cancelled.
+// The name the user chose (the dialog's name buffer may carry NULs behind it), or "" when the dialog
+// was cancelled.
 QString ChooseFile(const QString& filter)
 {
     clsOpenSave dialog;
@@ -115,9 +119,15 @@ void frmPageLayoutPreferences::ConnectControls()
         {nullptr, QStringLiteral("Footer Codes"), &clsHeaderCode::Right, QStringLiteral("cmbFooterRight"),
          QStringLiteral("Set Right Footer Codes = "), QStringLiteral("Set Right Footer Codes = ")},
     };
+    m_typingPause = new QTimer(this);
+    m_typingPause->setSingleShot(true);
+    m_typingPause->setInterval(kTypingPauseMs);
+    connect(m_typingPause, &QTimer::timeout, this, [this] { UpdatePreview(); });
     for (const HeaderCodeBox& design : boxes) {
         HeaderCodeBox box = design;
         box.Box = findChild<QComboBox*>(box.Name);
+        // The box stores what the user types; a completion would put text in it the user never chose.
+        box.Box->setCompleter(nullptr);
         connect(box.Box, &QComboBox::editTextChanged, this, [this, box] { HeaderCodeBox_Edit(box, false); });
         connect(box.Box, &QComboBox::activated, this, [this, box] { HeaderCodeBox_Edit(box, true); });
     }
@@ -202,7 +212,8 @@ QList<QWidget*> frmPageLayoutPreferences::TabPageControls(int tab) const
 void frmPageLayoutPreferences::ShowFontsFor(const QString& FontFor)
 {
     Traced(kModule, QStringLiteral("ShowFontsFor"), [&](Tracer&) {
-        preferences::ShowFont({ui->cboFontName, ui->cboFontSize, ui->clrpForground, ui->tbrFormat}, FontFor);
+        preferences::ShowFont(
+            {ui->cboFontName, ui->cboFontSize, ui->clrpForground, ui->tbrFormat, ui->chkMonochromePrinting}, FontFor);
     });
 }
 
@@ -273,6 +284,11 @@ void frmPageLayoutPreferences::HeaderCodeBox_Edit(const HeaderCodeBox& box, bool
         const QString text = box.Box->currentText();
         trace.Stage((click ? box.ClickStage : box.ChangeStage) + text);
         (*g_Options.HeaderCodes.Item(box.Codes)).*box.Text = text;
+        if (!click) {
+            m_typingPause->start();
+            return;
+        }
+        m_typingPause->stop();
         UpdatePreview();
     });
 }
@@ -281,11 +297,10 @@ void frmPageLayoutPreferences::StoreFont(const QString& procedure, const std::fu
                                          const QString& stage)
 {
     Traced(kModule, procedure, [&](Tracer& trace) {
-        if (mbLoading)
+        // Filling the controls shows the face a font prints in, which must not replace the stored name.
+        if (mbLoading || g_bShowingFonts)
             return;
         store(*g_Options.Fonts.Item(kPageHeaders));
-        if (g_bShowingFonts)
-            return;
         if (!stage.isEmpty())
             trace.Stage(stage);
         UpdatePreview();
@@ -313,8 +328,10 @@ void frmPageLayoutPreferences::cmdWatermarkBitmapFile_Click()
     Traced(kModule, QStringLiteral("cmdWatermarkBitmapFile_Click"), [&](Tracer&) {
         try {
             const QString chosen = ChooseFile(kWatermarkFilter);
+            // A cancelled picker leaves the name as it was.
+            if (chosen.isEmpty())
+                return;
             g_Options.WatermarkBitmapFile = chosen;
-            // The name buffer may carry NULs behind the path.
             ui->txtWatermarkBitmapFile->setText(chosen.section(QChar(0), 0, 0));
         } catch (const std::exception&) {
             ui->txtWatermarkBitmapFile->clear();
@@ -337,6 +354,8 @@ void frmPageLayoutPreferences::cmdCoversheetFileName_Click()
     Traced(kModule, QStringLiteral("cmdCoverSheetFileName_Click"), [&](Tracer&) {
         try {
             const QString chosen = ChooseFile(kCoverSheetFilter);
+            if (chosen.isEmpty())
+                return;
             g_Options.CoverSheetFileName = chosen.trimmed();
             ui->txtCoversheetFileName->setText(chosen);
             g_Options.CoverSheetFileName.remove(QChar(0));

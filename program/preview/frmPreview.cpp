@@ -4,6 +4,7 @@
 #include "program/common/Globals.h"
 #include "program/common/Traced.h"
 #include "program/common/basCommonRoutines.h"
+#include "program/engine/DrawingTurns.h"
 #include "program/engine/PrintSetup.h"
 #include "program/preview/frmProgress.h"
 #include "program/settings/clsOptions.h"
@@ -30,9 +31,10 @@ namespace {
 
 const QString kModule = QStringLiteral("frmPreview");
 
-// The toolbar is laid out in twips like the rest of the program.
+// The window and its toolbar are laid out in twips like the rest of the program.
 constexpr int kToolbarHeightTwips = 360;
 constexpr int kCloseRightTwips = 40;
+constexpr int kScreenEdgeTwips = 10;
 
 } // namespace
 
@@ -140,8 +142,11 @@ void frmPreview::Form_Load()
 {
     Traced(kModule, QStringLiteral("Form_Load"), [this](Tracer&) {
         basCommonRoutines::ShowCaption(*this);
+        // Left and top place the outer frame, so that the title bar and close box are on the screen.
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-        setGeometry(screen.left() + 1, screen.top() + 1, int(screen.width() * 0.9), int(screen.height() * 0.9));
+        const QPoint edge = platform::TwipsToPixels(QPoint(kScreenEdgeTwips, kScreenEdgeTwips));
+        move(screen.topLeft() + edge);
+        resize(int(screen.width() * 0.9), int(screen.height() * 0.9));
 
         const QSignalBlocker zoomBlocker(cmbZoom);
         const QSignalBlocker modeBlocker(cmbZoomMode);
@@ -168,7 +173,20 @@ void frmPreview::Form_Load()
 void frmPreview::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    ShowZoomInUse();
     Form_Activate();
+}
+
+void frmPreview::ShowZoomInUse()
+{
+    // The window is loaded before the settings are read; the run has set the surface's zoom since.
+    {
+        const QSignalBlocker quiet(cmbZoom);
+        cmbZoom->setCurrentIndex(cmbZoom->findText(QString::number(qRound(vsPrinter->Zoom())) + QLatin1Char('%')));
+    }
+    cmbZoom->setEnabled(vsPrinter->ZoomMode() == 0);
+    const QSignalBlocker quiet(cmbZoomMode);
+    cmbZoomMode->setCurrentIndex(vsPrinter->ZoomMode());
 }
 
 void frmPreview::Form_Activate()
@@ -339,13 +357,16 @@ void frmPreview::cmdPage_Click(int Index)
 
 void frmPreview::cmdPrint_Click()
 {
+    if (drawingturns::Wait(this, [this] { cmdPrint_Click(); }))
+        return;
+    const drawingturns::Turn turn;
     Traced(kModule, QStringLiteral("cmdPrint_Click"), [this](Tracer&) {
         cmdPrint->setEnabled(false);
         const auto enable = qScopeGuard([this] { cmdPrint->setEnabled(true); });
         // The dialog and the pages are this window's, whatever surface a sample preview left current.
-        platform::PrintSurface* const current = g_vsPrinter;
+        const QPointer<platform::PrintSurface> current = g_vsPrinter.Get();
         g_vsPrinter = vsPrinter;
-        const auto restore = qScopeGuard([current] { g_vsPrinter = current; });
+        const auto restore = qScopeGuard([current] { g_vsPrinter = current.data(); });
         qint32 firstPage = 0, lastPage = 0, copies = 0;
         if (!basCommonRoutines::GetPrintParameters(firstPage, lastPage, copies))
             return;

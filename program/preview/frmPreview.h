@@ -84,6 +84,8 @@ private:
     void cmdPrint_Click();
     void Synchronise();
     void ApplySelectedZoom();
+    // The zoom and mode lists show what the surface uses, without applying anything.
+    void ShowZoomInUse();
 
     bool m_preparingPage = false;
     bool m_synchronising = false;

@@ -70,8 +70,13 @@ void frmPreview::PrepareNewPage()
         const auto release = qScopeGuard([this] { m_preparingPage = false; });
         platform::PrintSurface& surface = CurrentPrinter();
         const double indentLeft = surface.IndentLeft();
+        const int page = surface.CurrentPage();
+        const bool pageBegun = surface.ColumnLine() >= 2 || surface.CurrentColumn() >= 2;
         NewPageOrColumn(false);
-        PrintHeaderAndFooter();
+        // The header and footer name the file the page starts with: a further column of a page already
+        // begun keeps them, whatever file comes next.
+        if (!pageBegun || surface.CurrentPage() != page)
+            PrintHeaderAndFooter();
         surface.SetCurrentY(surface.MarginTop());
         surface.SetIndentLeft(indentLeft);
         m_preparingPage = false;

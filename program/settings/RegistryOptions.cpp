@@ -16,17 +16,49 @@ namespace {
 const QString kLocalMachine = QStringLiteral("HKEY_LOCAL_MACHINE");
 const QString kCurrentUser = QStringLiteral("HKEY_CURRENT_USER");
 
-// Open access scopes, and whether the failure message was shown inside them.
+const QString kUpdateFailure = QStringLiteral("Failure to update registry");
+
+// Open access scopes, and whether a failed write was told inside them.
 int g_scopeDepth = 0;
 bool g_failureShown = false;
+// Whether the latest root choice found a root that can be written, and whether the user knows that none can:
+// told once, and again only after settings could be saved in between.
+bool g_rootWritable = true;
+bool g_readOnlyTold = false;
+
+void ShowRegistryMessage(const QString& text)
+{
+    platform::Ui().MsgBox(text, platform::vbCritical | platform::vbOKOnly, App().Title());
+}
 
 void ShowRegistryFailure()
 {
     if (g_scopeDepth > 0 && g_failureShown)
         return;
     g_failureShown = true;
-    platform::Ui().MsgBox(QStringLiteral("Failure to update registry"), platform::vbCritical | platform::vbOKOnly,
-                          App().Title());
+    ShowRegistryMessage(kUpdateFailure);
+}
+
+void TellSettingsCannotBeSaved()
+{
+    if (g_readOnlyTold)
+        return;
+    g_readOnlyTold = true;
+    ShowRegistryMessage(kUpdateFailure + QStringLiteral("\r\rThe settings are read as stored, but changes cannot be saved."));
+}
+
+// With no root to write, a value is read from where it is stored: the user's root, then the machine's.
+bool ReadStoredValue(const QString& keyPath, const QString& valueName, QString& root, QString& text)
+{
+    if (g_rootWritable)
+        return g_RegTools().GetKeyValue(root, keyPath, valueName, text);
+    for (const QString& stored : {kCurrentUser, kLocalMachine}) {
+        if (g_RegTools().GetKeyValue(stored, keyPath, valueName, text)) {
+            root = stored;
+            return true;
+        }
+    }
+    return false;
 }
 
 // Writes the test value under the root and deletes it again; in a batch of its own, so that the pair
@@ -61,13 +93,17 @@ RegistryAccessScope::~RegistryAccessScope()
 void SelectRegistryRoot()
 {
     g_RegistryRoot = kLocalMachine;
-    if (RootWritable(kLocalMachine))
-        return;
-    if (RootWritable(kCurrentUser)) {
-        g_RegistryRoot = kCurrentUser;
-        return;
+    g_rootWritable = true;
+    if (!RootWritable(kLocalMachine)) {
+        if (RootWritable(kCurrentUser)) {
+            g_RegistryRoot = kCurrentUser;
+        } else {
+            g_rootWritable = false;
+            TellSettingsCannotBeSaved();
+            return;
+        }
     }
-    ShowRegistryFailure();
+    g_readOnlyTold = false;
 }
 
 QVariant ReadOption(const QString& keyPath, const QString& valueName, const QVariant& defaultValue)
@@ -79,8 +115,10 @@ QVariant ReadOption(const QString& keyPath, const QString& valueName, const QVar
         QString path = keyPath;
         path.replace(QLatin1String("\\\\"), QLatin1String("\\"));
         QString text;
-        const QString where = g_RegistryRoot + QLatin1Char('\\') + keyPath + QStringLiteral("', '") + valueName;
-        if (g_RegTools().GetKeyValue(g_RegistryRoot, path, valueName, text)) {
+        QString root = g_RegistryRoot;
+        const bool found = ReadStoredValue(path, valueName, root, text);
+        const QString where = root + QLatin1Char('\\') + keyPath + QStringLiteral("', '") + valueName;
+        if (found) {
             result = defaultValue.typeId() == QMetaType::Bool ? QVariant(StringToBoolean(text)) : QVariant(text);
             trace.Stage(QStringLiteral("ReadOption('") + where + QStringLiteral("', '") + settings::VariantText(result)
                         + QStringLiteral("') OK"));

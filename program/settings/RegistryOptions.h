@@ -12,10 +12,12 @@ namespace basCommonRoutines {
 extern QString g_RegistryRoot;
 
 // Chooses the root the settings live under: the machine root when a test value can be written there,
-// else the user's; tells the user when neither can be written.
+// else the user's. When neither can be written the user is told once that changes cannot be saved (again only
+// after they could be saved meanwhile), and the machine root stays chosen, which takes no write.
 void SelectRegistryRoot();
 // The stored value: a Boolean when the default is one, else the stored text; the default itself when
-// the value cannot be read.
+// the value cannot be read. With no root to write, the value is read where it is stored: the user's root,
+// then the machine's.
 QVariant ReadOption(const QString& keyPath, const QString& valueName, const QVariant& defaultValue);
 // Writes the value as text: Booleans as "1" or "0", numbers in decimal (the locale's decimal separator).
 void SaveOption(const QString& keyPath, const QString& valueName, const QVariant& value);
@@ -25,8 +27,8 @@ QString BooleanToString(bool value);
 // A diagnostic hook; the texts go nowhere.
 void TraceMessage(const QString& text);
 
-// Groups the accesses of one whole load or save: the store writes each file once at the end, and
-// "Failure to update registry" is told at most once.
+// Groups the accesses of one whole load or save: the store writes each file once at the end, and a
+// failed write is told at most once.
 class RegistryAccessScope {
 public:
     RegistryAccessScope();

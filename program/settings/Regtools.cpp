@@ -126,8 +126,8 @@ bool Regtools::GetKeyValue(const QString& KeyRoot, const QString& KeyName, const
     ValueData.clear();
     return Catching("GetKeyValue-01/", false, [&] {
         OpenedKey key;
-        // Opened with write rights too, as the settings are: a root the user cannot write is never read.
-        if (RegOpenKeyEx(GetRootKey(KeyRoot), KeyName, kSettingsAccess, key.Out()) != ERROR_SUCCESS) {
+        // Read rights only: settings stored where they cannot be written are still read.
+        if (RegOpenKeyEx(GetRootKey(KeyRoot), KeyName, KEY_READ, key.Out()) != ERROR_SUCCESS) {
             basCommonRoutines::TraceMessage(QStringLiteral("GetKeyValue: cannot open ") + KeyRoot + QLatin1Char('\\') + KeyName);
             return false;
         }

@@ -4,6 +4,8 @@
 
 #include "platform/vb/VbConvert.h"
 
+#include <optional>
+
 namespace settings {
 
 namespace {
@@ -15,6 +17,16 @@ QLocale Strict(QLocale locale)
     return locale;
 }
 
+// A text saved under another locale: "." or "," as its one decimal separator.
+std::optional<double> OtherLocaleNumber(const QString& text)
+{
+    if (const auto number = platform::ParseNumber(text, Strict(QLocale::c())))
+        return number;
+    if (text.count(u'.') + text.count(u',') != 1)
+        return std::nullopt;
+    return platform::ParseNumber(QString(text).replace(u',', u'.'), Strict(QLocale::c()));
+}
+
 double NumberOf(const QVariant& value)
 {
     if (value.typeId() != QMetaType::QString)
@@ -22,7 +34,7 @@ double NumberOf(const QVariant& value)
     const QString text = value.toString();
     if (const auto number = platform::ParseNumber(text, Strict(QLocale())))
         return *number;
-    if (const auto number = platform::ParseNumber(text, Strict(QLocale::c())))
+    if (const auto number = OtherLocaleNumber(text))
         return *number;
     throw platform::VbError(platform::vbErrTypeMismatch);
 }

@@ -22,7 +22,8 @@ template <typename T>
 QString DisplayText(const T& value) { return VariantText(ToVariant(value)); }
 
 // Stores a read value in a property; raises Type mismatch (13) or Overflow (6) when it does not fit.
-// Real numbers are read in the current locale and, failing that, in the C locale.
+// Numbers are read in the current locale and, failing that, with "." and then "," as the decimal separator
+// when the text has just one of them, so that settings survive a change of locale either way.
 void Convert(const QVariant& value, qint32& property);
 void Convert(const QVariant& value, qint16& property);
 void Convert(const QVariant& value, double& property);

@@ -266,9 +266,30 @@ void clsOptions::ResetFontDefaults()
 {
     basCommonRoutines::RegistryAccessScope scope;
     g_RegTools().DeleteKey(basCommonRoutines::g_RegistryRoot, SubKey(QStringLiteral("Fonts")), QString());
-    for (const FontDefault& font : kFontDefaults)
-        ReadFont(SubKey(QStringLiteral("Fonts")), QString::fromLatin1(font.FontClass),
-                 clsFont{QString::fromLatin1(font.Name), font.Size, font.Color, font.Bold, font.Italic, false});
+    // The built-in fonts as a load of the deleted key gives them; also when stored fonts could not be deleted.
+    for (const FontDefault& font : kFontDefaults) {
+        clsFont& record = FontRecord(QString::fromLatin1(font.FontClass));
+        record = clsFont{QString::fromLatin1(font.Name), font.Size, font.Color, font.Bold, font.Italic, false};
+        ApplyFontRules(record);
+    }
+}
+
+clsFont& clsOptions::FontRecord(const QString& fontClass)
+{
+    std::shared_ptr<clsFont> font = Fonts.Find(fontClass);
+    if (!font) {
+        font = std::make_shared<clsFont>();
+        Fonts.Add(fontClass, font);
+    }
+    return *font;
+}
+
+void clsOptions::ApplyFontRules(clsFont& font)
+{
+    if (font.Size > 71 || font.Size <= 0)
+        font.Size = 8;
+    if (font.Color <= 0)
+        font.Color = 0x800000;
 }
 
 void clsOptions::AddHeader(const QString& key, const QString& left, const QString& centre, const QString& right)
@@ -282,23 +303,16 @@ void clsOptions::AddHeader(const QString& key, const QString& left, const QStrin
 void clsOptions::ReadFont(const QString& fontsKey, const QString& fontClass, const clsFont& defaults)
 {
     Traced(kModule, QStringLiteral("ReadFont"), [&](Tracer&) {
-        std::shared_ptr<clsFont> font = Fonts.Find(fontClass);
-        if (!font) {
-            font = std::make_shared<clsFont>();
-            Fonts.Add(fontClass, font);
-        }
+        clsFont& font = FontRecord(fontClass);
         const QString key = fontsKey + QLatin1Char('\\') + fontClass;
         const QString procedure = QStringLiteral("ReadFont");
-        Load(font->Name, key, QStringLiteral("Name"), defaults.Name, procedure);
-        Load(font->Size, key, QStringLiteral("Size"), defaults.Size, procedure);
-        if (font->Size > 71 || font->Size <= 0)
-            font->Size = 8;
-        Load(font->Color, key, QStringLiteral("Color"), defaults.Color, procedure);
-        if (font->Color <= 0)
-            font->Color = 0x800000;
-        Load(font->Bold, key, QStringLiteral("Bold"), defaults.Bold, procedure);
-        Load(font->Italic, key, QStringLiteral("Italic"), defaults.Italic, procedure);
-        Load(font->Underline, key, QStringLiteral("Underline"), defaults.Underline, procedure);
+        Load(font.Name, key, QStringLiteral("Name"), defaults.Name, procedure);
+        Load(font.Size, key, QStringLiteral("Size"), defaults.Size, procedure);
+        Load(font.Color, key, QStringLiteral("Color"), defaults.Color, procedure);
+        Load(font.Bold, key, QStringLiteral("Bold"), defaults.Bold, procedure);
+        Load(font.Italic, key, QStringLiteral("Italic"), defaults.Italic, procedure);
+        Load(font.Underline, key, QStringLiteral("Underline"), defaults.Underline, procedure);
+        ApplyFontRules(font);
     });
 }
 

@@ -74,6 +74,10 @@ public:
 private:
     void AddHeader(const QString& key, const QString& left, const QString& centre, const QString& right);
     void ReadFont(const QString& fontsKey, const QString& fontClass, const clsFont& defaults);
+    // The class's record, made when missing.
+    clsFont& FontRecord(const QString& fontClass);
+    // A size outside 1 to 71 points becomes 8, a colour of 0 or below dark blue.
+    static void ApplyFontRules(clsFont& font);
     void SaveFont(const QString& fontsKey, const QString& fontClass);
     void LoadLanguageOptions();
     void SaveLanguageOptions();

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 
 using platform::VbError;
@@ -67,39 +68,51 @@ public:
 
     // Calls visit(name) for each subfolder until it returns false.
     template <class Visit>
-    void ForEachSubfolder(Visit visit)
+    void ForEachSubfolder(FolderLinks links, Visit visit)
     {
-        ForEachEntry(true, visit);
+        ForEachEntry([links](Kind kind) { return kind == Kind::Folder || (kind == Kind::LinkToFolder && links == FolderLinks::Follow); },
+                     visit);
     }
-    // Calls visit(name) for each entry that is no folder until it returns false.
+    // Calls visit(name) for each regular file (or link to one) until it returns false.
     template <class Visit>
     void ForEachFile(Visit visit)
     {
-        ForEachEntry(false, visit);
+        ForEachEntry([](Kind kind) { return kind == Kind::File; }, visit);
     }
 
 private:
-    template <class Visit>
-    void ForEachEntry(bool folders, Visit visit)
+    enum class Kind { Folder, LinkToFolder, File, Other };
+
+    template <class Wanted, class Visit>
+    void ForEachEntry(Wanted wanted, Visit visit)
     {
         while (const dirent* entry = readdir(m_dir)) {
             const QByteArray name(entry->d_name);
-            if (name == "." || name == ".." || IsFolder(*entry) != folders)
+            if (name == "." || name == ".." || !wanted(KindOf(*entry)))
                 continue;
             if (!visit(QFile::decodeName(name)))
                 return;
         }
     }
 
-    // Links count as folders when they lead to one; a link loop leads nowhere.
-    bool IsFolder(const dirent& entry) const
+    // What the entry leads to; a link loop or a dangling link leads nowhere.
+    Kind KindOf(const dirent& entry) const
     {
         if (entry.d_type == DT_DIR)
-            return true;
+            return Kind::Folder;
+        if (entry.d_type == DT_REG)
+            return Kind::File;
         if (entry.d_type != DT_LNK && entry.d_type != DT_UNKNOWN)
-            return false;
-        struct stat info {};
-        return fstatat(dirfd(m_dir), entry.d_name, &info, 0) == 0 && S_ISDIR(info.st_mode);
+            return Kind::Other;
+        struct stat own {};
+        if (fstatat(dirfd(m_dir), entry.d_name, &own, AT_SYMLINK_NOFOLLOW) != 0)
+            return Kind::Other;
+        struct stat target = own;
+        if (S_ISLNK(own.st_mode) && fstatat(dirfd(m_dir), entry.d_name, &target, 0) != 0)
+            return Kind::Other;
+        if (S_ISDIR(target.st_mode))
+            return S_ISLNK(own.st_mode) ? Kind::LinkToFolder : Kind::Folder;
+        return S_ISREG(target.st_mode) ? Kind::File : Kind::Other;
     }
 
     DIR* m_dir;
@@ -139,10 +152,10 @@ bool EndsWithSeparator(const QString& path)
     return !path.isEmpty() && IsSeparator(path.back());
 }
 
-QStringList Subfolders(const QString& path)
+QStringList Subfolders(const QString& path, FolderLinks links)
 {
     QStringList names;
-    FolderReader(path).ForEachSubfolder([&](const QString& name) {
+    FolderReader(path).ForEachSubfolder(links, [&](const QString& name) {
         names.append(name);
         return true;
     });
@@ -153,7 +166,7 @@ QStringList Subfolders(const QString& path)
 bool HasSubfolder(const QString& path)
 {
     bool found = false;
-    FolderReader(path).ForEachSubfolder([&](const QString&) {
+    FolderReader(path).ForEachSubfolder(FolderLinks::Follow, [&](const QString&) {
         found = true;
         return false;
     });
@@ -178,6 +191,19 @@ QStringList Files(const QString& path, const QString& pattern)
     });
     SortNames(names);
     return names;
+}
+
+bool VisitedFolders::Enter(const QString& path)
+{
+    struct stat info {};
+    const QString native = FileSystemPath(path);
+    if (native.isEmpty() || stat(QFile::encodeName(native).constData(), &info) != 0)
+        return true;
+    const QPair<quint64, quint64> identity(quint64(info.st_dev), quint64(info.st_ino));
+    if (m_entered.contains(identity))
+        return false;
+    m_entered.insert(identity);
+    return true;
 }
 
 } // namespace folders

@@ -3,23 +3,38 @@
 // start name a drive (none exists here). An unreadable folder raises a VbError with the reason.
 
 #include <QObject>
+#include <QSet>
 #include <QStringList>
 
 namespace folders {
+
+// Whether a listing of subfolders takes links that lead to folders.
+enum class FolderLinks { Follow, Skip };
 
 // The path as the file system takes it ("\" made "/"); empty for an empty path or one on a drive.
 QString FileSystemPath(const QString& path);
 // The separator a path already uses (its last one); "/" when it has none.
 QChar SeparatorOf(const QString& path);
 bool EndsWithSeparator(const QString& path);
-// The subfolder names of a folder (hidden ones too, links to folders followed), sorted without regard
-// to case.
-QStringList Subfolders(const QString& path);
+// The subfolder names of a folder (hidden ones too; links to folders unless told to skip them), sorted
+// without regard to case.
+QStringList Subfolders(const QString& path, FolderLinks links = FolderLinks::Follow);
 // Whether the folder has at least one subfolder; stops at the first.
 bool HasSubfolder(const QString& path);
-// The names of the entries that are no folders (hidden ones too) matching any of the semicolon-separated
-// wildcard patterns, without regard to case, sorted without regard to case.
+// The names of the regular files and links to them (hidden ones too) matching any of the
+// semicolon-separated wildcard patterns, without regard to case, sorted without regard to case. Pipes,
+// sockets and devices are no files to print: reading one may never end.
 QStringList Files(const QString& path, const QString& pattern);
+
+// The folders a recursive search has entered, known by device and inode, whatever path led there.
+class VisitedFolders {
+public:
+    // False when the folder was entered before; a folder that cannot be looked at counts as new.
+    bool Enter(const QString& path);
+
+private:
+    QSet<QPair<quint64, quint64>> m_entered;
+};
 
 } // namespace folders
 
@@ -40,7 +55,7 @@ private:
     QStringList m_names;
 };
 
-// The files of one folder (hidden ones too, no folders) that match the pattern: one or more wildcard
+// The files of one folder (hidden ones too, no folders, pipes or devices) that match the pattern: one or more wildcard
 // patterns separated by semicolons, compared without regard to case; "*.*" matches every name.
 class FileListBox : public QObject {
     Q_OBJECT

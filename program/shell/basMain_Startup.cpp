@@ -15,8 +15,10 @@
 #include "platform/vb/VbError.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QPointer>
+#include <QWindow>
 #include <pugixml.hpp>
 
 namespace basMain {
@@ -24,6 +26,7 @@ namespace basMain {
 namespace {
 
 constexpr int kSplashMilliseconds = 3000;
+constexpr int kExposeMilliseconds = 1000;
 
 XmlDocumentFactory& DocumentFactory()
 {
@@ -57,16 +60,26 @@ void ShowXmlParserMissing(const platform::VbError& error)
                           platform::vbOKOnly, App().Title());
 }
 
-// The window the main window's Export command opens by name.
-void WireShellWindows()
+// Paints the window now: once the window system shows it, or after a second at most. Only painting
+// and the window system's own events run meanwhile, no input.
+void PaintBeforeTheWait(QWidget& window)
 {
-    shellwindows::SetOpener(QStringLiteral("frmExport"), [](QWidget*) {
-        // Modeless and without owner; it unloads itself when closed.
-        (new frmExport)->show();
-    });
+    QElapsedTimer waited;
+    waited.start();
+    while (!(window.windowHandle() && window.windowHandle()->isExposed()) && waited.elapsed() < kExposeMilliseconds)
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+    window.repaint();
+    // What the loading asked of the window system (a hidden cancel window, the paint) reaches it now.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 } // namespace
+
+void WireShellWindows()
+{
+    // Modeless and without owner; it unloads itself when closed.
+    shellwindows::SetOpener(QStringLiteral("frmExport"), [](QWidget*) { frmExport::Display(); });
+}
 
 void SetXmlDocumentFactory(XmlDocumentFactory factory) { DocumentFactory() = std::move(factory); }
 
@@ -96,6 +109,11 @@ bool Main()
 
         WireShellWindows();
         main = &frmMain::Instance();
+        // The user may exit while the first folder listing yields: the program then ends here.
+        if (main->Unloaded()) {
+            carryOn = false;
+            return;
+        }
         main->show();
         main->setCursor(Qt::WaitCursor);
         g_bSamplePreview = false;
@@ -108,7 +126,10 @@ bool Main()
         LoadLanguageKeywords(*document, QStringLiteral("VBScript"), g_dicKeywords);
         document.reset();
 
-        // The splash stands for a while; nothing repaints meanwhile.
+        // The splash stands for a while over the main window; nothing repaints meanwhile, so the main
+        // window paints its tree and list first.
+        PaintBeforeTheWait(*main);
+        splash->raise();
         platform::Ui().Sleep(kSplashMilliseconds);
     });
     // Also after a failure part-way: no splash is left standing, no hourglass over the main window.

@@ -23,6 +23,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -71,6 +72,16 @@ frmExport::frmExport(QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     BuildControls();
     Form_Load();
+}
+
+void frmExport::Display()
+{
+    static QPointer<frmExport> open;
+    if (!open)
+        open = new frmExport;
+    open->show();
+    open->raise();
+    basCommonRoutines::ForceForegroundWindow(open);
 }
 
 void frmExport::BuildControls()

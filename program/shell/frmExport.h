@@ -17,6 +17,9 @@ class frmExport : public QWidget {
 public:
     // Loads the dialog; the caller shows it.
     explicit frmExport(QWidget* parent = nullptr);
+    // The Export command: shows the dialog, loading it only when none is open; an open one comes to the
+    // front with what the user entered so far.
+    static void Display();
 
     // The extension (with its dot) of the format stored in the settings.
     static QString GetExportExtension();

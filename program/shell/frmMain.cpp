@@ -1,5 +1,6 @@
 #include "program/shell/frmMain.h"
 
+#include "program/common/FontFamilies.h"
 #include "program/common/Globals.h"
 #include "program/common/Traced.h"
 #include "program/common/basCommonRoutines.h"
@@ -15,6 +16,7 @@
 #include "platform/vb/OleColor.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -159,6 +161,9 @@ void frmMain::BuildControls()
     sbStatusBar->setObjectName(QStringLiteral("sbStatusBar"));
     sbStatusBarPanel1 = new QLabel(sbStatusBar);
     sbStatusBarPanel1->setObjectName(QStringLiteral("sbStatusBar_1"));
+    // A long text (a deep folder path) is cut at the window's edge rather than widening the window.
+    sbStatusBarPanel1->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    sbStatusBarPanel1->setMinimumWidth(0);
     sbStatusBar->addWidget(sbStatusBarPanel1, 1);
     setStatusBar(sbStatusBar);
 
@@ -185,6 +190,7 @@ void frmMain::BuildControls()
     connect(cmdCancelSearch, &QPushButton::clicked, this, [this] { SetCancelSearch(true); });
     connect(cmdBrowseHomeSiteDirectory, &QPushButton::clicked, this, &frmMain::cmdBrowseHomeSiteDirectory_Click);
     connect(txtHomeDirectory, &QComboBox::activated, this, &frmMain::txtHomeDirectory_LostFocus);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { FocusChanged(now); });
     txtHomeDirectory->installEventFilter(this);
     txtFileFilter->installEventFilter(this);
     // The text boxes would take Ctrl+X as Cut; here it is the window's Exit.
@@ -276,7 +282,8 @@ void frmMain::Form_Load()
         show();
         setEnabled(true);
 
-        basCommonRoutines::PositionItemInControl(*cboFontName, g_Options.SourceFontName);
+        // The panel shows source text: a face the system lacks gives way to a monospace one.
+        basCommonRoutines::PositionItemInControl(*cboFontName, InstalledFamily(g_Options.SourceFontName, true));
         basCommonRoutines::PositionItemInControl(*cboFontSize, QString::number(g_Options.SourceFontSize));
         tbSource->findChild<QAction*>(QStringLiteral("Bold"))->setChecked(g_Options.SourceFontBold);
         tbSource->findChild<QAction*>(QStringLiteral("Italic"))->setChecked(g_Options.SourceFontItalic);
@@ -296,8 +303,7 @@ void frmMain::Form_Load()
             txtHomeDirectory->setCurrentText(kAllDrives);
 
         trace.Stage(QStringLiteral("Setup Home directory"));
-        dirTree->GoDirectory(txtHomeDirectory->currentText());
-        m_currentNode = nullptr;
+        RootTree(txtHomeDirectory->currentText());
         trace.Stage(QStringLiteral("Set focus to dir Tree"));
         dirTree->setFocus();
         trace.Stage(QStringLiteral("Check Selected Node"));
@@ -316,6 +322,11 @@ void frmMain::closeEvent(QCloseEvent* event)
 
 void frmMain::Form_Unload()
 {
+    // Exit means exit: a search under way stops at its next look, and no other window stays up.
+    m_unloaded = true;
+    m_cancelSearch = true;
+    ++m_search;
+    UnloadCancelWindow();
     g_Options.MainWindowTop = twips::Top(this);
     g_Options.MainWindowLeft = twips::Left(this);
     g_Options.MainWindowWidth = twips::Width(this);
@@ -329,7 +340,20 @@ void frmMain::Form_Unload()
         // The program ends whatever the save met; SaveOptions reports its own failures.
     }
     // Ends the program: the other windows go without their own closing steps.
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window != this)
+            window->hide();
+    }
     QCoreApplication::exit(0);
+}
+
+void frmMain::FocusChanged(QWidget* now)
+{
+    // The home folder box is left when another control of this window takes the focus, whatever came
+    // between (a menu, a dialog, another window); those alone leave nothing.
+    if (now && now->window() == this && now != txtHomeDirectory && !txtHomeDirectory->isAncestorOf(now)
+        && !qobject_cast<QMenuBar*>(now))
+        txtHomeDirectory_LostFocus();
 }
 
 void frmMain::resizeEvent(QResizeEvent* event)
@@ -365,8 +389,6 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
             cmdApply_Click();
             return true;
         }
-    } else if (event->type() == QEvent::FocusOut && watched == txtHomeDirectory) {
-        txtHomeDirectory_LostFocus();
     }
     return QMainWindow::eventFilter(watched, event);
 }

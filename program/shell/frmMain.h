@@ -12,6 +12,9 @@ class ColorPicker;
 }
 class DirTree;
 class FileListBox;
+namespace folders {
+class VisitedFolders;
+}
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -37,6 +40,8 @@ public:
     static frmMain* Loaded();
 
     bool FormLoaded() const { return m_formLoaded; }
+    // True once the window was closed: the program is ending.
+    bool Unloaded() const { return m_unloaded; }
     // Asks a running folder search to stop.
     void SetCancelSearch(bool cancel) { m_cancelSearch = cancel; }
     QTreeWidgetItem* CurrentNode() const { return m_currentNode; }
@@ -131,10 +136,14 @@ private:
     void BuildToolbars();
     void Form_Load();
     void Form_Unload();
-    void AddFolderFiles(const QString& folder, quint64 search);
+    void AddFolderFiles(const QString& folder, quint64 search, folders::VisitedFolders& visited);
     bool SearchStopped(quint64 search) const;
     void ListFilesOf(QTreeWidgetItem* Node);
     void ClearFileList();
+    // Roots the folder tree at the folder; the box's text counts as checked from then on.
+    void RootTree(const QString& folder);
+    // Runs the home folder box's check when the focus has gone to another control of this window.
+    void FocusChanged(QWidget* now);
     void UnloadCancelWindow();
     void SetAllChecks(bool checked);
     void cboFontName_Click();
@@ -145,8 +154,11 @@ private:
     void ApplyWordWrap();
 
     bool m_formLoaded = false;
+    bool m_unloaded = false;
     bool m_cancelSearch = false;
     QTreeWidgetItem* m_currentNode = nullptr;
+    // The home folder box's text when it was last checked or the tree last rooted.
+    QString m_checkedHomeDirectory;
     // The number of the latest folder search, and its cancel window while it runs.
     quint64 m_search = 0;
     QPointer<QWidget> m_cancelWindow;

@@ -26,7 +26,9 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
+#include <QPointer>
 #include <QStyle>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -47,7 +49,6 @@ constexpr int kRunOnWidthTwips = 65000;
 // The panel reads no more of a file than this, so that a huge or binary file cannot stall the window.
 constexpr qint64 kPreviewBytes = qint64(1) << 20;
 
-constexpr qint32 vbErrObjectNotSet = 91;
 constexpr qint32 vbErrFileNotFound = 53;
 
 bool IsKey(const QString& key, const char* name) { return key.compare(QLatin1String(name), Qt::CaseInsensitive) == 0; }
@@ -74,8 +75,7 @@ QAction* AddButton(QToolBar& bar, const QString& key, const QString& caption, co
     return action;
 }
 
-// The file as output runs read it, its head only when it is huge; NULs of a binary file become
-// replacement characters so that the text box shows the rest.
+// The file as output runs read it, its head only when it is huge.
 QString PreviewText(const QString& path)
 {
     QFile file(path);
@@ -92,7 +92,6 @@ QString PreviewText(const QString& path)
             head.truncate(lineEnd + 1);
         text = DecodeSourceBytes(head);
     }
-    text.replace(QChar(0), QChar(QChar::ReplacementCharacter));
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return text;
@@ -238,7 +237,7 @@ void frmMain::DoPrint()
 {
     Traced(kModule, QStringLiteral("DoPrint"), [&](Tracer&) {
         if (!g_vsPrinter)
-            throw VbError(vbErrObjectNotSet);
+            throw VbError(platform::vbErrObjectNotSet);
         platform::PrintSurface& surface = *g_vsPrinter;
         try {
             surface.SetDevice(g_Options.Device);
@@ -259,8 +258,15 @@ void frmMain::ShowHelpContents()
 {
     Traced(kModule, QStringLiteral("mnuHelpArray_Click"), [&](Tracer&) {
         const QString helpFile = App().Path() + QLatin1Char('/') + App().EXEName() + QStringLiteral(".chm");
-        if (!platform::ShellSucceeded(platform::Shell().ShellOpen(helpFile)))
-            throw VbError(vbErrFileNotFound, {}, QStringLiteral("Cannot open the help file ") + helpFile);
+        // A missing help file is a plain fact to tell, not a fault to report.
+        QString failure;
+        if (!QFileInfo(helpFile).isFile())
+            failure = QStringLiteral("' was not found.");
+        else if (!platform::ShellSucceeded(platform::Shell().ShellOpen(helpFile)))
+            failure = QStringLiteral("' could not be opened.");
+        if (!failure.isEmpty())
+            platform::Ui().MsgBox(QStringLiteral("The help file '") + helpFile + failure, platform::vbExclamation,
+                                  App().Title(), this);
     });
 }
 
@@ -382,17 +388,21 @@ void PreviewObjects(bool Preview)
     Traced(QStringLiteral("basMain"), QStringLiteral("PreviewObjects"), [&](Tracer&) {
         frmPreview& preview = frmPreview::Instance();
         frmMain* main = frmMain::Loaded();
-        // Whatever the run meets, both windows are usable again afterwards.
+        // Whatever the run meets, both windows are usable again afterwards, and the main window's focus
+        // goes back where it was, not to the first control in tab order (the home folder box).
         struct Reenable {
             frmPreview& preview;
             frmMain* main;
+            QPointer<QWidget> focus;
             ~Reenable()
             {
-                if (main)
+                if (main) {
                     main->setEnabled(true);
+                    (focus ? focus.data() : main->lvwFiles)->setFocus(Qt::OtherFocusReason);
+                }
                 preview.cmdPrint->setEnabled(true);
             }
-        } reenable{preview, main};
+        } reenable{preview, main, main ? main->focusWidget() : nullptr};
         preview.cmdPrint->setEnabled(false);
         if (main)
             main->setEnabled(false);

@@ -101,8 +101,10 @@ void frmMain::ListFilesOf(QTreeWidgetItem* Node)
     m_cancelWindow->show();
     step([&] {
         const QString key = DirTree::Key(Node);
-        if (Node && !folders::FileSystemPath(key).isEmpty())
-            AddFolderFiles(key, search);
+        if (Node && !folders::FileSystemPath(key).isEmpty()) {
+            folders::VisitedFolders visited;
+            AddFolderFiles(key, search, visited);
+        }
     });
     if (search != m_search)
         return;
@@ -130,15 +132,18 @@ void frmMain::UnloadCancelWindow()
 
 void frmMain::ShowFilesFolder(const QString& folder)
 {
-    Traced(kModule, QStringLiteral("ShowFilesFolder"), [&](Tracer&) { AddFolderFiles(folder, m_search); });
+    Traced(kModule, QStringLiteral("ShowFilesFolder"), [&](Tracer&) {
+        folders::VisitedFolders visited;
+        AddFolderFiles(folder, m_search, visited);
+    });
 }
 
 bool frmMain::SearchStopped(quint64 search) const { return m_cancelSearch || search != m_search; }
 
-void frmMain::AddFolderFiles(const QString& folder, quint64 search)
+void frmMain::AddFolderFiles(const QString& folder, quint64 search, folders::VisitedFolders& visited)
 {
     basMain::SetStatusBarText(QStringLiteral("Processing folder ' ") + folder + QLatin1Char('\''));
-    if (SearchStopped(search))
+    if (SearchStopped(search) || !visited.Enter(folder))
         return;
     const QString filter = txtFileFilter->currentText().trimmed();
     const bool allFiles = filter.isEmpty() || filter.compare(QStringLiteral("[All Files]"), Qt::CaseInsensitive) == 0;
@@ -153,7 +158,9 @@ void frmMain::AddFolderFiles(const QString& folder, quint64 search)
         platform::DoEvents();
         const QString tag = TagOf(fileListBox->Path());
         const qint32 count = fileListBox->ListCount();
-        for (qint32 index = 0; index < count; ++index) {
+        // Checked before each file, the first one too: a listing asked for while this one yielded has
+        // filled the list (and the shared file list box) by now.
+        for (qint32 index = 0; index < count && !SearchStopped(search); ++index) {
             auto* item = new FileItem(QStringList{fileListBox->List(index)});
             item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
             item->setCheckState(0, Qt::Unchecked);
@@ -163,26 +170,23 @@ void frmMain::AddFolderFiles(const QString& folder, quint64 search)
                 item->setText(1, GeneralDate(info.lastModified()));
                 item->setText(2, tag);
             }
-            {
-                const QSignalBlocker quiet(lvwFiles);
-                lvwFiles->addTopLevelItem(item);
-            }
-            if (SearchStopped(search))
-                break;
+            const QSignalBlocker quiet(lvwFiles);
+            lvwFiles->addTopLevelItem(item);
         }
     }
     if (!g_Options.ShowFilesInSubFolders)
         return;
     QStringList subfolders;
     try {
-        subfolders = folders::Subfolders(folder);
+        // A link to a folder may lead back up the tree: the search goes down real folders only.
+        subfolders = folders::Subfolders(folder, folders::FolderLinks::Skip);
     } catch (const VbError&) {
         return;
     }
     for (const QString& name : subfolders) {
         if (SearchStopped(search))
             return;
-        AddFolderFiles(JoinPath(folder, name), search);
+        AddFolderFiles(JoinPath(folder, name), search, visited);
     }
 }
 
@@ -230,6 +234,11 @@ void frmMain::chkSearchSubDirectories_Click()
 
 void frmMain::txtHomeDirectory_LostFocus()
 {
+    // The tree and the list (with the user's ticks) are rebuilt only for a text not checked before, so
+    // coming back to the box and leaving it again rebuilds nothing.
+    if (txtHomeDirectory->currentText() == m_checkedHomeDirectory)
+        return;
+    m_checkedHomeDirectory = txtHomeDirectory->currentText();
     Traced(kModule, QStringLiteral("txtHomeDirectory_LostFocus"), [&](Tracer& trace) {
         if (m_formLoaded) {
             const QString text = txtHomeDirectory->currentText();
@@ -249,8 +258,7 @@ void frmMain::txtHomeDirectory_LostFocus()
                 txtHomeDirectory->setCurrentText(path);
                 trace.Stage(QStringLiteral("DirTree.GoDirectory ") + path);
             }
-            dirTree->GoDirectory(txtHomeDirectory->currentText());
-            m_currentNode = nullptr;
+            RootTree(txtHomeDirectory->currentText());
         }
         g_Options.CurrentHomeSite = txtHomeDirectory->currentText();
         ClearFileList();
@@ -263,7 +271,13 @@ void frmMain::cmdBrowseHomeSiteDirectory_Click()
     if (chosen.trimmed().isEmpty())
         return;
     txtHomeDirectory->setCurrentText(chosen);
-    dirTree->GoDirectory(chosen);
-    m_currentNode = nullptr;
+    RootTree(chosen);
     ClearFileList();
+}
+
+void frmMain::RootTree(const QString& folder)
+{
+    dirTree->GoDirectory(folder);
+    m_currentNode = nullptr;
+    m_checkedHomeDirectory = txtHomeDirectory->currentText();
 }

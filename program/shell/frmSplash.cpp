@@ -13,7 +13,7 @@
 #include <QScreen>
 
 frmSplash::frmSplash()
-    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint)
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("frmSplash"));
     setWindowIcon(basMain::GetApplicationIcon());

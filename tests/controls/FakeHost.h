@@ -5,11 +5,6 @@
 #include "controls/shared/ControlSite.h"
 
 #include <QStringList>
-#include <ostream>
-
-// Readable texts in test failures.
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
-inline void PrintTo(const QStringList& list, std::ostream* out) { *out << list.join(QLatin1Char('|')).toStdString(); }
 
 namespace controls_test {
 

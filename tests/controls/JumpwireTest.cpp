@@ -66,6 +66,12 @@ protected:
         log.Entries.clear();
         site.Changed.clear();
     }
+    // Qt drops a move to where the pointer already is, which may be where an earlier test left it.
+    void MoveMouseTo(QPoint at)
+    {
+        QTest::mouseMove(&control, QPoint(-20, -20));
+        QTest::mouseMove(&control, at);
+    }
     bool InLinkLook() const
     {
         return Label()->font().underline()
@@ -213,12 +219,12 @@ TEST_F(JumpwireTest, CancelledHyperJumpOpensNothingButStillClicks)
 TEST_F(JumpwireTest, HoverShowsTheLinkLookOnlyWithAnAddressAndEndsItAfterAClick)
 {
     ShowNewInstance();
-    QTest::mouseMove(&control, QPoint(2, 2));
+    MoveMouseTo(QPoint(2, 2));
     EXPECT_FALSE(control.MouseOver()) << "no address, no highlight";
     EXPECT_FALSE(InLinkLook());
 
     control.SetURL(QStringLiteral("https://example.org/"));
-    QTest::mouseMove(&control, QPoint(3, 3));
+    MoveMouseTo(QPoint(3, 3));
     EXPECT_TRUE(control.MouseOver());
     EXPECT_TRUE(InLinkLook());
 
@@ -233,7 +239,7 @@ TEST_F(JumpwireTest, LeavingEndsTheHighlight)
 {
     ShowNewInstance();
     control.SetURL(QStringLiteral("https://example.org/"));
-    QTest::mouseMove(&control, QPoint(2, 2));
+    MoveMouseTo(QPoint(2, 2));
     ASSERT_TRUE(control.MouseOver());
     QEvent leave(QEvent::Leave);
     QCoreApplication::sendEvent(&control, &leave);

@@ -7,6 +7,7 @@
 
 #include "program/common/Globals.h"
 #include "program/settings/clsOptions.h"
+#include "platform/printsurface/rtf/RtfReader.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -14,6 +15,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QThread>
+
+#include <functional>
 
 using namespace testing_support;
 
@@ -114,6 +117,33 @@ TEST_F(OutputRunE2ETest, RtfExportReadByTheWordProcessor)
     const QString page2 = PdfPageText(pdftotext, pdf, 2);
     EXPECT_TRUE(page1.contains(first)) << page1.toStdString();
     EXPECT_TRUE(page2.contains(second)) << page2.toStdString();
+}
+
+TEST_F(OutputRunE2ETest, ANulShowsAsTheReplacementMarkInEveryFormat)
+{
+    REQUIRE_TOOL(pdftotext, "pdftotext");
+    const QString source = WriteFile(QStringLiteral("nul.vbs"), QByteArray("Dim a\0b\r\n' c\0d\r\n", 17));
+    const struct {
+        int Format;
+        const char* Extension;
+        std::function<QString(const QString&)> Text;  // what a reader of the file sees
+    } formats[] = {
+        {99, ".pdf", [&](const QString& file) { return RunTool(pdftotext, {file, QStringLiteral("-")}).Output; }},
+        {0, ".html", [](const QString& file) { return ReadText(file).remove(QRegularExpression(QStringLiteral("<[^>]*>"))); }},
+        {4, ".rtf", [](const QString& file) {
+             QFile rtf(file);
+             return rtf.open(QIODevice::ReadOnly) ? platform::rtf::ReadRtf(QString::fromLatin1(rtf.readAll())).PlainText()
+                                                  : QString();
+         }},
+    };
+    for (const auto& format : formats) {
+        SCOPED_TRACE(format.Extension);
+        const QString target = m_folder.filePath(QStringLiteral("nul") + QLatin1String(format.Extension));
+        Export(format.Format, target, {source});
+        const QString text = format.Text(target);
+        EXPECT_TRUE(text.contains(QStringLiteral("a\uFFFDb"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("c\uFFFDd"))) << text.toStdString();
+    }
 }
 
 TEST_F(OutputRunE2ETest, PrintingToACupsQueue)

@@ -9,14 +9,10 @@
 
 namespace testing_support {
 
-inline std::vector<platform::TextRun> RunsOf(const platform::Page& page)
+// The runs' text points into the list's own copy of the characters.
+inline platform::RunList RunsOf(const platform::Page& page)
 {
-    std::vector<platform::TextRun> runs;
-    for (const platform::DisplayItem& item : page.Items) {
-        if (const auto* run = std::get_if<platform::TextRun>(&item))
-            runs.push_back(*run);
-    }
-    return runs;
+    return page.Runs.All();
 }
 
 inline QString JoinedText(const std::vector<const platform::Page*>& pages)
@@ -24,7 +20,7 @@ inline QString JoinedText(const std::vector<const platform::Page*>& pages)
     QStringList texts;
     for (const platform::Page* page : pages)
         for (const platform::TextRun& run : RunsOf(*page))
-            texts << run.Text;
+            texts << run.Text.toString();
     return texts.join(QLatin1Char(' '));
 }
 

@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QRegularExpression>
 #include <QThread>
 #include <csignal>
 #include <dlfcn.h>
@@ -13,7 +12,8 @@ namespace testing_support {
 
 namespace {
 
-const QString kPdfPrinterDriver = QStringLiteral("/usr/share/ppd/cupsfilters/Generic-PDF_Printer-PDF.ppd");
+// Turns the program's PDF into the PDF the queue takes (page ranges, copies).
+const QString kPdfFilter = QStringLiteral("/usr/lib/cups/filter/pdftopdf");
 constexpr int kStartTimeoutMs = 20000;
 constexpr int kPollMs = 100;
 
@@ -43,14 +43,31 @@ bool WriteText(const QString& path, const QString& text)
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text.toUtf8()) == text.toUtf8().size();
 }
 
-// The driver with another default page size: each of its four default entries names it.
-QString DriverWithDefaultPaper(const QString& driver, const QString& paper)
+// A printer that takes PDF and offers the papers, the first as its default.
+QString PdfPrinterDescription(const QString& name, const QList<PpdPaper>& papers)
 {
-    QString text = driver;
-    static const QRegularExpression defaults(
-        QStringLiteral("^\\*Default(PageSize|PageRegion|ImageableArea|PaperDimension): .*$"),
-        QRegularExpression::MultilineOption);
-    return text.replace(defaults, QStringLiteral("*Default\\1: ") + paper);
+    const QString standard = papers.isEmpty() ? QString() : papers.front().Name;
+    QString ppd = QStringLiteral("*PPD-Adobe: \"4.3\"\n*FormatVersion: \"4.3\"\n*FileVersion: \"1.0\"\n"
+                                 "*LanguageVersion: English\n*LanguageEncoding: ISOLatin1\n*PCFileName: \"TEST.PPD\"\n"
+                                 "*Manufacturer: \"Test\"\n*Product: \"(Test)\"\n*ModelName: \"%1\"\n*ShortNickName: \"%1\"\n"
+                                 "*NickName: \"%1\"\n*PSVersion: \"(3010.000) 0\"\n*LanguageLevel: \"3\"\n"
+                                 "*ColorDevice: True\n*DefaultColorSpace: RGB\n*FileSystem: False\n*Throughput: \"1\"\n"
+                                 "*LandscapeOrientation: Plus90\n*TTRasterizer: Type42\n"
+                                 "*cupsFilter2: \"application/vnd.cups-pdf application/pdf 0 -\"\n")
+                      .arg(name);
+    const auto section = [&](const QString& keyword, const QString& value) {
+        ppd += QStringLiteral("*Default%1: %2\n").arg(keyword, standard);
+        for (const PpdPaper& paper : papers)
+            ppd += QStringLiteral("*%1 %2/%2: \"%3\"\n").arg(keyword, paper.Name, value.arg(paper.Width).arg(paper.Height));
+    };
+    for (const QString& keyword : {QStringLiteral("PageSize"), QStringLiteral("PageRegion")}) {
+        ppd += QStringLiteral("*OpenUI *%1: PickOne\n*OrderDependency: 10 AnySetup *%1\n").arg(keyword);
+        section(keyword, QStringLiteral("<</PageSize[%1 %2]>>setpagedevice"));
+        ppd += QStringLiteral("*CloseUI: *%1\n").arg(keyword);
+    }
+    section(QStringLiteral("ImageableArea"), QStringLiteral("0 0 %1 %2"));
+    section(QStringLiteral("PaperDimension"), QStringLiteral("%1 %2"));
+    return ppd;
 }
 
 template <class Condition>
@@ -75,8 +92,8 @@ QString PrivateCups::MissingTools()
         if (FindTool(QString::fromLatin1(tool)).isEmpty())
             missing << QString::fromLatin1(tool);
     }
-    if (!QFile::exists(kPdfPrinterDriver))
-        missing << kPdfPrinterDriver;
+    if (!QFile::exists(kPdfFilter))
+        missing << kPdfFilter;
     return missing.join(QStringLiteral(", "));
 }
 
@@ -120,20 +137,13 @@ bool PrivateCups::WriteConfiguration(const QList<Queue>& queues)
     for (const char* folder : {"etc", "etc/ppd", "spool", "out"})
         OpenForFilters(root.filePath(QString::fromLatin1(folder)));
 
-    QFile driverFile(kPdfPrinterDriver);
-    if (!driverFile.open(QIODevice::ReadOnly)) {
-        m_error = QStringLiteral("cannot read ") + kPdfPrinterDriver;
-        return false;
-    }
-    const QString driver = QString::fromLatin1(driverFile.readAll());
-
     QString printers;
     for (const Queue& queue : queues) {
         const QString tag = queue.Name == queues.front().Name ? QStringLiteral("DefaultPrinter") : QStringLiteral("Printer");
         printers += QStringLiteral("<%1 %2>\nInfo %2\nDeviceURI file://%3\nState Idle\nAccepting Yes\nShared No\n</%1>\n")
                         .arg(tag, queue.Name, Output(queue.Name));
         const QString ppd = root.filePath(QStringLiteral("etc/ppd/%1.ppd").arg(queue.Name));
-        if (!WriteText(ppd, DriverWithDefaultPaper(driver, queue.DefaultPaper))) {
+        if (!WriteText(ppd, PdfPrinterDescription(queue.Name, queue.Papers))) {
             m_error = QStringLiteral("cannot write ") + ppd;
             return false;
         }

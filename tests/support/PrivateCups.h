@@ -1,8 +1,9 @@
 #pragma once
 // A CUPS scheduler of a test's own: its configuration, spool folder, logs and socket live in a temporary
-// folder, and each of its queues writes what it prints (PDF, through the generic PDF printer driver) to
-// a file there. While it runs, CUPS_SERVER sends this process and the tools it starts to it; the
-// machine's scheduler and queues are never touched. One at a time per process.
+// folder, and each of its queues writes what it prints (PDF) to a file there. While it runs, CUPS_SERVER
+// and the CUPS library of this process point at it, so the program under test and the tools the test
+// starts see only its queues; the machine's scheduler and queues are never touched. One at a time per
+// process.
 
 #include "OutsideTools.h"
 
@@ -14,11 +15,20 @@
 
 namespace testing_support {
 
+// A paper a queue offers: its PPD name ("A4", "Letter") and size in points.
+struct PpdPaper {
+    QString Name;
+    int Width = 0;
+    int Height = 0;
+};
+
 class PrivateCups {
 public:
     struct Queue {
         QString Name;
-        QString DefaultPaper = QStringLiteral("Letter");   // a page size of the driver: Letter, A4, Legal ...
+        // The papers the queue offers, its default first.
+        QList<PpdPaper> Papers = {{QStringLiteral("Letter"), 612, 792}, {QStringLiteral("A4"), 595, 842},
+                                  {QStringLiteral("Legal"), 612, 1008}};
     };
 
     // Starts the scheduler with the queues, the first of them the default one. Error() tells why it
@@ -28,7 +38,8 @@ public:
     PrivateCups(const PrivateCups&) = delete;
     PrivateCups& operator=(const PrivateCups&) = delete;
 
-    // What the machine lacks to run one (cupsd, lpstat, the PDF printer driver); empty when nothing.
+    // What the machine lacks to run one (cupsd, lpstat, the PDF filter of cups-filters); empty when
+    // nothing.
     static QString MissingTools();
 
     bool IsRunning() const { return m_error.isEmpty(); }

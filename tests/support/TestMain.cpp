@@ -1,5 +1,5 @@
-// Every test executable runs offscreen, with a registry folder of its own and the recording UI fake,
-// so that no test touches the user's settings or waits on a modal window.
+// Every test executable runs offscreen, with a registry folder and an (empty) installation of its own and the
+// recording UI fake, so that no test touches the user's settings or waits on a modal window.
 
 #include "RecordingUiServices.h"
 
@@ -23,6 +23,8 @@ int main(int argc, char** argv)
         return 2;
     qputenv("BRELLWICK_REGISTRY_DIR", QFile::encodeName(home.filePath(QStringLiteral("registry"))));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("config"))));
+    // Not the build tree's own registration either: tests register what they need.
+    qputenv("BRELLWICK_INSTALLATION_DIR", QFile::encodeName(home.filePath(QStringLiteral("installation"))));
     qunsetenv("BRELLWICK_REGISTRY_READONLY");
 
     QApplication app(argc, argv);

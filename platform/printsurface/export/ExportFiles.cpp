@@ -3,12 +3,22 @@
 #include "platform/vb/VbError.h"
 
 #include <QFile>
+#include <algorithm>
 
 namespace platform::exports {
 
 namespace {
+
 constexpr qint32 kFileAccessError = 75;   // "Path/File access error"
+constexpr qint64 kCopyChunk = 1 << 20;
+
+[[noreturn]] void CannotWrite(const QString& path, const QString& cause)
+{
+    throw VbError(kFileAccessError, QStringLiteral("PrintSurface"),
+                  QStringLiteral("Cannot write the export file '%1': %2").arg(path, cause));
 }
+
+} // namespace
 
 QString LocalPath(const QString& target)
 {
@@ -50,8 +60,15 @@ public:
             return;
         if (opened)
             m_file.remove();
-        throw VbError(kFileAccessError, QStringLiteral("PrintSurface"),
-                      QStringLiteral("Cannot write the export file '%1': %2").arg(m_file.fileName(), cause));
+        CannotWrite(m_file.fileName(), cause);
+    }
+
+    // What was to be written cannot be had: the file goes.
+    [[noreturn]] void Abandon(const QString& cause)
+    {
+        m_file.close();
+        m_file.remove();
+        CannotWrite(m_file.fileName(), cause);
     }
 
 private:
@@ -61,23 +78,47 @@ private:
 
 } // namespace
 
-void WriteExportFile(const QString& path, std::initializer_list<QByteArrayView> parts)
+ExportSpool::ExportSpool(const QString& target)
+    : m_target(LocalPath(target)), m_file(LocalPath(target) + QStringLiteral(".XXXXXX"))
 {
-    ExportFile file(path);
-    for (const QByteArrayView& part : parts)
-        file.Write(part);
-    file.Close();
+    if (!m_file.open())
+        Fail();
 }
 
-void WriteExportFile(const QString& path, const QByteArrayView& head, const std::vector<QByteArray>& body,
-                     const QByteArrayView& tail)
+void ExportSpool::Fail() const
 {
+    CannotWrite(m_target, m_file.errorString());
+}
+
+void ExportSpool::Append(QByteArrayView bytes)
+{
+    if (bytes.isEmpty())
+        return;
+    if (m_file.write(bytes.data(), bytes.size()) != bytes.size())
+        Fail();
+    m_size += bytes.size();
+}
+
+void ExportSpool::WriteFile(const QString& path, std::initializer_list<QByteArrayView> head, qint64 from, qint64 to,
+                            std::initializer_list<QByteArrayView> tail)
+{
+    if (!m_file.flush() || !m_file.seek(from))
+        Fail();
     ExportFile file(path);
-    file.Write(head);
-    for (const QByteArray& part : body)
+    for (const QByteArrayView& part : head)
         file.Write(part);
-    file.Write(tail);
+    QByteArray chunk;
+    for (qint64 at = from; at < to; at += chunk.size()) {
+        chunk = m_file.read(std::min(kCopyChunk, to - at));
+        if (chunk.isEmpty())
+            file.Abandon(m_file.errorString());
+        file.Write(chunk);
+    }
+    for (const QByteArrayView& part : tail)
+        file.Write(part);
     file.Close();
+    if (!m_file.seek(m_size))
+        Fail();
 }
 
 } // namespace platform::exports

@@ -101,10 +101,10 @@ QString Furniture(const QString& text, int style, int pageNumber)
     return html + u"</div>\n"_s;
 }
 
-QByteArray PageMarkup(const Page& page, int pageNumber, MarkupPieces& pieces, qsizetype sizeHint)
+// The markup of a page, into html (emptied first, its room kept: pages of a listing are much alike).
+void PageMarkup(const Page& page, int pageNumber, MarkupPieces& pieces, QByteArray& html)
 {
-    QByteArray html;
-    html.reserve(sizeHint);
+    html.resize(0);
     html += QStringLiteral("<div class=\"page\" style=\"width:%1pt;min-height:%2pt;padding:%3pt %4pt %5pt %6pt\">\n")
                 .arg(Points(page.Width - page.MarginLeft - page.MarginRight),
                      Points(page.Height - page.MarginTop - page.MarginBottom), Points(page.MarginTop),
@@ -132,7 +132,7 @@ QByteArray PageMarkup(const Page& page, int pageNumber, MarkupPieces& pieces, qs
         }
         html += "\">";
         for (size_t i = 0; i < line.Runs.size(); ++i) {
-            html += pieces.SpanOpening(line.Runs[i]->Style);
+            html += pieces.SpanOpening(line.Runs[i].Style);
             html += '"';
             if (i > 0 && line.GapBefore(i) > kTouchingTwips) {
                 html += " style=\"margin-left:";
@@ -140,7 +140,7 @@ QByteArray PageMarkup(const Page& page, int pageNumber, MarkupPieces& pieces, qs
                 html += "pt\"";
             }
             html += '>';
-            AppendHtmlEscaped(html, line.Runs[i]->Text);
+            AppendHtmlEscaped(html, line.Runs[i].Text);
             html += "</span>";
         }
         html += "</div>\n";
@@ -148,8 +148,6 @@ QByteArray PageMarkup(const Page& page, int pageNumber, MarkupPieces& pieces, qs
     }
     html += Furniture(page.Footer, page.HeaderStyle, pageNumber).toUtf8();
     html += "</div>\n";
-    html.squeeze();   // kept until the end of the run
-    return html;
 }
 
 QByteArray HtmlHead(const QString& title, const Document& document)
@@ -192,17 +190,20 @@ QString FilledNavigation(const QString& bar, const QString& target, int page, in
     return out;
 }
 
-HtmlExporter::HtmlExporter(QString target, bool paged) : m_target(LocalPath(target)), m_paged(paged) {}
+HtmlExporter::HtmlExporter(QString target, bool paged)
+    : m_target(LocalPath(target)), m_paged(paged), m_body(m_target)
+{
+}
 
 void HtmlExporter::PageCompleted(const PrintSurface& surface, int page)
 {
     const auto& pages = surface.GetDocument().Pages;
-    if (page < 1 || page > int(pages.size()))
+    // Pages complete in order, once each.
+    if (page != int(m_pageEnds.size()) + 1 || page > int(pages.size()))
         return;
-    // Pages of a listing are much alike: the last one's size is a good first guess at this one's.
-    const qsizetype sizeHint = m_pages.empty() ? 0 : m_pages.back().size() + m_pages.back().size() / 8;
-    m_pages.resize(std::max(m_pages.size(), size_t(page)));
-    m_pages[size_t(page - 1)] = PageMarkup(pages[size_t(page - 1)], page, m_pieces, sizeHint);
+    PageMarkup(pages[size_t(page - 1)], page, m_pieces, m_page);
+    m_body.Append(m_page);
+    m_pageEnds.push_back(m_body.Size());
 }
 
 void HtmlExporter::Finish(const PrintSurface& surface)
@@ -213,23 +214,22 @@ void HtmlExporter::Finish(const PrintSurface& surface)
         WriteSingle(surface);
 }
 
-void HtmlExporter::WriteSingle(const PrintSurface& surface) const
+void HtmlExporter::WriteSingle(const PrintSurface& surface)
 {
-    WriteExportFile(m_target, HtmlHead(QFileInfo(m_target).completeBaseName(), surface.GetDocument()), m_pages,
-                    kHtmlTail);
+    m_body.WriteFile(m_target, {HtmlHead(QFileInfo(m_target).completeBaseName(), surface.GetDocument())}, {kHtmlTail});
 }
 
-void HtmlExporter::WritePaged(const PrintSurface& surface) const
+void HtmlExporter::WritePaged(const PrintSurface& surface)
 {
-    const int count = int(m_pages.size());
+    const int count = int(m_pageEnds.size());
     for (int page = 1; page <= count; ++page) {
         const QString title = QStringLiteral("%1 - %2").arg(QFileInfo(m_target).completeBaseName(), QString::number(page));
-        WriteExportFile(PageFileName(m_target, page),
-                        {HtmlHead(title, surface.GetDocument()),
-                         (FilledNavigation(surface.ExportNavigation(0), m_target, page, count) + u'\n').toUtf8(),
-                         m_pages[size_t(page - 1)],
-                         (FilledNavigation(surface.ExportNavigation(1), m_target, page, count) + u'\n').toUtf8(),
-                         kHtmlTail});
+        m_body.WriteFile(PageFileName(m_target, page),
+                         {HtmlHead(title, surface.GetDocument()),
+                          (FilledNavigation(surface.ExportNavigation(0), m_target, page, count) + u'\n').toUtf8()},
+                         page > 1 ? m_pageEnds[size_t(page - 2)] : 0, m_pageEnds[size_t(page - 1)],
+                         {(FilledNavigation(surface.ExportNavigation(1), m_target, page, count) + u'\n').toUtf8(),
+                          kHtmlTail});
     }
 }
 

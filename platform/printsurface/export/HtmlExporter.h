@@ -1,8 +1,10 @@
 #pragma once
 // HTML export: one UTF-8 file, or one file per page with the navigation bars of ExportNavigation
-// above and below each page. Text keeps the fonts and colours of its runs.
+// above and below each page. Text keeps the fonts and colours of its runs. Pages are written as they
+// complete; the style sheet, which needs every style of the document, goes in front at the end.
 
 #include "platform/printsurface/SurfaceExtensions.h"
+#include "platform/printsurface/export/ExportFiles.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -34,12 +36,14 @@ public:
     void Finish(const PrintSurface& surface) override;
 
 private:
-    void WriteSingle(const PrintSurface& surface) const;
-    void WritePaged(const PrintSurface& surface) const;
+    void WriteSingle(const PrintSurface& surface);
+    void WritePaged(const PrintSurface& surface);
 
     QString m_target;
     bool m_paged;
-    std::vector<QByteArray> m_pages;        // each page's markup (UTF-8), in page order
+    ExportSpool m_body;                     // each page's markup (UTF-8), in page order
+    std::vector<qint64> m_pageEnds;         // where each page's markup ends in m_body
+    QByteArray m_page;                      // the page being made; its room serves the next
     MarkupPieces m_pieces;
 };
 

@@ -16,13 +16,18 @@ struct PageLine {
     double ColumnLeft = 0;
     double Top = 0;
     double Height = 0;                      // the tallest run's
-    std::vector<const TextRun*> Runs;       // left to right
+    std::vector<TextRun> Runs;              // left to right
 
-    double Lead() const { return Runs.front()->X - ColumnLeft; }
+    double Lead() const { return Runs.front().X - ColumnLeft; }
     // Space between the end of run i-1 and the start of run i (i >= 1).
-    double GapBefore(size_t i) const { return Runs[i]->X - (Runs[i - 1]->X + Runs[i - 1]->Width); }
+    double GapBefore(size_t i) const { return Runs[i].X - (Runs[i - 1].X + Runs[i - 1].Width); }
 };
 
-std::vector<PageLine> ReadingOrder(const Page& page);
+// The lines with the characters their runs point into.
+struct PageLines : std::vector<PageLine> {
+    QString Characters;
+};
+
+PageLines ReadingOrder(const Page& page);
 
 } // namespace platform::exports

@@ -85,7 +85,7 @@ QString RtfHeaderBody(const QString& header, double textWidth)
     return body;
 }
 
-RtfExporter::RtfExporter(QString target) : m_target(LocalPath(target)) {}
+RtfExporter::RtfExporter(QString target) : m_target(LocalPath(target)), m_body(m_target) {}
 
 int RtfExporter::FontIndex(const QString& name)
 {
@@ -107,7 +107,7 @@ int RtfExporter::ColorIndex(quint32 color)
     return int(m_colors.size());
 }
 
-void RtfExporter::AppendRun(QByteArray& out, const Document& document, int styleIndex, const QString& text)
+void RtfExporter::AppendRun(QByteArray& out, const Document& document, int styleIndex, QStringView text)
 {
     if (m_runOpen.size() <= size_t(styleIndex))
         m_runOpen.resize(size_t(styleIndex) + 1);
@@ -143,13 +143,9 @@ void RtfExporter::PageCompleted(const PrintSurface& surface, int pageNumber)
     const QString sectionKey = QStringList{Twips(page.Width), Twips(page.Height), Twips(page.MarginLeft),
         Twips(page.MarginRight), Twips(page.MarginTop), Twips(page.MarginBottom),
         QString::number(page.Orientation), QString::number(page.Columns), header}.join(u'\x1f');
-    // Each page's bytes kept apart, so that the whole body is never regrown and copied.
-    QByteArray out;
-    out.reserve(m_body.empty() ? 0 : m_body.back().size() + m_body.back().size() / 8);
-    const auto keep = qScopeGuard([&] {
-        out.squeeze();
-        m_body.push_back(std::move(out));
-    });
+    QByteArray& out = m_page;
+    out.resize(0);
+    const auto keep = qScopeGuard([&] { m_body.Append(out); });
     const bool newSection = m_lastPage == 0 || sectionKey != m_sectionKey;
     if (newSection) {
         if (m_lastPage > 0)
@@ -160,7 +156,7 @@ void RtfExporter::PageCompleted(const PrintSurface& surface, int pageNumber)
     m_lastPage = pageNumber;
 
     const QByteArrayView pageBreak = newSection ? QByteArrayView() : QByteArrayView("\\pagebb");
-    const std::vector<PageLine> lines = ReadingOrder(page);
+    const PageLines lines = ReadingOrder(page);
     if (lines.empty()) {
         out += "\\pard\\plain\\nowidctlpar";
         out += pageBreak;
@@ -190,7 +186,7 @@ void RtfExporter::PageCompleted(const PrintSurface& surface, int pageNumber)
         for (size_t i = 1; i < line.Runs.size(); ++i) {
             if (line.GapBefore(i) > kTouchingTwips) {
                 out += "\\tx";
-                AppendTwips(out, line.Runs[i]->X - line.ColumnLeft);
+                AppendTwips(out, line.Runs[i].X - line.ColumnLeft);
             }
         }
         out += ' ';
@@ -199,7 +195,7 @@ void RtfExporter::PageCompleted(const PrintSurface& surface, int pageNumber)
         for (size_t i = 0; i < line.Runs.size(); ++i) {
             if (i > 0 && line.GapBefore(i) > kTouchingTwips)
                 out += "\\tab ";
-            AppendRun(out, document, line.Runs[i]->Style, line.Runs[i]->Text);
+            AppendRun(out, document, line.Runs[i].Style, line.Runs[i].Text);
         }
         out += "\\par\n";
         lineEnd = line.Top + line.Height;
@@ -228,7 +224,7 @@ void RtfExporter::Finish(const PrintSurface& surface)
             + u"\\margb"_s + Twips(first.MarginBottom) + (first.Orientation == orLandscape ? u"\\landscape"_s : QString())
             + u'\n';
     }
-    WriteExportFile(m_target, rtf.toLatin1(), m_body, "}\n");
+    m_body.WriteFile(m_target, {rtf.toLatin1()}, {"}\n"});
 }
 
 } // namespace platform::exports

@@ -1,10 +1,12 @@
 #pragma once
 // RTF export: one file with font and colour tables, each line a paragraph of formatted runs, page and
 // column breaks where the document has them, and the ExportRtfHeader in force for a page as the
-// header of its section.
+// header of its section. Pages are written as they complete; the tables, which need every font and
+// colour of the document, go in front at the end.
 
 #include "platform/printsurface/Document.h"
 #include "platform/printsurface/SurfaceExtensions.h"
+#include "platform/printsurface/export/ExportFiles.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -24,10 +26,11 @@ public:
 private:
     int FontIndex(const QString& name);
     int ColorIndex(quint32 color);
-    void AppendRun(QByteArray& out, const Document& document, int styleIndex, const QString& text);
+    void AppendRun(QByteArray& out, const Document& document, int styleIndex, QStringView text);
 
     QString m_target;
-    std::vector<QByteArray> m_body;         // the sections written so far (ASCII), page by page
+    ExportSpool m_body;                     // the sections written so far (ASCII), page by page
+    QByteArray m_page;                      // the page being made; its room serves the next
     QString m_sectionKey;                   // layout and header of the section being written
     int m_lastPage = 0;
     QStringList m_fonts;

@@ -48,7 +48,7 @@ QString FurnitureLine(const PrintSurface& surface, const Page& page, const QStri
 
 } // namespace
 
-TextExporter::TextExporter(QString target) : m_target(LocalPath(target)) {}
+TextExporter::TextExporter(QString target) : m_target(LocalPath(target)), m_text(m_target) {}
 
 void TextExporter::PageCompleted(const PrintSurface& surface, int pageNumber)
 {
@@ -56,31 +56,31 @@ void TextExporter::PageCompleted(const PrintSurface& surface, int pageNumber)
     if (pageNumber < 1 || pageNumber > int(pages.size()))
         return;
     const Page& page = pages[size_t(pageNumber - 1)];
-    const std::vector<PageLine> lines = ReadingOrder(page);
+    const PageLines lines = ReadingOrder(page);
     // Header and footer are laid out in the listing's blanks, so they line up with it.
-    const int layoutStyle = lines.empty() ? page.HeaderStyle : lines.front().Runs.front()->Style;
+    const int layoutStyle = lines.empty() ? page.HeaderStyle : lines.front().Runs.front().Style;
     QString text = pageNumber > 1 ? u"\f"_s : QString();
     const QString header = FurnitureLine(surface, page, page.Header, pageNumber, layoutStyle);
     if (!header.isEmpty())
         text += header + u'\n';
     for (const PageLine& line : lines) {
-        text += Blanks(surface, line.Runs.front()->Style, line.Lead());
+        text += Blanks(surface, line.Runs.front().Style, line.Lead());
         for (size_t i = 0; i < line.Runs.size(); ++i) {
             if (i > 0)
-                text += Blanks(surface, line.Runs[i - 1]->Style, line.GapBefore(i));
-            text += line.Runs[i]->Text;
+                text += Blanks(surface, line.Runs[i - 1].Style, line.GapBefore(i));
+            text += line.Runs[i].Text;
         }
         text += u'\n';
     }
     const QString footer = FurnitureLine(surface, page, page.Footer, pageNumber, layoutStyle);
     if (!footer.isEmpty())
         text += u'\n' + footer;
-    m_text += text.toUtf8();
+    m_text.Append(text.toUtf8());
 }
 
 void TextExporter::Finish(const PrintSurface&)
 {
-    WriteExportFile(m_target, {m_text});
+    m_text.WriteFile(m_target, {}, {});
 }
 
 } // namespace platform::exports

@@ -3,6 +3,7 @@
 // header and footer lines, and a form feed between pages.
 
 #include "platform/printsurface/SurfaceExtensions.h"
+#include "platform/printsurface/export/ExportFiles.h"
 
 #include <QByteArray>
 #include <QString>
@@ -18,7 +19,7 @@ public:
 
 private:
     QString m_target;
-    QByteArray m_text;                      // UTF-8
+    ExportSpool m_text;                     // UTF-8, page by page
 };
 
 } // namespace platform::exports

@@ -2,12 +2,30 @@
 
 #include "platform/printsurface/pdf/PdfSyntax.h"
 
+#include <libdeflate.h>
+#include <memory>
+
 namespace platform::pdf {
 
 namespace {
 
-// Fast enough to keep up with page production; the size gained by harder work is small for text.
-constexpr int kCompressionLevel = 6;
+// Page contents are most of a listing's PDF. At this level the file is within a tenth of the size of the
+// hardest deflate level in common use at under half its time; higher levels cost far more time than they save bytes.
+constexpr int kCompressionLevel = 4;
+
+struct CompressorFree {
+    void operator()(libdeflate_compressor* compressor) const { libdeflate_free_compressor(compressor); }
+};
+
+// A compressor is not shared between threads: pages are compressed on several.
+libdeflate_compressor& ThreadCompressor()
+{
+    thread_local const std::unique_ptr<libdeflate_compressor, CompressorFree> compressor(
+        libdeflate_alloc_compressor(kCompressionLevel));
+    if (!compressor)
+        throw std::bad_alloc();
+    return *compressor;
+}
 
 } // namespace
 
@@ -44,8 +62,12 @@ void PdfFile::WriteObject(int object, const QByteArrayView& body)
 
 QByteArray PdfFile::Compress(const QByteArrayView& data)
 {
-    // qCompress puts the length in front of the zlib data; PDF wants the zlib data alone.
-    return qCompress(reinterpret_cast<const uchar*>(data.data()), qsizetype(data.size()), kCompressionLevel).mid(4);
+    libdeflate_compressor& compressor = ThreadCompressor();
+    QByteArray compressed(qsizetype(libdeflate_zlib_compress_bound(&compressor, size_t(data.size()))), Qt::Uninitialized);
+    const size_t size = libdeflate_zlib_compress(&compressor, data.data(), size_t(data.size()), compressed.data(),
+                                                 size_t(compressed.size()));
+    compressed.truncate(qsizetype(size));
+    return compressed;
 }
 
 void PdfFile::WriteStream(int object, const QByteArrayView& data, const QByteArrayView& extraEntries)

@@ -3,7 +3,9 @@
 #include "platform/printsurface/pdf/PdfFile.h"
 #include "platform/printsurface/pdf/PdfSyntax.h"
 
+#include <QCryptographicHash>
 #include <limits>
+#include <set>
 
 namespace platform::pdf {
 
@@ -16,6 +18,21 @@ QString FaceKey(const QRawFont& face)
 {
     return face.familyName() + QLatin1Char('\n') + face.styleName() + QLatin1Char('\n')
            + QString::number(face.weight()) + QLatin1Char('\n') + QString::number(int(face.style()));
+}
+
+// The six capital letters that name a subset ("ABCDEF+Face"), as the format asks of subset fonts: made from
+// the glyphs kept, so a file is the same each time it is written and different subsets differ.
+QByteArray SubsetTag(const std::set<quint32>& glyphs, const QByteArray& faceName)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    hash.addData(faceName);
+    for (const quint32 glyph : glyphs)
+        hash.addData(QByteArrayView(reinterpret_cast<const char*>(&glyph), sizeof glyph));
+    const QByteArray digest = hash.result();
+    QByteArray tag;
+    for (int i = 0; i < 6; ++i)
+        tag.append(char('A' + quint8(digest[i]) % 26));
+    return tag + '+';
 }
 
 } // namespace
@@ -115,8 +132,12 @@ int PdfFont::Write(PdfFile& file) const
     const int program = file.Reserve();
     const int characterMap = file.Reserve();
     const double perUnit = 1000.0 / m_face.UnitsPerEm();
+    std::set<quint32> used;
+    for (quint32 glyph = 0; glyph < m_used.size(); ++glyph)
+        if (m_used[glyph])
+            used.insert(glyph);
     QByteArray name;
-    AppendName(name, m_face.PostScriptName());
+    AppendName(name, SubsetTag(used, m_face.PostScriptName()) + m_face.PostScriptName());
 
     QByteArray body("<< /Type /Font /Subtype /Type0 /BaseFont ");
     body.append(name).append(" /Encoding /Identity-H /DescendantFonts [").append(Reference(descendant));
@@ -150,10 +171,6 @@ int PdfFont::Write(PdfFile& file) const
     body.append(" /FontFile2 ").append(Reference(program)).append(" >>");
     file.WriteObject(descriptor, body);
 
-    std::set<quint32> used;
-    for (quint32 glyph = 0; glyph < m_used.size(); ++glyph)
-        if (m_used[glyph])
-            used.insert(glyph);
     const QByteArray subset = m_face.Subset(used);
     QByteArray length("/Length1 ");
     AppendInteger(length, subset.size());

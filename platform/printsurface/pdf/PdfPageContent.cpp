@@ -77,7 +77,7 @@ PdfPageContent::StyleFonts& PdfPageContent::FontsOf(int style)
     return fonts;
 }
 
-void PdfPageContent::DrawText(int style, QPointF origin, const QString& text)
+void PdfPageContent::DrawText(int style, QPointF origin, QStringView text)
 {
     if (text.isEmpty())
         return;
@@ -86,7 +86,7 @@ void PdfPageContent::DrawText(int style, QPointF origin, const QString& text)
         WriteShaped(fonts, origin, text);
 }
 
-bool PdfPageContent::WriteDirect(StyleFonts& fonts, QPointF origin, const QString& text)
+bool PdfPageContent::WriteDirect(StyleFonts& fonts, QPointF origin, QStringView text)
 {
     if (!fonts.Direct)
         return false;
@@ -109,7 +109,7 @@ bool PdfPageContent::WriteDirect(StyleFonts& fonts, QPointF origin, const QStrin
     double advance = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const quint32 glyph = m_glyphs[size_t(i)];
-        font.Use(glyph, QStringView(text).mid(i, 1));
+        font.Use(glyph, text.mid(i, 1));
         AppendHex16(m_out, quint16(glyph));
         advance += font.Face().Width(glyph);
     }
@@ -119,7 +119,7 @@ bool PdfPageContent::WriteDirect(StyleFonts& fonts, QPointF origin, const QStrin
     return true;
 }
 
-void PdfPageContent::WriteShaped(StyleFonts& fonts, QPointF origin, const QString& text)
+void PdfPageContent::WriteShaped(StyleFonts& fonts, QPointF origin, QStringView text)
 {
     double width = 0;
     const PdfFont* firstFont = nullptr;   // its face places the underline
@@ -139,7 +139,7 @@ void PdfPageContent::WriteShaped(StyleFonts& fonts, QPointF origin, const QStrin
                 characterOf.insert(glyph, i);
         for (const quint32 glyph : glyphs) {
             const auto character = characterOf.constFind(glyph);
-            font.Use(glyph, character == characterOf.constEnd() ? QStringView() : QStringView(text).mid(*character, 1));
+            font.Use(glyph, character == characterOf.constEnd() ? QStringView() : text.mid(*character, 1));
         }
         SetFont(font, size);
         bool oneLine = true;

@@ -25,7 +25,7 @@ public:
     QByteArray Content(int page);
 
 private:
-    void DrawText(int style, QPointF origin, const QString& text) override;
+    void DrawText(int style, QPointF origin, QStringView text) override;
     void DrawLine(QPointF from, QPointF to, double width, OleColor color) override;
     void DrawFrame(const QRectF& frame, double width, OleColor color) override;
     void DrawPicture(const QRectF& target, const QImage& image) override;
@@ -41,8 +41,8 @@ private:
     };
     StyleFonts& FontsOf(int style);
     // False when text needs shaping; then nothing was written.
-    bool WriteDirect(StyleFonts& fonts, QPointF origin, const QString& text);
-    void WriteShaped(StyleFonts& fonts, QPointF origin, const QString& text);
+    bool WriteDirect(StyleFonts& fonts, QPointF origin, QStringView text);
+    void WriteShaped(StyleFonts& fonts, QPointF origin, QStringView text);
     void Underline(const PdfFont& font, double size, QPointF origin, double width, OleColor color);
 
     void SetFont(const PdfFont& font, double size);

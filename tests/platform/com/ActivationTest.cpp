@@ -5,8 +5,11 @@
 #include "platform/com/ControlHost.h"
 #include "platform/com/Dispatch.h"
 #include "platform/registry/Registry.h"
+#include "platform/registry/RegistryLocations.h"
 
+#include <QFile>
 #include <QLabel>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace platform::com;
@@ -67,20 +70,83 @@ TEST_F(Activation, AHeldClassObjectIsTheClasssAndFailsOnceTheClassIsUnregistered
     EXPECT_EQ(ErrorOf(hr).Number, 429);
 }
 
-TEST_F(Activation, ARegisteredPathMustBeAbsolute)
+// The probe's library as the user's classes register it.
+void SetUserServer(const QString& path)
 {
     platform::HKEY key = 0;
-    ASSERT_EQ(platform::RegOpenKeyEx(platform::HKEY_CLASSES_ROOT, QStringLiteral("CLSID\\") + kClsidProbe.ToString() + QStringLiteral("\\InprocServer32"),
-                                     platform::KEY_ALL_ACCESS, &key), platform::ERROR_SUCCESS);
-    platform::RegSetValueEx(key, QString(), platform::REG_SZ, QByteArrayLiteral("libComProbe.so"));
+    ASSERT_EQ(platform::RegCreateKeyEx(platform::HKEY_CLASSES_ROOT,
+                                       QStringLiteral("CLSID\\") + kClsidProbe.ToString() + QStringLiteral("\\InprocServer32"),
+                                       platform::KEY_ALL_ACCESS, &key),
+              platform::ERROR_SUCCESS);
+    platform::RegSetValueEx(key, QString(), platform::REG_SZ, path.toUtf8());
     platform::RegCloseKey(key);
+}
 
+// Why the probe cannot be created.
+platform::VbError CreationFailure()
+{
     ComPtr<IUnknown> object;
     const HRESULT hr = CoCreateInstance(kClsidProbe, IUnknown::iid, object.PutVoid());
-    ASSERT_TRUE(FAILED(hr));
-    const platform::VbError error = ErrorOf(hr);
+    EXPECT_TRUE(FAILED(hr));
+    return ErrorOf(hr);
+}
+
+TEST_F(Activation, ARegisteredPathMustBeAbsolute)
+{
+    SetUserServer(QStringLiteral("libComProbe.so"));
+    const platform::VbError error = CreationFailure();
     EXPECT_EQ(error.Number, 429);
     EXPECT_TRUE(error.Description.contains(QStringLiteral("not absolute"))) << error.what();
+}
+
+// The user's registration of the probe names a library that is gone; the installation's names the real one.
+class ActivationAcrossRoots : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_installation.isValid());
+        m_savedInstallation = qgetenv("BRELLWICK_INSTALLATION_DIR");
+        qputenv("BRELLWICK_INSTALLATION_DIR", QFile::encodeName(m_installation.path()));
+        platform::SetRegistrationScope(platform::RegistrationScope::Installation, m_installation.path());
+        ASSERT_EQ(RegisterLibrary(library), S_OK);
+        platform::ReloadRegistryConfiguration();
+        SetUserServer(QStringLiteral("/nonexistent/libComProbe.so"));
+    }
+
+    void TearDown() override
+    {
+        qputenv("BRELLWICK_INSTALLATION_DIR", m_savedInstallation);
+        platform::ReloadRegistryConfiguration();
+        UnregisterLibrary(library);
+    }
+
+    const QString library = testing_support::BuildLibraryPath(QStringLiteral("ComProbe"));
+
+private:
+    QTemporaryDir m_installation;
+    QByteArray m_savedInstallation;
+};
+
+TEST_F(ActivationAcrossRoots, ARegistrationWhoseLibraryIsGoneGivesWayToTheInstallations)
+{
+    EXPECT_TRUE(CreateObject(kProbeProgId).As<IControl>());
+    EXPECT_TRUE(CreateInstance<IDispatch>(kClsidProbe));
+}
+
+TEST_F(ActivationAcrossRoots, WhenNoRootsLibraryLoadsTheFirstReasonIsTold)
+{
+    QFile root(platform::registry::InstallationRootFile(qEnvironmentVariable("BRELLWICK_INSTALLATION_DIR")));
+    ASSERT_TRUE(root.open(QIODevice::ReadOnly));
+    QByteArray text = root.readAll();
+    root.close();
+    text.replace(library.toUtf8(), "/gone/too/libComProbe.so");
+    ASSERT_TRUE(root.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    root.write(text);
+    root.close();
+
+    const platform::VbError error = CreationFailure();
+    EXPECT_EQ(error.Number, 429);
+    EXPECT_TRUE(error.Description.contains(QStringLiteral("/nonexistent/libComProbe.so"))) << error.what();
 }
 
 class Hosting : public Activation {

@@ -67,7 +67,8 @@ TEST(PdfConverter, WritesPagesOfTheirSizeWithTheTextInReadingOrder)
     EXPECT_TRUE(info.Output.contains(QRegularExpression(QStringLiteral("Page size:\\s+612 x 792 pts"))))
         << info.Output.toStdString();
 
-    // Every font embedded, with its characters' codes, and the faces the Windows names stand for.
+    // Every font an embedded subset named as one ("ABCDEF+"), with its characters' codes, and the faces the
+    // Windows names stand for.
     REQUIRE_TOOL(pdffonts, "pdffonts");
     const QStringList fontLines = RunTool(pdffonts, {file}).Output.split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(2);
     ASSERT_FALSE(fontLines.isEmpty());
@@ -75,8 +76,9 @@ TEST(PdfConverter, WritesPagesOfTheirSizeWithTheTextInReadingOrder)
         const QStringList columns = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
         ASSERT_GE(columns.size(), 6) << line.toStdString();
         EXPECT_EQ(columns[columns.size() - 5], QStringLiteral("yes")) << "embedded: " << line.toStdString();
+        EXPECT_EQ(columns[columns.size() - 4], QStringLiteral("yes")) << "subset: " << line.toStdString();
         EXPECT_EQ(columns[columns.size() - 3], QStringLiteral("yes")) << "unicode: " << line.toStdString();
-        EXPECT_TRUE(line.startsWith(QStringLiteral("Liberation"))) << line.toStdString();
+        EXPECT_TRUE(line.contains(QRegularExpression(QStringLiteral("^[A-Z]{6}\\+Liberation")))) << line.toStdString();
     }
 
     const auto text = RunTool(pdftotext, {QStringLiteral("-layout"), file, QStringLiteral("-")});

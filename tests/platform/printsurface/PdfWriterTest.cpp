@@ -75,9 +75,9 @@ TEST(PdfWriter, PagesLookAsThePreviewPaintsThem)
     underlined.Underline = true;
     underlined.Color = RGB(200, 0, 0);
     const int style = document.StyleIndex(underlined);
-    document.Pages[0].Items.push_back(TextRun{QStringLiteral("Grüße ΑΒΓ Жизнь → ✓"), style, 720, 15000, 15150, 0, 0});
-    document.Pages[0].Items.push_back(PictureItem{Picture(), 6000, 13000, 3000, 1500});
-    document.Pages[1].Items.push_back(TextRun{QStringLiteral("שלום عالم"), style, 720, 15000, 15150, 0, 0});
+    document.Pages[0].Runs.Add(TextRun{QStringLiteral("Grüße ΑΒΓ Жизнь → ✓"), style, 720, 15000, 15150, 0, 0});
+    document.Pages[0].AddPicture(PictureItem{Picture(), 6000, 13000, 3000, 1500});
+    document.Pages[1].Runs.Add(TextRun{QStringLiteral("שלום عالم"), style, 720, 15000, 15150, 0, 0});
 
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("listing.pdf"));

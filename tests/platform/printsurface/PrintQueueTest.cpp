@@ -46,7 +46,8 @@ protected:
     static void SetUpTestSuite()
     {
         if (PrivateCups::MissingTools().isEmpty())
-            cups = std::make_unique<PrivateCups>(QList<PrivateCups::Queue>{{kQueue}, {kA4Queue, QStringLiteral("A4")}});
+            cups = std::make_unique<PrivateCups>(QList<PrivateCups::Queue>{
+                {kQueue}, {kA4Queue, {{QStringLiteral("A4"), 595, 842}, {QStringLiteral("Letter"), 612, 792}}}});
     }
     static void TearDownTestSuite() { cups.reset(); }
 

@@ -69,7 +69,7 @@ TEST(PrintStyles, StylesTakingTurnsKeepTheirEntriesInEachNewDocument)
     print({"Keywords", "Headers", "Keywords", "Headers"});
     print({"Headers", "Keywords", "Headers", "Keywords"});
     const Document& document = surface.GetDocument();
-    const auto& items = document.Pages.at(0).Items;
+    const auto items = document.Pages.at(0).Items();
     ASSERT_EQ(items.size(), 4u);
     for (const DisplayItem& item : items) {
         const TextRun& run = std::get<TextRun>(item);
@@ -94,7 +94,7 @@ TEST(PrintStyles, TextAfterReapplyingTheStyleInForceKeepsItsStyleAndMetrics)
     surface.EndDoc();
 
     const Document& document = surface.GetDocument();
-    const auto& items = document.Pages.at(0).Items;
+    const auto items = document.Pages.at(0).Items();
     ASSERT_EQ(items.size(), 3u);
     const double courier = surface.Metrics(RunStyle{QStringLiteral("Courier New"), 8}).horizontalAdvance(QStringLiteral("ab "));
     const TextRun& first = std::get<TextRun>(items[0]);

@@ -355,7 +355,7 @@ TEST_F(SurfaceTest, LinesAndPicturesGoToTheDisplayListInOrder)
     surface.SetPenWidth(1);
     surface.SetPenColor(RGB(1, 2, 3));
     surface.DrawLine(10, 20, 30, 40);
-    const auto& items = surface.GetDocument().Pages[0].Items;
+    const auto items = surface.GetDocument().Pages[0].Items();
     ASSERT_EQ(items.size(), 2u);
     const auto& drawn = std::get<PictureItem>(items[0]);
     EXPECT_NEAR(drawn.Width, 1440, 1);

@@ -111,4 +111,31 @@ TEST_F(RegistryFormat, ReadsHandWrittenFiles)
     RegCloseKey(fonts);
 }
 
+// A key path of n levels below the root, each named "k".
+QString DeepPath(int levels)
+{
+    QStringList names;
+    for (int i = 0; i < levels; ++i)
+        names << QStringLiteral("k");
+    return names.join(u'\\');
+}
+
+TEST_F(RegistryFormat, KeysUpTo512LevelsDeepRoundTripAndDeeperOnesAreRefused)
+{
+    ASSERT_EQ(Set(HKEY_CURRENT_USER, DeepPath(512), "v", REG_SZ, "deepest"), ERROR_SUCCESS);
+    HKEY key = 0;
+    EXPECT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER, DeepPath(513), KEY_ALL_ACCESS, &key), ERROR_INVALID_PARAMETER);
+    EXPECT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER, DeepPath(512) + "\\more\\levels", KEY_ALL_ACCESS, &key),
+              ERROR_INVALID_PARAMETER);
+    ReloadRegistryConfiguration();
+    EXPECT_EQ(Text(HKEY_CURRENT_USER, DeepPath(512), "v"), QByteArray("deepest"));
+
+    // Written by hand one level deeper, the whole file is damaged: nothing of it is read.
+    const QByteArray header = "Windows Registry Editor Version 5.00\n";
+    WriteAll(userFile(), header + "[HKEY_CURRENT_USER\\Software]\n\"a\"=\"b\"\n[HKEY_CURRENT_USER\\"
+                             + DeepPath(513).toUtf8() + "]\n");
+    ReloadRegistryConfiguration();
+    EXPECT_EQ(Text(HKEY_CURRENT_USER, "Software", "a"), QByteArray("<missing>"));
+}
+
 } // namespace

@@ -1,5 +1,6 @@
-// A second process on the same files: concurrent writers lose nothing, a writer that dies mid-write leaves
-// the file as it was, and an ordinary user cannot write a machine root file it has no rights to.
+// A second process on the same files: concurrent writers lose nothing, a writer that dies mid-write or while
+// it replaces a damaged file leaves a file, and an ordinary user cannot write a machine root file it has no
+// rights to.
 #include "RegistryFixture.h"
 
 #include <QCoreApplication>
@@ -58,6 +59,25 @@ TEST_F(RegistryProcess, AWriterThatDiesMidWriteLeavesTheFileIntact)
     EXPECT_EQ(Text(HKEY_CURRENT_USER, "Software\\Crash", "Kept"), QByteArray("yes"));
     EXPECT_EQ(Set(HKEY_CURRENT_USER, "Software\\Crash", "After", REG_SZ, "1"), ERROR_SUCCESS)
         << "the dead writer's lock is gone";
+}
+
+TEST_F(RegistryProcess, AWriterKilledWhileReplacingADamagedFileLeavesTheFileAndItsBackup)
+{
+    const QByteArray damaged = "Windows Registry Editor Version 5.00\n[HKEY_CURRENT_USER\\Software\n";
+    WriteAll(userFile(), damaged);
+
+    QProcess dying;
+    start(dying, {"die-replacing"});
+    ASSERT_TRUE(dying.waitForFinished(60000));
+    ASSERT_EQ(dying.exitStatus(), QProcess::CrashExit) << dying.readAllStandardError().constData();
+
+    EXPECT_EQ(ReadAll(userFile()), damaged) << "a settings file is always there";
+    EXPECT_EQ(ReadAll(userFile() + ".bak"), damaged);
+    ReloadRegistryConfiguration();
+    EXPECT_EQ(Set(HKEY_CURRENT_USER, "Software\\Replaced", "New", REG_SZ, "value"), ERROR_SUCCESS);
+    ReloadRegistryConfiguration();
+    EXPECT_EQ(Text(HKEY_CURRENT_USER, "Software\\Replaced", "New"), QByteArray("value"));
+    EXPECT_EQ(ReadAll(userFile() + ".bak"), damaged);
 }
 
 TEST_F(RegistryProcess, AMachineFileTheUserCannotWriteIsReadOnly)

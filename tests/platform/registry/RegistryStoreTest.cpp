@@ -5,6 +5,10 @@
 #include "platform/registry/RegistryFile.h"
 #include "platform/registry/RegistryLocations.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <optional>
+
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -107,6 +111,95 @@ TEST_F(RegistryStore, LocationsFollowTheEnvironment)
     }
 }
 
+TEST_F(RegistryStore, TheInstallationsRootIsInTheProgramsFolderUnlessAnotherIsNamed)
+{
+    {
+        const EnvironmentScope scope({{"BRELLWICK_INSTALLATION_DIR", ""}});
+        EXPECT_EQ(registry::RegistryLocations::FromEnvironment().installationFile,
+                  QCoreApplication::applicationDirPath() + "/registry/HKEY_LOCAL_MACHINE.reg");
+    }
+    const EnvironmentScope scope({{"BRELLWICK_INSTALLATION_DIR", "/opt/quillery/"}});
+    EXPECT_EQ(registry::RegistryLocations::FromEnvironment().installationFile,
+              QStringLiteral("/opt/quillery/registry/HKEY_LOCAL_MACHINE.reg"));
+}
+
+// The classes of user, machine and installation: CLSID\{1} in all three, CLSID\{2} in the installation's alone.
+class ClassesRoot : public RegistryStore {
+protected:
+    void SetUp() override
+    {
+        RegistryStore::SetUp();
+        m_installation.emplace(
+            std::initializer_list<std::pair<const char*, QString>>{{"BRELLWICK_INSTALLATION_DIR", folder() + "/installation"}});
+        QDir().mkpath(folder() + "/installation/registry");
+        WriteAll(installationFile(), "Windows Registry Editor Version 5.00\n\n"
+                                     "[HKEY_LOCAL_MACHINE\\Software\\Classes\\CLSID\\{1}]\n@=\"installation\"\n\n"
+                                     "[HKEY_LOCAL_MACHINE\\Software\\Classes\\CLSID\\{2}]\n@=\"installation\"\n"
+                                     "\"Value\"=\"installation\"\n");
+        ReloadRegistryConfiguration();
+        ASSERT_EQ(Set(HKEY_LOCAL_MACHINE, "Software\\Classes\\CLSID\\{1}", "", REG_SZ, "machine"), ERROR_SUCCESS);
+        ASSERT_EQ(Set(HKEY_CURRENT_USER, "Software\\Classes\\CLSID\\{1}", "", REG_SZ, "user"), ERROR_SUCCESS);
+    }
+
+    void TearDown() override
+    {
+        m_installation.reset();
+        RegistryStore::TearDown();
+    }
+
+    QString installationFile() const { return folder() + "/installation/registry/HKEY_LOCAL_MACHINE.reg"; }
+
+private:
+    std::optional<EnvironmentScope> m_installation;
+};
+
+TEST_F(ClassesRoot, TheInstallationsClassesAreReadLastAndNeverWritten)
+{
+    const QByteArray installed = ReadAll(installationFile());
+    HKEY key = 0;
+    ASSERT_EQ(RegOpenKeyEx(HKEY_CLASSES_ROOT, "CLSID\\{1}", KEY_READ, &key), ERROR_SUCCESS);
+    QList<RegistryData> layers;
+    ASSERT_EQ(RegQueryValueLayers(key, "", &layers), ERROR_SUCCESS);
+    RegCloseKey(key);
+    QList<QByteArray> texts;
+    for (const RegistryData& layer : layers)
+        texts << layer.data;
+    EXPECT_EQ(texts, (QList<QByteArray>{"user", "machine", "installation"}));
+    EXPECT_EQ(Text(HKEY_CLASSES_ROOT, "CLSID\\{2}", ""), QByteArray("installation"));
+    EXPECT_EQ(Text(HKEY_LOCAL_MACHINE, "Software\\Classes\\CLSID\\{2}", ""), QByteArray("<missing>"));
+
+    ASSERT_EQ(RegOpenKeyEx(HKEY_CLASSES_ROOT, "CLSID\\{2}", KEY_ALL_ACCESS, &key), ERROR_SUCCESS);
+    EXPECT_EQ(RegDeleteValue(key, "Value"), ERROR_ACCESS_DENIED);
+    EXPECT_EQ(RegSetValueEx(key, "Value", REG_SZ, "mine"), ERROR_SUCCESS);
+    RegCloseKey(key);
+    EXPECT_EQ(Text(HKEY_CURRENT_USER, "Software\\Classes\\CLSID\\{2}", "Value"), QByteArray("mine"));
+    EXPECT_EQ(RegDeleteKey(HKEY_CLASSES_ROOT, "CLSID\\{2}"), ERROR_SUCCESS) << "the user's own copy";
+    EXPECT_EQ(RegDeleteKey(HKEY_CLASSES_ROOT, "CLSID\\{2}"), ERROR_ACCESS_DENIED) << "the installation's";
+    EXPECT_EQ(ReadAll(installationFile()), installed);
+}
+
+TEST_F(ClassesRoot, ARegistrationScopeSeesAndChangesItsOwnPlaceAlone)
+{
+    const QByteArray user = ReadAll(userFile());
+    SetRegistrationScope(RegistrationScope::Installation, folder() + "/installation");
+    EXPECT_EQ(Text(HKEY_CLASSES_ROOT, "CLSID\\{1}", ""), QByteArray("installation"));
+    ASSERT_EQ(Set(HKEY_CLASSES_ROOT, "CLSID\\{3}", "", REG_SZ, "registered"), ERROR_SUCCESS);
+    ASSERT_EQ(RegDeleteKey(HKEY_CLASSES_ROOT, "CLSID\\{2}"), ERROR_SUCCESS);
+    EXPECT_TRUE(ReadAll(installationFile()).contains("[HKEY_LOCAL_MACHINE\\Software\\Classes\\CLSID\\{3}]"));
+    EXPECT_FALSE(ReadAll(installationFile()).contains("{2}"));
+    EXPECT_EQ(ReadAll(userFile()), user);
+
+    SetRegistrationScope(RegistrationScope::User);
+    EXPECT_EQ(Text(HKEY_CLASSES_ROOT, "CLSID\\{1}", ""), QByteArray("user"));
+    EXPECT_EQ(Text(HKEY_CLASSES_ROOT, "CLSID\\{3}", ""), QByteArray("<missing>"));
+    ASSERT_EQ(RegDeleteKey(HKEY_CLASSES_ROOT, "CLSID\\{1}"), ERROR_SUCCESS);
+    EXPECT_TRUE(ReadAll(installationFile()).contains("@=\"installation\""));
+
+    ReloadRegistryConfiguration();
+    EXPECT_EQ(Text(HKEY_CLASSES_ROOT, "CLSID\\{1}", ""), QByteArray("machine"));
+    EXPECT_EQ(Text(HKEY_CLASSES_ROOT, "CLSID\\{3}", ""), QByteArray("registered"));
+}
+
 TEST_F(RegistryStore, WithoutARegistryFolderTheRootsLiveInTheXdgFolders)
 {
     const EnvironmentScope scope({{"BRELLWICK_REGISTRY_DIR", ""},
@@ -189,6 +282,36 @@ TEST_F(RegistryStore, DamagedFileIsKeptAsBakAndTheRootStartsFresh)
         ReloadRegistryConfiguration();
         EXPECT_EQ(Text(HKEY_CURRENT_USER, kKey, "Fresh"), QByteArray("1"));
         EXPECT_EQ(Text(HKEY_CURRENT_USER, "Software", "a"), QByteArray("<missing>"));
+    }
+}
+
+TEST_F(RegistryStore, AKeyPathTooDeepIsDamageThatNeitherCrashesNorGrowsTheFile)
+{
+    for (const int levels : {30000, 12000}) {
+        SCOPED_TRACE(levels);
+        QByteArray path = "HKEY_CURRENT_USER";
+        for (int i = 0; i < levels; ++i)
+            path += "\\a";
+        const QByteArray bytes = "Windows Registry Editor Version 5.00\n\n[" + path + "]\n\"v\"=\"x\"\n";
+        QFile::remove(userFile() + ".bak");
+        WriteAll(userFile(), bytes);
+        ReloadRegistryConfiguration();
+        HKEY key = 0;
+        EXPECT_EQ(RegOpenKeyEx(HKEY_CURRENT_USER, "a", KEY_READ, &key), ERROR_FILE_NOT_FOUND);
+        EXPECT_TRUE(RegistryRootWritable(HKEY_CURRENT_USER));
+        EXPECT_EQ(ReadAll(userFile()), bytes) << "loading writes nothing";
+
+        // The program's probe at start: a value written and deleted in a batch, under a key it creates.
+        {
+            RegistryWriteBatch batch;
+            ASSERT_EQ(Set(HKEY_CURRENT_USER, "SOFTWARE\\Brellwick", "Testing", REG_SZ, "Testing"), ERROR_SUCCESS);
+            ASSERT_EQ(RegOpenKeyEx(HKEY_CURRENT_USER, "SOFTWARE\\Brellwick", KEY_ALL_ACCESS, &key), ERROR_SUCCESS);
+            EXPECT_EQ(RegDeleteValue(key, "Testing"), ERROR_SUCCESS);
+            RegCloseKey(key);
+            EXPECT_EQ(batch.Commit(), ERROR_SUCCESS);
+        }
+        EXPECT_LT(QFileInfo(userFile()).size(), bytes.size());
+        EXPECT_EQ(ReadAll(userFile() + ".bak"), bytes);
     }
 }
 

@@ -1,17 +1,56 @@
-// A second process for the registry tests: writes values, crashes in the middle of a write, or probes a root
-// as an ordinary user. Its registry folder comes from the environment the test gives it.
+// A second process for the registry tests: writes values, crashes in the middle of a write or of replacing
+// a damaged file, or probes a root as an ordinary user. Its registry folder comes from the environment the
+// test gives it.
 #include "platform/registry/Registry.h"
 
 #include <QByteArray>
+#include <QDir>
+#include <QFile>
 #include <QString>
 
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <dlfcn.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
 using namespace platform;
+
+namespace {
+
+// The settings file whose replacement kills this process, once set.
+QByteArray g_killWhenReplacing;
+
+template <typename Function>
+Function Real(const char* name)
+{
+    return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
+}
+
+void DieIfReplacing(const char* target)
+{
+    if (!g_killWhenReplacing.isEmpty() && g_killWhenReplacing == target)
+        raise(SIGKILL);
+}
+
+} // namespace
+
+// A new file takes a name by one of these two calls, made for us by the C library or Qt: this process's own
+// definitions stand in for the library's.
+extern "C" int rename(const char* from, const char* to) noexcept
+{
+    DieIfReplacing(to);
+    static const auto real = Real<int (*)(const char*, const char*)>("rename");
+    return real(from, to);
+}
+
+extern "C" int linkat(int fromFolder, const char* from, int toFolder, const char* to, int flags) noexcept
+{
+    DieIfReplacing(to);
+    static const auto real = Real<int (*)(int, const char*, int, const char*, int)>("linkat");
+    return real(fromFolder, from, toFolder, to, flags);
+}
 
 namespace {
 
@@ -45,6 +84,16 @@ int CrashWhileWriting()
     return 3; // not reached
 }
 
+// die-replacing: writes a value while the user file is damaged, and is killed the moment a new file would
+// take the user file's name: after the damaged file was kept as ".bak", before it is replaced.
+int DieReplacingDamagedFile()
+{
+    g_killWhenReplacing = QFile::encodeName(
+        QDir::cleanPath(QFile::decodeName(qgetenv("BRELLWICK_REGISTRY_DIR")) + QStringLiteral("/HKEY_CURRENT_USER.reg")));
+    Set(HKEY_CURRENT_USER, QStringLiteral("Software\\Replaced"), QStringLiteral("New"), "value");
+    return 3; // not reached
+}
+
 // probe <key> <value>: what an ordinary user may do with the local-machine root.
 int Probe(const QString& path, const QString& value)
 {
@@ -73,8 +122,10 @@ int main(int argc, char** argv)
         return WriteValues(QString::fromLocal8Bit(argv[2]), std::atoi(argv[3]));
     if (mode == QLatin1String("crash"))
         return CrashWhileWriting();
+    if (mode == QLatin1String("die-replacing"))
+        return DieReplacingDamagedFile();
     if (mode == QLatin1String("probe") && argc == 4)
         return Probe(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
-    std::fprintf(stderr, "usage: registry_test_writer write <prefix> <count> | crash | probe <key> <value>\n");
+    std::fprintf(stderr, "usage: registry_test_writer write <prefix> <count> | crash | die-replacing | probe <key> <value>\n");
     return 2;
 }

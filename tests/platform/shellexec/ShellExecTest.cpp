@@ -33,9 +33,13 @@ void WriteFile(const QString& path, const QByteArray& bytes)
 
 class ShellExecTest : public testing::Test {
 protected:
+    // GIO reads the XDG folders once per process, so the one registry lives as long as the process.
     static void SetUpTestSuite()
     {
-        s_root = new QTemporaryDir;
+        if (s_root)
+            return;
+        static QTemporaryDir root;
+        s_root = &root;
         const QString data = s_root->filePath(QStringLiteral("data"));
         const QString config = s_root->filePath(QStringLiteral("config"));
         qputenv("XDG_DATA_HOME", QFile::encodeName(data));
@@ -56,7 +60,6 @@ protected:
         WriteFile(config + QStringLiteral("/mimeapps.list"),
                   "[Default Applications]\ntext/html=quillery-test-viewer.desktop\n");
     }
-    static void TearDownTestSuite() { delete s_root; }
 
     QString Folder() const { return s_root->path(); }
     QString ViewerOutput() const { return s_root->filePath(QStringLiteral("viewer.sh.out")); }

@@ -21,18 +21,11 @@ using platform::FileDialogResult;
 using platform::com::PropertyBag;
 using testing_support::FakeUi;
 
-// The program's current printer, its print surface, for one test.
-class CurrentPrinterScope {
-public:
-    CurrentPrinterScope() : m_previous(g_vsPrinter) { g_vsPrinter = &Surface; }
-    ~CurrentPrinterScope() { g_vsPrinter = m_previous; }
-    CurrentPrinterScope(const CurrentPrinterScope&) = delete;
-    CurrentPrinterScope& operator=(const CurrentPrinterScope&) = delete;
+// The program's current printer, its print surface, for one test: g_vsPrinter lets go of it as it goes.
+struct CurrentPrinterScope {
+    CurrentPrinterScope() { g_vsPrinter = &Surface; }
 
     platform::PrintSurface Surface;
-
-private:
-    platform::PrintSurface* m_previous;
 };
 
 FileDialogResult Chosen(const QStringList& paths)
@@ -184,6 +177,7 @@ TEST(CommonDialogControl, ACancelledDialogIsAnErrorOnlyWhenAskedFor)
         [](ktCmDlg& c) { c.ShowFont(); },   [](ktCmDlg& c) { c.ShowColor(); },
         [](ktCmDlg& c) { c.ShowPageSetup(); }, [](ktCmDlg& c) { c.ShowPrinter(); },
     };
+    CurrentPrinterScope printer;
     for (const auto& show : dialogs) {
         ktCmDlg control;
         FakeUi().FileDialogReplies << Chosen({QStringLiteral("/a/kept.vbs")});
@@ -319,18 +313,6 @@ TEST(CommonDialogControl, ShowPrinterAppliesTheChoiceToTheCurrentPrinter)
     EXPECT_EQ(current.ColorMode(), platform::cmColor);
     EXPECT_EQ(current.PaperBin(), 4);   // manual feed
     EXPECT_EQ(current.Device(), device);
-}
-
-TEST(CommonDialogControl, ShowPrinterWithoutACurrentPrinterStillAsks)
-{
-    platform::PrintSurface* const previous = g_vsPrinter;
-    g_vsPrinter = nullptr;
-    ktCmDlg control;
-    control.SetCancelError(true);
-    FakeUi().PrintDialogReplies << [](QPrinter&) { return true; };
-    EXPECT_NO_THROW(control.ShowPrinter());
-    EXPECT_EQ(FakeUi().CallsOf(QStringLiteral("PrintDialog")).size(), 1);
-    g_vsPrinter = previous;
 }
 
 } // namespace

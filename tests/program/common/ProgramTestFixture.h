@@ -5,6 +5,8 @@
 #include "ComRegistration.h"
 #include "RecordingUiServices.h"
 
+#include "program/settings/RegistryOptions.h"
+
 #include "platform/registry/Registry.h"
 
 #include <QDialog>
@@ -33,6 +35,8 @@ protected:
         QLocale::setDefault(QLocale::system());
         qunsetenv("BRELLWICK_REGISTRY_READONLY");
         platform::ReloadRegistryConfiguration();
+        // As after a fresh start, settings can be saved again, so that a later test is told anew when not.
+        basCommonRoutines::SelectRegistryRoot();
     }
 
     // "HKEY_LOCAL_MACHINE", "HKEY_CURRENT_USER", a comma list or "all".

@@ -5,6 +5,7 @@
 #include "program/settings/clsOptions.h"
 
 #include <gtest/gtest.h>
+#include <set>
 
 using engine_testing::EngineTest;
 
@@ -153,12 +154,24 @@ TEST_F(BlockDrawing, ASmallBlockDrawsTicksAndAGrowingLine)
     const qint32 y = Round(Round(ifRun.Y) + h / 2.0 + 20);
     const auto below = [&](double top) { return Round(top + h / 2.0 + 20); };
     const qint32 xEnd = Round(endRun.X - w);
+    // What every line end draws again: the tick once, the line once at its latest length, then the end tick.
+    ASSERT_LT(below(ifRun.Y), below(xRun.Y));
     const std::vector<std::array<qint32, 4>> expected = {
-        {x, y, x + w, y}, {x, y, x, below(ifRun.Y)},                 // If line
-        {x, y, x + w, y}, {x, y, x, below(xRun.Y)},                  // x = 1
-        {x, y, x + w, y}, {x, y, x, below(endRun.Y)}, {xEnd, below(Round(endRun.Y)), xEnd + w, below(Round(endRun.Y))},
+        {x, y, x + w, y},
+        {x, y, x, below(endRun.Y)},
+        {xEnd, below(Round(endRun.Y)), xEnd + w, below(Round(endRun.Y))},
     };
     EXPECT_EQ(Drawn(), expected);
+    // The line stands where its last drawing stood: after the text of the line that made it longest.
+    bool endTextDrawn = false;
+    int verticalsAfterIt = 0;
+    for (const platform::DisplayItem& item : surface.GetDocument().Pages[0].Items()) {
+        if (const auto* run = std::get_if<platform::TextRun>(&item); run && run->Text.startsWith(u"End"))
+            endTextDrawn = true;
+        if (const auto* line = std::get_if<platform::LineItem>(&item); line && line->X1 == line->X2)
+            verticalsAfterIt += endTextDrawn ? 1 : 0;
+    }
+    EXPECT_EQ(verticalsAfterIt, 1);
     EXPECT_EQ(clsDrawConnections::Instance().Tos(), -1);
     EXPECT_EQ(Round(endRun.X), Round(ifRun.X));
     for (const platform::LineItem& line : Lines()) {
@@ -182,7 +195,8 @@ TEST_F(BlockDrawing, ABlockAcrossAPageBreakContinuesFromTheTopMargin)
     const qint32 x = Round(forRun.X - w);
     const qint32 top = Round(surface.MarginTop() + h / 2.0 + 20);
     const auto drawn = Drawn(2);
-    ASSERT_GE(drawn.size(), 3u);
+    // The For line from the top margin, once, and the Next tick.
+    ASSERT_EQ(drawn.size(), 2u);
     // No tick for For on the new page: its line starts at the top margin.
     EXPECT_EQ(drawn.front()[0], x);
     EXPECT_EQ(drawn.front()[1], top);
@@ -203,8 +217,27 @@ TEST_F(BlockDrawing, CommentLinesAndEmptyStacks)
     clsDrawConnections::Instance().DrawConnections();
     EXPECT_TRUE(Lines().empty());
     PrintSource(QStringLiteral("If a Then\rREM note\r' note\rEnd If\ry"));
-    // If line: 2, REM line: none, apostrophe line: 2, End If line: 3.
-    EXPECT_EQ(Lines().size(), 7u);
+    // The If tick and line, once each however many lines the block has, and the End If tick.
+    EXPECT_EQ(Lines().size(), 3u);
+}
+
+TEST_F(BlockDrawing, ALongSelectDrawsEachTickOnceAndOneLine)
+{
+    QString source = QStringLiteral("Select Case v\r");
+    for (int i = 0; i < 30; ++i)
+        source += QStringLiteral("Case %1\rx = %1\r").arg(i);
+    source += QStringLiteral("End Select\ry");
+    PrintSource(source);
+    ASSERT_EQ(surface.PageCount(), 1);
+    const auto drawn = Drawn();
+    // Select, 30 Case and End Select ticks, and the Select line.
+    EXPECT_EQ(drawn.size(), 33u);
+    std::set<std::array<qint32, 4>> distinct(drawn.begin(), drawn.end());
+    EXPECT_EQ(distinct.size(), drawn.size()) << "a line drawn twice";
+    const auto selectRun = RunOf(QStringLiteral("Select"));
+    const auto endRun = RunOf(QStringLiteral("End"));
+    const qint32 x = Round(selectRun.X - w);
+    EXPECT_TRUE(distinct.count({x, Round(Round(selectRun.Y) + h / 2.0 + 20), x, Round(endRun.Y + h / 2.0 + 20)}));
 }
 
 } // namespace

@@ -115,12 +115,12 @@ std::vector<PrintedRun> EngineTest::Runs(int page) const
     const platform::Document& document = surface.GetDocument();
     if (page < 1 || page > int(document.Pages.size()))
         return runs;
-    for (const platform::DisplayItem& item : document.Pages[size_t(page - 1)].Items) {
+    for (const platform::DisplayItem& item : document.Pages[size_t(page - 1)].Items()) {
         const auto* run = std::get_if<platform::TextRun>(&item);
         if (!run)
             continue;
         const platform::RunStyle& style = document.Styles[size_t(run->Style)];
-        runs.push_back({run->Text, FontClassOf(style.Color), style.FontName, style.FontSize, style.Color, run->X,
+        runs.push_back({run->Text.toString(), FontClassOf(style.Color), style.FontName, style.FontSize, style.Color, run->X,
                         run->Y});
     }
     return runs;
@@ -132,7 +132,7 @@ std::vector<platform::LineItem> EngineTest::Lines(int page) const
     const platform::Document& document = surface.GetDocument();
     if (page < 1 || page > int(document.Pages.size()))
         return lines;
-    for (const platform::DisplayItem& item : document.Pages[size_t(page - 1)].Items)
+    for (const platform::DisplayItem& item : document.Pages[size_t(page - 1)].Items())
         if (const auto* line = std::get_if<platform::LineItem>(&item))
             lines.push_back(*line);
     return lines;

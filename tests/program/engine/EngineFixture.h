@@ -9,11 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <gtest/gtest.h>
-#include <ostream>
 #include <vector>
-
-// Texts in test messages as text.
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 // The engine's private line-output members, for tests that check them one by one.
 class clsCodeProcessorTestAccess {

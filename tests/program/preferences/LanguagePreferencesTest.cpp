@@ -58,7 +58,7 @@ TEST_F(LanguagePreferencesTest, AChangeWritesIntoTheSettingsAtOnceAndRendersOnce
     bool commentRunIn24 = false;
     const platform::Document& document = dialog.Vp->GetDocument();
     for (const platform::Page& page : document.Pages)
-        for (const platform::DisplayItem& item : page.Items)
+        for (const platform::DisplayItem& item : page.Items())
             if (const auto* run = std::get_if<platform::TextRun>(&item))
                 if (run->Text.contains(QStringLiteral("a trailing comment")))
                     commentRunIn24 = document.Styles.at(run->Style).FontSize == 24;
@@ -160,7 +160,7 @@ TEST_F(LanguagePreferencesTest, TheCloseBoxUnloadsAndTheNextOpeningLoadsFromTheS
     dialog.close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(frmLanguagePreferences::IsLoaded());
-    EXPECT_EQ(g_vsPrinter, nullptr);
+    EXPECT_EQ(g_vsPrinter, frmPreview::Instance().vsPrinter);
 
     g_Options.LineNumberStep = 7;
     auto& again = OpenLanguageDialog();
@@ -344,7 +344,7 @@ TEST_F(LanguagePreferencesTest, HandlersSetOffByTheLoadingDrawNothing)
     g_vsPrinter = nullptr;
     auto& dialog = frmLanguagePreferences::Instance();
     EXPECT_TRUE(Control<QCheckBox>(dialog, "chkLineNumbersRequired").isChecked());
-    EXPECT_EQ(g_vsPrinter, nullptr);
+    EXPECT_NE(g_vsPrinter, dialog.Vp);
     EXPECT_TRUE(dialog.Vp->GetDocument().Pages.empty());
     EXPECT_TRUE(dialog.isEnabled());
     EXPECT_EQ(FakeUi().CurrentMousePointer(), platform::vbDefault);

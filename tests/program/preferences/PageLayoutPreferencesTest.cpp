@@ -7,6 +7,7 @@
 #include "program/preferences/FontControls.h"
 #include "program/preferences/frmPageLayoutPreferences.h"
 
+#include "platform/printsurface/PreviewWidget.h"
 #include "platform/widgets/ColorPicker.h"
 #include "platform/widgets/NumericEdit.h"
 #include "platform/widgets/TabDialog.h"
@@ -15,10 +16,17 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
 #include <QToolBar>
 
 namespace preferences_test {
@@ -43,6 +51,39 @@ protected:
 
     static std::shared_ptr<clsHeaderCode> Codes(const char* key) { return g_Options.HeaderCodes.Item(QString::fromLatin1(key)); }
     static std::shared_ptr<clsFont> PageHeaders() { return g_Options.Fonts.Item(QStringLiteral("Page Headers")); }
+
+    // The dialog shown and active on its Headers/Footers page, with the text of a header box selected.
+    QLineEdit& TypeInto(const char* box)
+    {
+        auto& dialog = OpenDialog();
+        dialog.Display();
+        QApplication::setActiveWindow(&dialog);
+        Find<platform::TabDialog>("tbMain").SetTab(2);
+        QLineEdit& edit = *Find<QComboBox>(box).lineEdit();
+        edit.setFocus();
+        edit.selectAll();
+        return edit;
+    }
+
+    // The controls of the dialog that take no input.
+    static QStringList DisabledControls(QWidget& dialog)
+    {
+        QStringList disabled;
+        for (QWidget* control : dialog.findChildren<QWidget*>()) {
+            const bool own = !control->objectName().isEmpty() && !control->objectName().startsWith(QLatin1String("qt_"))
+                             && !qobject_cast<QTabBar*>(control->parentWidget());
+            if (own && !control->isEnabled())
+                disabled << control->objectName();
+        }
+        return disabled;
+    }
+
+    // The header texts of the sample's first page, "left|centre|right".
+    static QString SampleHeader(const platform::PrintSurface& surface)
+    {
+        const auto& pages = surface.GetDocument().Pages;
+        return pages.empty() ? QString() : pages.front().Header;
+    }
 };
 
 TEST_F(PageLayoutPreferencesTest, LoadingShowsTheSettingsWithoutChangingThemAndTheActivationRendersTheSample)
@@ -198,7 +239,12 @@ TEST_F(PageLayoutPreferencesTest, EachEditIsStoredAtOnceAndRedrawsTheSampleUnles
         {"draft", [&] { Find<QRadioButton>("optPrintQuality_1").click(); }, [] { return g_Options.PrintQuality == -1; }, 1},
         {"high", [&] { Find<QRadioButton>("optPrintQuality_4").click(); }, [] { return g_Options.PrintQuality == -4; }, 1},
         {"spacing", [&] { Find<QRadioButton>("optLineSpacing_4").click(); }, [] { return g_Options.LineSpacing == 4; }, 1},
-        {"header typed", [&] { Find<QComboBox>("cmbHeaderCentre").setEditText(QStringLiteral("  Draft {Date} ")); },
+        // Typing is drawn once it pauses.
+        {"header typed", [&] {
+             Find<QComboBox>("cmbHeaderCentre").setEditText(QStringLiteral("  Draft {Date} "));
+             EXPECT_EQ(m_renders, 0);
+             EXPECT_TRUE(QTest::qWaitFor([&] { return m_renders > 0; }, 5000));
+         },
          [] { return Codes("Header Codes")->Centre == QStringLiteral("  Draft {Date} "); }, 1},
         {"footer chosen", [&] {
              auto& box = Find<QComboBox>("cmbFooterLeft");
@@ -206,7 +252,7 @@ TEST_F(PageLayoutPreferencesTest, EachEditIsStoredAtOnceAndRedrawsTheSampleUnles
              box.setCurrentIndex(index);
              emit box.activated(index);
          },
-         [] { return Codes("Footer Codes")->Left == QStringLiteral("{Time}"); }, 2},
+         [] { return Codes("Footer Codes")->Left == QStringLiteral("{Time}"); }, 1},
         {"font size", [&] { Select(Find<QComboBox>("cboFontSize"), QStringLiteral("24")); },
          [] { return PageHeaders()->Size == 24; }, 1},
         {"bold", [&] { preferences::FormatButton(Find<QToolBar>("tbrFormat"), QStringLiteral("Bold"))->trigger(); },
@@ -320,7 +366,7 @@ TEST_F(PageLayoutPreferencesTest, ChoosingTheDuplexModeTheSurfaceHasStoresNothin
     EXPECT_EQ(m_renders, 0);
 }
 
-TEST_F(PageLayoutPreferencesTest, FilePickersStoreTheChosenPathAndACancelEmptiesTheName)
+TEST_F(PageLayoutPreferencesTest, FilePickersStoreTheChosenPathAndACancelKeepsIt)
 {
     OpenDialog();
     platform::FileDialogResult chosen;
@@ -343,10 +389,11 @@ TEST_F(PageLayoutPreferencesTest, FilePickersStoreTheChosenPathAndACancelEmpties
 
     Find<QPushButton>("cmdWatermarkBitmapFile").click();
     Find<QPushButton>("cmdCoversheetFileName").click();
-    EXPECT_EQ(g_Options.WatermarkBitmapFile, QString());
-    EXPECT_EQ(Find<QLineEdit>("txtWatermarkBitmapFile").text(), QString());
-    EXPECT_EQ(g_Options.CoverSheetFileName, QString());
-    EXPECT_EQ(Find<QLineEdit>("txtCoversheetFileName").text(), QString());
+    EXPECT_EQ(FakeUi().FileDialogRequests.size(), 4);
+    EXPECT_EQ(g_Options.WatermarkBitmapFile.toStdString(), "/pictures/mark.gif");
+    EXPECT_EQ(Find<QLineEdit>("txtWatermarkBitmapFile").text().toStdString(), "/pictures/mark.gif");
+    EXPECT_EQ(g_Options.CoverSheetFileName.toStdString(), "/docs/cover.rtf");
+    EXPECT_EQ(Find<QLineEdit>("txtCoversheetFileName").text().toStdString(), "/docs/cover.rtf");
 }
 
 TEST_F(PageLayoutPreferencesTest, OkSavesEverySettingAndHidesCancelHidesKeepingTheEdits)
@@ -375,6 +422,120 @@ TEST_F(PageLayoutPreferencesTest, EachPageOrdersItsControlsAndTheCommonOnesFollo
     EXPECT_EQ(Find<QPushButton>("cmdCoversheetFileName").property("TabIndex").toInt(), 3);
     EXPECT_EQ(Find<QComboBox>("cmbDevice").property("TabIndex").toInt(), 4);
     EXPECT_EQ(Find<QPushButton>("cmdCancel").property("TabIndex").toInt(), 7);
+}
+
+TEST_F(PageLayoutPreferencesTest, TypingTheStartOfAMacroCodeStoresWhatWasTypedAndLeavesTheDialogUsable)
+{
+    QLineEdit& edit = TypeInto("cmbHeaderLeft");
+    m_renders = 0;
+    QTest::keyClick(&edit, '{');
+    QTest::keyClick(&edit, 'D');
+    EXPECT_EQ(Codes("Header Codes")->Left.toStdString(), "{D");
+    EXPECT_EQ(Find<QComboBox>("cmbHeaderLeft").currentText().toStdString(), "{D");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_renders > 0; }, 5000));
+    auto& dialog = frmPageLayoutPreferences::Instance();
+    EXPECT_TRUE(dialog.isEnabled());
+    EXPECT_TRUE(DisabledControls(dialog).isEmpty()) << DisabledControls(dialog).join(' ').toStdString();
+    EXPECT_TRUE(SampleHeader(*dialog.Vp).startsWith(QStringLiteral("{D|"))) << SampleHeader(*dialog.Vp).toStdString();
+}
+
+TEST_F(PageLayoutPreferencesTest, KeystrokesWhileTheSampleIsRedrawnAreAllStoredAndTheSampleFollowsThePause)
+{
+    QLineEdit& edit = TypeInto("cmbHeaderCentre");
+    auto& dialog = frmPageLayoutPreferences::Instance();
+    // The sample takes its time to draw, as on a desktop.
+    QObject::connect(dialog.Vp, &platform::PrintSurface::NewPageEvent, [] { QThread::msleep(150); });
+    const QString typed = QStringLiteral("My Header");
+    // One timer per keystroke, so that a keystroke can arrive while an earlier one is being handled.
+    int sent = 0;
+    for (int index = 0; index < typed.size(); ++index) {
+        QTimer::singleShot(50 * (index + 1), &edit, [&, key = typed[index].toLatin1()] {
+            QTest::keyClick(&edit, key);
+            ++sent;
+        });
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sent == typed.size(); }, 10000));
+    EXPECT_EQ(Codes("Header Codes")->Centre.toStdString(), typed.toStdString());
+    EXPECT_EQ(Find<QComboBox>("cmbHeaderCentre").currentText().toStdString(), typed.toStdString());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return SampleHeader(*dialog.Vp).contains(typed); }, 5000));
+    EXPECT_TRUE(dialog.isEnabled());
+}
+
+TEST_F(PageLayoutPreferencesTest, AStoredCentimetreMarginSurvivesTheLoadingAndASpinUp)
+{
+    g_Options.MeasuringSystem = QStringLiteral("cm");
+    g_Options.MarginTop = 6;
+    OpenDialog();
+    auto& top = Numeric("txtMargins_0");
+    EXPECT_EQ(top.Max().toStdString(), "12.7");
+    EXPECT_EQ(top.Text().toStdString(), "6");
+    EXPECT_EQ(g_Options.MarginTop, 6);
+    emit top.ButtonHit(platform::NumericEdit::SpinUp, 0);
+    EXPECT_DOUBLE_EQ(g_Options.MarginTop, 6.01);
+    EXPECT_TRUE(FakeUi().CallsOf(QStringLiteral("Beep")).isEmpty());
+}
+
+TEST_F(PageLayoutPreferencesTest, BothDialogsShowTheStoredColourModeAndTheFacesTheFontsPrintIn)
+{
+    for (const qint32 mode : {1, 2}) {
+        g_Options.ColorMode = mode;
+        const std::pair<preferences::PreferenceDialog*, QString> dialogs[] = {
+            {&OpenDialog(), QStringLiteral("Page Headers")}, {&OpenLanguageDialog(), QStringLiteral("Comments")}};
+        for (const auto& [dialog, fontClass] : dialogs) {
+            const std::string name = dialog->objectName().toStdString();
+            EXPECT_EQ(Control<QCheckBox>(*dialog, "chkMonochromePrinting").isChecked(), mode == 1) << name;
+            EXPECT_EQ(g_Options.ColorMode, mode) << name;
+            // The font list shows the installed face the stored name prints in; the name stays.
+            const QString stored = g_Options.Fonts.Item(fontClass)->Name;
+            const QString shown = Control<QComboBox>(*dialog, "cboFontName").currentText();
+            EXPECT_EQ(shown.toStdString(), QFontInfo(QFont(stored)).family().toStdString()) << name;
+            EXPECT_TRUE(QFontDatabase::hasFamily(shown)) << name;
+        }
+        EXPECT_EQ(PageHeaders()->Name.toStdString(), "Times New Roman");
+        EXPECT_EQ(g_Options.Fonts.Item(QStringLiteral("Comments"))->Name.toStdString(), "Courier New");
+        delete &frmPageLayoutPreferences::Instance();
+        delete &frmLanguagePreferences::Instance();
+    }
+}
+
+TEST_F(PageLayoutPreferencesTest, TheSampleShowsItsWholePageWithoutScrolling)
+{
+    g_Options.Columns = 2;
+    auto& dialog = OpenDialog();
+    dialog.Display();
+    Activate(dialog);
+    ASSERT_FALSE(dialog.Vp->GetDocument().Pages.empty());
+    EXPECT_EQ(dialog.Vp->ZoomMode(), platform::zmWholePage);
+    auto& view = Find<platform::PreviewWidget>("Vp");
+    EXPECT_EQ(view.horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(view.verticalScrollBar()->maximum(), 0);
+    const QSizeF scale = view.Scale();
+    const platform::Page& page = dialog.Vp->GetDocument().Pages.front();
+    EXPECT_LE(page.Width * scale.width(), view.viewport()->width());
+    EXPECT_LE(page.Height * scale.height(), view.viewport()->height());
+}
+
+TEST_F(PageLayoutPreferencesTest, EveryCaptionOfBothDialogsIsWhole)
+{
+    for (QWidget* dialog : {static_cast<QWidget*>(&OpenDialog()), static_cast<QWidget*>(&OpenLanguageDialog())}) {
+        for (QWidget* control : dialog->findChildren<QWidget*>()) {
+            QString text;
+            if (const auto* label = qobject_cast<QLabel*>(control))
+                text = label->text();
+            else if (qobject_cast<QCheckBox*>(control) || qobject_cast<QRadioButton*>(control))
+                text = static_cast<QAbstractButton*>(control)->text();
+            if (text.isEmpty())
+                continue;
+            const std::string name = dialog->objectName().toStdString() + "." + control->objectName().toStdString();
+            EXPECT_GE(control->width(), control->sizeHint().width()) << name << " \"" << text.toStdString() << "\"";
+            // Whole inside the window, and clear of the printer area beside the pages.
+            const QRect placed(control->mapTo(dialog, QPoint(0, 0)), control->size());
+            EXPECT_TRUE(dialog->rect().contains(placed)) << name;
+            const QWidget& printer = Control<QWidget>(*dialog, "fraPrinter");
+            if (!printer.isAncestorOf(control))
+                EXPECT_FALSE(placed.intersects(printer.geometry())) << name;
+        }
+    }
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "DocumentText.h"
 #include "program/common/Globals.h"
 #include "program/preferences/frmLanguagePreferences.h"
+#include "program/preview/frmPreview.h"
 #include "program/settings/clsOptions.h"
 
 #include "platform/printsurface/PrintSurface.h"

@@ -3,6 +3,7 @@
 #include "ComRegistration.h"
 #include "DocumentText.h"
 #include "RecordingUiServices.h"
+#include "tests/program/common/ProgramWindows.h"
 #include "program/common/Globals.h"
 #include "program/engine/LanguageKeywords.h"
 #include "program/engine/clsCodeProcessor.h"
@@ -38,12 +39,7 @@ void OutputRunTest::TearDown()
     // No output run may end up in an error report.
     for (const UiCall& call : FakeUi().CallsOf(QStringLiteral("ShowModal")))
         ADD_FAILURE() << "error report: " << call.Text.toStdString();
-    if (frmPreview::IsLoaded()) {
-        delete &frmPreview::Instance();
-    }
-    if (frmProgress::IsLoaded())
-        delete &frmProgress::Instance();
-    g_vsPrinter = nullptr;
+    program_test::UnloadProgramWindows();
 }
 
 QString OutputRunTest::WriteFile(const QString& name, const QByteArray& bytes)

@@ -223,3 +223,30 @@ TEST_F(PreviewWindowTest, SampleHeaderAndFooterTakeThePageHeaderFontBlackInMonoc
     EXPECT_EQ(sample.Header(), QStringLiteral("C:\\Scripts/test.vbs| | "));
     EXPECT_TRUE(sample.Footer().startsWith(QStringLiteral("C:\\Scripts/test.vbs|Page ")));
 }
+
+TEST_F(PreviewWindowTest, TheZoomListsShowTheZoomInUseOnTheFirstPreview)
+{
+    struct Case {
+        double zoom;
+        int mode;
+        bool zoomListEnabled;
+    };
+    for (const Case& c : {Case{150, 0, true}, Case{75, 4, false}}) {
+        // As at start-up: the window is loaded before the settings are read.
+        delete &frmPreview::Instance();
+        g_Options = clsOptions();
+        frmPreview& preview = frmPreview::Instance();
+        g_Options.LoadOptions();
+        g_Options.ViewExportedFile = false;
+        g_Options.Zoom = c.zoom;
+        g_Options.ZoomMode = c.mode;
+
+        Run({WriteSource(QStringLiteral("a.vbs"), 2)});
+
+        EXPECT_EQ(preview.cmbZoom->currentText(), QString::number(c.zoom) + QLatin1Char('%')) << c.mode;
+        EXPECT_EQ(preview.cmbZoom->isEnabled(), c.zoomListEnabled) << c.mode;
+        EXPECT_EQ(preview.cmbZoomMode->currentIndex(), c.mode);
+        EXPECT_DOUBLE_EQ(preview.vsPrinter->Zoom(), c.zoom);
+        EXPECT_EQ(preview.vsPrinter->ZoomMode(), c.mode);
+    }
+}

@@ -1,5 +1,6 @@
 // Whole output runs on the real surface, read back from the document the preview window built.
 
+#include "DocumentText.h"
 #include "OutputRunFixture.h"
 #include "RecordingUiServices.h"
 
@@ -12,7 +13,10 @@
 #include "platform/vb/VbError.h"
 
 #include <QImage>
+#include <QRegularExpression>
+#include <sys/stat.h>
 #include <QPushButton>
+#include <QStringEncoder>
 
 using testing_support::FakeUi;
 
@@ -42,17 +46,34 @@ TEST_F(ProcessFilesTest, EachFileStartsOnANewPageNumberedFromOneWithItsOwnHeader
     EXPECT_TRUE(frmPreview::Instance().isVisible());
 }
 
-TEST_F(ProcessFilesTest, AFileThatCannotBeReadGetsItsPageWithOnlyItsFirstLineNumber)
+TEST_F(ProcessFilesTest, AFileThatCannotBeReadGetsAPageSayingWhyAndTheRunNamesItAtTheEnd)
 {
+    const QString missing = m_folder.filePath(QStringLiteral("missing.vbs"));
     const QString folder = m_folder.filePath(QStringLiteral("folder.vbs"));
     ASSERT_TRUE(QDir().mkpath(folder));
+    const QString pipe = m_folder.filePath(QStringLiteral("pipe.vbs"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
     const QString after = WriteSource(QStringLiteral("after.vbs"), 2);
-    Run({m_folder.filePath(QStringLiteral("missing.vbs")), folder, after});
+    Run({missing, folder, pipe, after});
 
-    ASSERT_EQ(Surface().PageCount(), 3);
-    for (int page : {1, 2})
-        EXPECT_EQ(PageText(page).trimmed(), QStringLiteral("00001")) << page;
-    EXPECT_TRUE(PageText(3).contains(QStringLiteral("x2")));
+    const QStringList failures = {
+        QStringLiteral("Cannot read ") + missing + QStringLiteral(": No such file or directory"),
+        QStringLiteral("Cannot read ") + folder + QStringLiteral(": Is a directory"),
+        QStringLiteral("Cannot read ") + pipe + QStringLiteral(": Not a regular file"),
+    };
+    ASSERT_EQ(Surface().PageCount(), 4);
+    const auto text = g_Options.Fonts.Item(QStringLiteral("Text"));
+    for (int page = 1; page <= 3; ++page) {
+        EXPECT_EQ(PageText(page), failures[page - 1]) << page;
+        const auto runs = testing_support::RunsOf(PageAt(page));
+        ASSERT_FALSE(runs.empty());
+        const platform::RunStyle& style = Surface().GetDocument().Styles.at(size_t(runs.front().Style));
+        EXPECT_EQ(style.FontName, text->Name);
+        EXPECT_EQ(style.Color, platform::OleColor(text->Color));
+    }
+    EXPECT_TRUE(PageText(4).contains(QStringLiteral("x2")));
+    EXPECT_EQ(FakeUi().MessagesShown(),
+              QStringList{QStringLiteral("These files could not be read; their pages say why:\n\n") + failures.join(QLatin1Char('\n'))});
 }
 
 TEST_F(ProcessFilesTest, MixedLineEndsGiveOneLinePerLineEnd)
@@ -216,8 +237,8 @@ TEST_F(ProcessFilesTest, WatermarkIsDrawnFirstCentredAndDecodedOncePerRun)
 
     ASSERT_EQ(Surface().PageCount(), 3);
     for (int page = 1; page <= 3; ++page) {
-        ASSERT_FALSE(PageAt(page).Items.empty());
-        const auto* mark = std::get_if<platform::PictureItem>(&PageAt(page).Items.front());
+        ASSERT_FALSE(PageAt(page).Items().empty());
+        const auto* mark = std::get_if<platform::PictureItem>(&PageAt(page).Items().front());
         ASSERT_NE(mark, nullptr) << page;
         EXPECT_DOUBLE_EQ(mark->X, 4620) << page;
         EXPECT_DOUBLE_EQ(mark->Y, 7170) << page;
@@ -250,12 +271,12 @@ TEST_F(ProcessFilesTest, TheCoverPageHasNeitherWatermarkNorBorder)
     g_Options.CoverSheetFileName = WriteFile(QStringLiteral("cover.doc"), "ignored");
     Run({WriteSource(QStringLiteral("s.vbs"), 1)});
     ASSERT_EQ(Surface().PageCount(), 2);
-    for (const platform::DisplayItem& item : PageAt(1).Items)
+    for (const platform::DisplayItem& item : PageAt(1).Items())
         EXPECT_FALSE(std::holds_alternative<platform::PictureItem>(item));
     EXPECT_TRUE(PageText(1).trimmed().isEmpty());
     EXPECT_EQ(PageAt(1).Border, 0);
-    ASSERT_FALSE(PageAt(2).Items.empty());
-    EXPECT_TRUE(std::holds_alternative<platform::PictureItem>(PageAt(2).Items.front()));
+    ASSERT_FALSE(PageAt(2).Items().empty());
+    EXPECT_TRUE(std::holds_alternative<platform::PictureItem>(PageAt(2).Items().front()));
 }
 
 TEST_F(ProcessFilesTest, RichTextCoverSheetTakesEnvironmentValuesAsPlainText)
@@ -289,4 +310,67 @@ TEST_F(ProcessFilesTest, AFailingCoverSheetLeavesTheListingItsColumns)
     const platform::Page& listing = PageAt(Surface().PageCount());
     EXPECT_TRUE(listing.Header.startsWith(source));
     EXPECT_EQ(listing.Columns, 2);
+}
+
+TEST_F(ProcessFilesTest, Utf16WithoutAByteOrderMarkPrintsItsLinesAsWritten)
+{
+    const QString source = QStringLiteral("Dim total\r\ntotal = \"\u00e9t\u00e9\"\r\n");
+    for (const auto order : {QStringConverter::Utf16LE, QStringConverter::Utf16BE}) {
+        SCOPED_TRACE(order);
+        QStringEncoder encoder(order);
+        const QString path = WriteFile(QStringLiteral("wide.vbs"), encoder.encode(source));
+        Run({path});
+        const QString text = PageText(1);
+        EXPECT_TRUE(text.contains(QStringLiteral("00002"))) << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("00003"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("total"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("\"\u00e9t\u00e9\""))) << text.toStdString();
+    }
+}
+
+namespace {
+
+// The file of each page's first listed line, and the file its header names.
+struct PageFiles {
+    QString firstLine;
+    QString header;
+};
+
+} // namespace
+
+TEST_F(ProcessFilesTest, EachPageHeaderNamesTheFileItsFirstLineComesFrom)
+{
+    struct Case {
+        int columns;
+        bool coverSheet;
+    };
+    for (const Case& c : {Case{2, false}, Case{3, false}, Case{2, true}}) {
+        g_Options.Columns = c.columns;
+        g_Options.CoverSheetFileName = c.coverSheet ? WriteFile(QStringLiteral("cover.txt"), "Cover\r\n") : QString();
+        // Files of a few lines, of more than a column, of more than a page, and of a few lines again;
+        // every line names its file by its first letter.
+        QStringList paths;
+        const QList<QPair<char, int>> files = {{'a', 3}, {'b', 90}, {'c', 260}, {'d', 2}};
+        for (const auto& [letter, lines] : files) {
+            QByteArray source;
+            for (int line = 1; line <= lines; ++line)
+                source += letter + QByteArray::number(line) + " = " + QByteArray::number(line) + "\r\n";
+            paths << WriteFile(QString(QLatin1Char(letter)) + QStringLiteral(".vbs"), source);
+        }
+        Run(paths);
+
+        const QRegularExpression listed(QStringLiteral("^([a-d])\\d+ ="));
+        for (int page = 1; page <= Surface().PageCount(); ++page) {
+            QString firstFile;
+            for (const platform::TextRun& run : testing_support::RunsOf(PageAt(page))) {
+                const auto match = listed.match(run.Text);
+                if (match.hasMatch()) {
+                    firstFile = m_folder.filePath(match.captured(1) + QStringLiteral(".vbs"));
+                    break;
+                }
+            }
+            const QString header = PageAt(page).Header.section(QLatin1Char('|'), 0, 0);
+            EXPECT_EQ(header, firstFile) << c.columns << " columns, cover " << c.coverSheet << ", page " << page;
+        }
+    }
 }

@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-TEST(SourceFileText, DecodesByMarkThenUtf8ThenWindows1252)
+TEST(SourceFileText, DecodesByMarkThenNulInterleavingThenUtf8ThenWindows1252)
 {
     const struct {
         QByteArray bytes;
@@ -20,7 +20,16 @@ TEST(SourceFileText, DecodesByMarkThenUtf8ThenWindows1252)
         {QByteArray("\xFF\xFE\x3D\xD8\x00\xDEy\0", 8), QStringLiteral("\U0001F600y")},
         {QByteArray("caf\xC3\xA9"), QStringLiteral("café")},
         {QByteArray("caf\xE9 \x80 \x96"), QStringLiteral("café € –")},
-        {QByteArray("a\0b", 3), QString(QStringLiteral("a")) + QChar(0) + QStringLiteral("b")},
+        // Without a mark, NUL-interleaved text is UTF-16 in the order its NULs tell.
+        {QByteArray("D\0i\0m\0\r\0\n\0", 10), QStringLiteral("Dim\r\n")},
+        {QByteArray("\0D\0i\0m\0\r\0\n", 10), QStringLiteral("Dim\r\n")},
+        {QByteArray("x\0\xE9\0\xAC\x20=\0", 8), QStringLiteral("x\u00E9\u20AC=")},
+        // A NUL that remains shows as the replacement mark, whatever the encoding.
+        {QByteArray("a\0b", 3), QStringLiteral("a\uFFFDb")},
+        {QByteArray("Dim a\0b\r\nx = 1\r\n", 16), QStringLiteral("Dim a\uFFFDb\r\nx = 1\r\n")},
+        {QByteArray("caf\xE9\0", 5), QStringLiteral("caf\u00E9\uFFFD")},
+        {QByteArray("\xFF\xFE" "a\0\0\0b\0", 8), QStringLiteral("a\uFFFDb")},
+        {QByteArray("\0\0\0\0", 4), QStringLiteral("\uFFFD\uFFFD\uFFFD\uFFFD")},
         {QByteArray(), QString()},
     };
     for (const auto& c : cases)

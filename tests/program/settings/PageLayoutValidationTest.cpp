@@ -177,12 +177,21 @@ TEST_F(PageLayoutValidationTest, TheSettingsLoadMakesThePreviewWindowsSurfaceCur
     EXPECT_EQ(g_Options.ZoomMode, 0);   // the load default 3 never survives
 }
 
-TEST_F(PageLayoutValidationTest, ADestroyedSurfaceIsNotLeftInGVsPrinter)
+TEST_F(PageLayoutValidationTest, ADestroyedSurfaceGivesWayToThePreviewWindows)
 {
     auto* sample = new platform::PrintSurface;
     g_vsPrinter = sample;
     delete sample;
-    EXPECT_EQ(g_vsPrinter, nullptr);
+    EXPECT_EQ(g_vsPrinter, frmPreview::Instance().vsPrinter);
+
+    // The preview window's own surface goes with the window; a new one, loaded hidden, takes its place.
+    delete &frmPreview::Instance();
+    ASSERT_FALSE(frmPreview::IsLoaded());
+    platform::PrintSurface* const current = g_vsPrinter;
+    ASSERT_TRUE(frmPreview::IsLoaded());
+    EXPECT_EQ(current, frmPreview::Instance().vsPrinter);
+    EXPECT_FALSE(frmPreview::Instance().isVisible());
+
     platform::PrintSurface kept;
     g_vsPrinter = &kept;
     {

@@ -169,7 +169,7 @@ TEST_F(RegistryLayerTest, NeitherRootWritableTellsTheUserAndReadsTheDefault)
     EXPECT_EQ(basCommonRoutines::g_RegistryRoot, QStringLiteral("HKEY_LOCAL_MACHINE"));
     const auto boxes = testing_support::FakeUi().CallsOf(QStringLiteral("MsgBox"));
     ASSERT_EQ(boxes.size(), 1);
-    EXPECT_EQ(boxes[0].Text, QStringLiteral("Failure to update registry"));
+    EXPECT_EQ(boxes[0].Text, QStringLiteral("Failure to update registry\r\rThe settings are read as stored, but changes cannot be saved."));
     EXPECT_EQ(boxes[0].Style, platform::vbCritical);
     EXPECT_EQ(boxes[0].Title, QStringLiteral("Quillery"));
 }

@@ -115,15 +115,62 @@ TEST_F(SettingsLayoutTest, WithTheMachineRootReadOnlyEverythingLandsInTheUserRoo
     EXPECT_TRUE(testing_support::FakeUi().MessagesShown().isEmpty());
 }
 
-TEST_F(SettingsLayoutTest, NeitherRootWritableIsToldOncePerLoadAndOncePerSave)
+const QString kCannotBeSaved =
+    QStringLiteral("Failure to update registry\r\rThe settings are read as stored, but changes cannot be saved.");
+
+QByteArray FileBytes(const QString& path)
 {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("missing");
+}
+
+TEST_F(SettingsLayoutTest, WithNoRootWritableTheStoredSettingsAreInEffectAndNothingStoredChanges)
+{
+    SetText(HKEY_CURRENT_USER, kBase, QStringLiteral("Current Home Site"), QStringLiteral("/home/ann/scripts"));
+    SetText(HKEY_CURRENT_USER, kBase + QStringLiteral("\\Fonts\\Comments"), QStringLiteral("Name"), QStringLiteral("DejaVu Serif"));
+    SetText(HKEY_CURRENT_USER, kBase + QStringLiteral("\\Main Window"), QStringLiteral("VerticalSplitterPosition"), QStringLiteral("2345"));
+    SetText(HKEY_LOCAL_MACHINE, kBase, QStringLiteral("Current Home Site"), QStringLiteral("/srv/scripts"));
+    SetText(HKEY_LOCAL_MACHINE, kBase, QStringLiteral("Columns"), QStringLiteral("3"));
+    const QStringList files{RootFile(QStringLiteral("HKEY_CURRENT_USER")), RootFile(QStringLiteral("HKEY_LOCAL_MACHINE"))};
+    QList<QByteArray> stored;
+    for (const QString& file : files)
+        stored << FileBytes(file);
     MakeReadOnly(QStringLiteral("all"));
+
     clsOptions options;
     options.LoadOptions();
-    EXPECT_EQ(testing_support::FakeUi().MessagesShown(), QStringList{QStringLiteral("Failure to update registry")});
-    EXPECT_EQ(options.Columns, 1);
+    EXPECT_EQ(options.CurrentHomeSite, QStringLiteral("/home/ann/scripts")) << "the user's root first";
+    EXPECT_EQ(options.Fonts.Item(QStringLiteral("Comments"))->Name, QStringLiteral("DejaVu Serif"));
+    EXPECT_EQ(options.VerticalSplitterPosition, 2345);
+    EXPECT_EQ(options.Columns, 3) << "then the machine's";
+
+    options.Columns = 2;
     options.SaveOptions();
-    EXPECT_EQ(testing_support::FakeUi().MessagesShown().size(), 2);
+    options.ResetFontDefaults();
+    EXPECT_EQ(options.Fonts.Item(QStringLiteral("Comments"))->Name, QStringLiteral("Courier New"));
+    clsOptions again;
+    again.LoadOptions();
+    again.SaveOptions();
+
+    EXPECT_EQ(testing_support::FakeUi().MessagesShown(), QStringList{kCannotBeSaved}) << "told once";
+    for (qsizetype i = 0; i < files.size(); ++i)
+        EXPECT_EQ(FileBytes(files[i]), stored[i]) << files[i].toStdString();
+    EXPECT_TRUE(Reports().isEmpty());
+}
+
+TEST_F(SettingsLayoutTest, TheUserIsToldAgainOnlyAfterSettingsCouldBeSavedMeanwhile)
+{
+    clsOptions options;
+    MakeReadOnly(QStringLiteral("all"));
+    options.LoadOptions();
+    options.SaveOptions();
+    EXPECT_EQ(testing_support::FakeUi().MessagesShown().size(), 1);
+    MakeReadOnly(QString());
+    options.SaveOptions();
+    EXPECT_EQ(testing_support::FakeUi().MessagesShown().size(), 1);
+    MakeReadOnly(QStringLiteral("all"));
+    options.SaveOptions();
+    EXPECT_EQ(testing_support::FakeUi().MessagesShown(), (QStringList{kCannotBeSaved, kCannotBeSaved}));
 }
 
 TEST_F(SettingsLayoutTest, AWholeSaveIsOneFileWrite)

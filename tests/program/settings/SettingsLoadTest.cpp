@@ -282,6 +282,33 @@ TEST_F(SettingsLoadTest, RealNumbersSurviveALocaleChange)
     EXPECT_TRUE(Reports().isEmpty());
 }
 
+TEST_F(SettingsLoadTest, ANumberSavedUnderEitherDecimalSeparatorReadsBackUnderAnyLocale)
+{
+    const QLocale german(QLocale::German, QLocale::Germany);
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    struct Case {
+        QLocale locale;
+        const char* stored;
+        double margin;
+    };
+    const Case cases[] = {
+        {QLocale::c(), "0,25", 0.25},     {german, "0.25", 0.25}, {english, "0,25", 0.25},
+        {german, "0,25", 0.25},           {QLocale::c(), "2", 2}, {german, "-1.5", -1.5},
+        {QLocale::c(), "1,000.5", 0.5},   // two separators: not a number written by either; the default
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        SCOPED_TRACE(c.locale.name().toStdString());
+        SetText(HKEY_LOCAL_MACHINE, kBase + QStringLiteral("\\Margins"), QStringLiteral("Left"), QString::fromLatin1(c.stored));
+        QLocale::setDefault(c.locale);
+        clsOptions o;
+        o.LoadOptions();
+        EXPECT_EQ(o.MarginLeft, c.margin);
+    }
+    ASSERT_EQ(Reports().size(), 1) << "only the text that is no number";
+    EXPECT_TRUE(Reports()[0].contains(QStringLiteral("Type mismatch"))) << Reports()[0].toStdString();
+}
+
 TEST_F(SettingsLoadTest, TheLoadMakesThePreviewSurfaceCurrentThroughTheSeam)
 {
     platform::PrintSurface* const before = g_vsPrinter;
@@ -291,11 +318,13 @@ TEST_F(SettingsLoadTest, TheLoadMakesThePreviewSurfaceCurrentThroughTheSeam)
 
     int surface = 0;
     auto* preview = reinterpret_cast<platform::PrintSurface*>(&surface);
+    const auto seam = PrintSeam().PreviewSurface;
     PrintSeam().PreviewSurface = [&] { return preview; };
     clsOptions seamed;
     seamed.LoadOptions();
     EXPECT_EQ(g_vsPrinter, preview);
     g_vsPrinter = before;
+    PrintSeam().PreviewSurface = seam;
 }
 
 TEST_F(SettingsLoadTest, TheSaveValidatesFirst)

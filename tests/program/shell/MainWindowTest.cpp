@@ -6,7 +6,10 @@
 #include "program/preview/frmProgress.h"
 #include "program/settings/clsOptions.h"
 #include "program/shell/DirTree.h"
+#include "program/shell/FolderListing.h"
 #include "program/shell/ShellWindows.h"
+#include "program/shell/basMain_Startup.h"
+#include "program/shell/frmExport.h"
 #include "program/shell/SplitterBar.h"
 #include "program/shell/Twips.h"
 
@@ -15,6 +18,8 @@
 #include "platform/vb/OleColor.h"
 
 #include "tests/program/common/ProgramTestFixture.h"
+#include "tests/program/common/ProgramWindows.h"
+#include "tests/program/common/SearchYield.h"
 
 #include <QAction>
 #include <QApplication>
@@ -24,13 +29,17 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <QTimer>
 #include <QTest>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <memory>
+#include <sys/stat.h>
 
 namespace {
 
@@ -62,11 +71,7 @@ protected:
     {
         EXPECT_TRUE(Reports().isEmpty()) << Reports().join(QStringLiteral("\n")).toStdString();
         m_main.reset();
-        if (frmPreview::IsLoaded())
-            delete &frmPreview::Instance();
-        if (frmProgress::IsLoaded())
-            delete &frmProgress::Instance();
-        g_vsPrinter = nullptr;
+        program_test::UnloadProgramWindows();
         ProgramTestFixture::TearDown();
     }
 
@@ -486,6 +491,248 @@ TEST_F(MainWindowTest, TheHomeFolderBoxChecksWhatIsTyped)
     // The old folder's node is gone with the old tree: Apply lists nothing.
     main.cmdApply_Click();
     EXPECT_EQ(main.lvwFiles->topLevelItemCount(), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MainWindowTest, FolderLinksAreNotFollowedSoEachFileIsListedOnceAndTheSearchEnds)
+{
+    ASSERT_TRUE(QFile::link(QStringLiteral("."), m_base + QStringLiteral("/loop")));
+    ASSERT_TRUE(QFile::link(QStringLiteral("."), m_base + QStringLiteral("/again")));
+    ASSERT_TRUE(QFile::link(QStringLiteral(".."), m_base + QStringLiteral("/sub/up")));
+    frmMain& main = Main();
+    // Were the search to follow the links it would not end by itself.
+    QTimer watchdog;
+    bool stoppedByWatchdog = false;
+    watchdog.callOnTimeout([&] {
+        stoppedByWatchdog = true;
+        main.SetCancelSearch(true);
+    });
+    watchdog.start(5000);
+    const QStringList names = Search(QStringLiteral("*.vbs"), true);
+    EXPECT_FALSE(stoppedByWatchdog);
+    EXPECT_EQ(names, (QStringList{QStringLiteral(".hidden.vbs"), QStringLiteral("deep.vbs"), QStringLiteral("one.vbs"),
+                                  QStringLiteral("Two.VBS")}));
+}
+
+TEST_F(MainWindowTest, OnlyRegularFilesAndLinksToThemAreListed)
+{
+    ASSERT_EQ(mkfifo(QFile::encodeName(m_base + QStringLiteral("/pipe.vbs")).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(m_base + QStringLiteral("/one.vbs"), m_base + QStringLiteral("/linked.vbs")));
+    ASSERT_TRUE(QFile::link(m_base + QStringLiteral("/gone.vbs"), m_base + QStringLiteral("/dangling.vbs")));
+    ASSERT_TRUE(QFile::link(m_base + QStringLiteral("/sub"), m_base + QStringLiteral("/folder.vbs")));
+    Main();
+    EXPECT_EQ(Search(QStringLiteral("*.vbs"), false),
+              (QStringList{QStringLiteral(".hidden.vbs"), QStringLiteral("linked.vbs"), QStringLiteral("one.vbs"),
+                           QStringLiteral("Two.VBS")}));
+}
+
+TEST(VisitedFolders, AFolderIsEnteredOnceWhateverPathLeadsThere)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(QDir().mkpath(folder.filePath(QStringLiteral("a"))));
+    ASSERT_TRUE(QFile::link(folder.filePath(QStringLiteral("a")), folder.filePath(QStringLiteral("b"))));
+    folders::VisitedFolders visited;
+    EXPECT_TRUE(visited.Enter(folder.filePath(QStringLiteral("a"))));
+    EXPECT_FALSE(visited.Enter(folder.filePath(QStringLiteral("b"))));
+    EXPECT_FALSE(visited.Enter(folder.filePath(QStringLiteral("a/"))));
+    EXPECT_TRUE(visited.Enter(folder.path()));
+    EXPECT_TRUE(visited.Enter(folder.filePath(QStringLiteral("missing"))));
+}
+
+TEST_F(MainWindowTest, ApplyWhileTheSearchYieldsInAFolderListsEachFileOnce)
+{
+    frmMain& main = Main();
+    program_test::AtTheSearchsFirstYield apply([&] { main.cmdApply_Click(); });
+    const QStringList names = Search(QStringLiteral("*.vbs"), false);
+    ASSERT_TRUE(apply.Ran());
+    EXPECT_EQ(names, (QStringList{QStringLiteral(".hidden.vbs"), QStringLiteral("one.vbs"), QStringLiteral("Two.VBS")}));
+}
+
+TEST_F(MainWindowTest, ExitDuringASearchStopsItClosesEveryWindowAndEndsTheEventLoop)
+{
+    frmMain& main = Main();
+    frmPreview::Instance().show();
+    main.txtFileFilter->setCurrentText(QStringLiteral("*.*"));
+    g_Options.ShowFilesInSubFolders = true;
+    program_test::AtTheSearchsFirstYield exit([&] { main.mnuFileArray_Click(9); });
+    QTimer::singleShot(0, &main, [&] { main.DirTree_Click(HomeNode()); });
+    QTimer giveUp;
+    giveUp.callOnTimeout([] { QCoreApplication::exit(1); });
+    giveUp.start(10000);
+
+    EXPECT_EQ(qApp->exec(), 0);
+    ASSERT_TRUE(exit.Ran());
+    EXPECT_TRUE(main.Unloaded());
+    EXPECT_EQ(main.lvwFiles->topLevelItemCount(), 0);
+    EXPECT_EQ(program_test::VisibleWindows(), QStringList());
+}
+
+} // namespace
+
+namespace {
+
+class TicksTest : public MainWindowTest {
+protected:
+    // The home folder listed, every file ticked, the window active with the focus in the list.
+    void TickEveryFile()
+    {
+        frmMain& main = Main();
+        Search(QStringLiteral("*.vbs"), false);
+        main.tbMiniToolbar_ButtonClick(QStringLiteral("SelectAll"));
+        Activate(main);
+        main.lvwFiles->setFocus(Qt::MouseFocusReason);
+    }
+
+    static void Activate(QWidget& window)
+    {
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+
+    bool FocusInHomeFolderBox() const
+    {
+        const QWidget* focus = QApplication::focusWidget();
+        return focus && (focus == m_main->txtHomeDirectory || m_main->txtHomeDirectory->isAncestorOf(focus));
+    }
+
+    int TickedFiles() const
+    {
+        int ticked = 0;
+        for (int i = 0; i < m_main->lvwFiles->topLevelItemCount(); ++i)
+            ticked += m_main->lvwFiles->topLevelItem(i)->checkState(0) == Qt::Checked ? 1 : 0;
+        return ticked;
+    }
+};
+
+TEST_F(TicksTest, TicksSurviveAPreviewAndTheClicksThatFollowIt)
+{
+    TickEveryFile();
+    frmMain& main = *m_main;
+    main.DoPreview();
+    // The user looks at the preview, closes it and is back in the main window.
+    Activate(frmPreview::Instance());
+    frmPreview::Instance().Unload();
+    Activate(main);
+
+    EXPECT_FALSE(FocusInHomeFolderBox());
+    // The user clicks into the list, then in and out of the home folder box without typing.
+    main.lvwFiles->setFocus(Qt::MouseFocusReason);
+    main.txtHomeDirectory->setFocus(Qt::MouseFocusReason);
+    main.lvwFiles->setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(TickedFiles(), 3);
+    EXPECT_EQ(FakeUi().CallsOf(QStringLiteral("MsgBox")).size(), 0);
+}
+
+TEST_F(TicksTest, AnEditedHomeFolderIsCheckedOnlyWhenTheUserMovesToAnotherControlOfTheWindow)
+{
+    TickEveryFile();
+    frmMain& main = *m_main;
+    main.txtHomeDirectory->setFocus(Qt::MouseFocusReason);
+    main.txtHomeDirectory->setCurrentText(m_base + QStringLiteral("/sub"));
+
+    // A menu opened and closed.
+    QMenu* file = main.findChild<QMenu*>(QStringLiteral("mnuFile"));
+    ASSERT_NE(file, nullptr);
+    file->popup(main.mapToGlobal(QPoint(10, 10)));
+    file->hide();
+    // Escape leaves the menu bar with the focus.
+    main.menuBar()->setFocus(Qt::MenuBarFocusReason);
+    // Another window in front, then the main window again.
+    frmPreview& preview = frmPreview::Instance();
+    Activate(preview);
+    Activate(main);
+    EXPECT_EQ(TickedFiles(), 3);
+    EXPECT_EQ(g_Options.CurrentHomeSite, m_base);
+
+    main.lvwFiles->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(g_Options.CurrentHomeSite, m_base + QStringLiteral("/sub/"));
+    EXPECT_EQ(main.lvwFiles->topLevelItemCount(), 0);
+}
+
+TEST_F(TicksTest, NoFilesCheckedLeavesTheFocusOutOfTheHomeFolderBox)
+{
+    TickEveryFile();
+    frmMain& main = *m_main;
+    main.tbMiniToolbar_ButtonClick(QStringLiteral("DeselectAll"));
+    Item(QStringLiteral("one.vbs"))->setCheckState(0, Qt::Checked);
+    Item(QStringLiteral("one.vbs"))->setCheckState(0, Qt::Unchecked);
+    main.DoPreview();
+    // The message window took the focus while it stood.
+    QWidget message;
+    Activate(message);
+    message.close();
+    Activate(main);
+    EXPECT_FALSE(FocusInHomeFolderBox());
+    EXPECT_EQ(FakeUi().MessagesShown(), QStringList{QStringLiteral("No files have been checked for processing")});
+    main.cmdApply->setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(main.lvwFiles->topLevelItemCount(), 3);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MainWindowTest, ASecondExportCommandBringsTheOpenDialogToTheFront)
+{
+    basMain::WireShellWindows();
+    frmMain& main = Main();
+    const auto exportDialogs = [] {
+        QList<frmExport*> shown;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* dialog = qobject_cast<frmExport*>(window); dialog && dialog->isVisible())
+                shown << dialog;
+        return shown;
+    };
+    main.mnuOutputArray_Click(1);
+    ASSERT_EQ(exportDialogs().size(), 1);
+    frmExport* first = exportDialogs().first();
+    first->txtExportFile->setText(m_base + QStringLiteral("/typed.pdf"));
+
+    main.tbMain_ButtonClick(QStringLiteral("Export"));
+
+    const QList<frmExport*> shown = exportDialogs();
+    EXPECT_EQ(shown, QList<frmExport*>{first});
+    EXPECT_EQ(first->txtExportFile->text(), m_base + QStringLiteral("/typed.pdf"));
+    for (frmExport* dialog : shown)
+        dialog->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    shellwindows::SetOpener(QStringLiteral("frmExport"), {});
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MainWindowTest, HelpWithoutAHelpFileSaysWhichFileItLookedFor)
+{
+    const QString helpFile = QCoreApplication::applicationDirPath() + QLatin1Char('/') +
+                             QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName() + QStringLiteral(".chm");
+    ASSERT_FALSE(QFile::exists(helpFile));
+    Main().tbMain_ButtonClick(QStringLiteral("Help"));
+    Main().mnuHelpArray_Click(1);
+    const QString message = QStringLiteral("The help file '") + helpFile + QStringLiteral("' was not found.");
+    EXPECT_EQ(FakeUi().MessagesShown(), (QStringList{message, message}));
+    EXPECT_EQ(FakeUi().CallsOf(QStringLiteral("MsgBox")).first().Style & 0x70, platform::vbExclamation);
+    // No error report: the fixture's tear-down finds none.
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MainWindowTest, ALongStatusTextLeavesTheWindowItsWidth)
+{
+    frmMain& main = Main();
+    const int width = main.width();
+    basMain::SetStatusBarText(QStringLiteral("Processing folder ' ") + QStringLiteral("/deep").repeated(400) + QLatin1Char('\''));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(main.width(), width);
+    // Nor does it make the window's least width wider than it is.
+    EXPECT_LE(main.minimumSizeHint().width(), width);
 }
 
 } // namespace

@@ -4,11 +4,17 @@
 #include "program/shell/frmMain.h"
 
 #include "tests/program/common/ProgramTestFixture.h"
+#include "tests/program/common/ProgramWindows.h"
+#include "tests/program/common/SearchYield.h"
 
 #include "platform/vb/VbError.h"
 
 #include <QApplication>
 #include <QEvent>
+#include <QTreeWidget>
+#include <QFile>
+#include <QSet>
+#include <QTemporaryDir>
 #include <QWidget>
 #include <pugixml.hpp>
 
@@ -28,10 +34,17 @@ bool SplashStanding()
 class StartupLog : public QObject {
 public:
     QStringList Steps;
+    // Whether the main window's folder tree and file list have been painted.
+    bool MainPainted() const { return m_painted.contains(QStringLiteral("DirTree")) && m_painted.contains(QStringLiteral("lvwFiles")); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        if (event->type() == QEvent::Paint && watched->isWidgetType()) {
+            // The lists paint on their viewports.
+            const QObject* list = watched->parent() ? watched->parent() : watched;
+            m_painted.insert(list->objectName());
+        }
         if (event->type() == QEvent::Show && watched->isWidgetType()) {
             const QString name = watched->objectName();
             if (name == QLatin1String("frmSplash")) {
@@ -46,6 +59,9 @@ protected:
         }
         return false;
     }
+
+private:
+    QSet<QString> m_painted;
 };
 
 // The recording fake, also noting the wait in the start-up log.
@@ -56,7 +72,8 @@ public:
     {
         m_log.Steps << QStringLiteral("wait %1 ms").arg(milliseconds) +
                            (g_dicKeywords.Exists(QStringLiteral("Dim")) ? QStringLiteral(" with keywords") : QString()) +
-                           (SplashStanding() ? QStringLiteral(" under the splash") : QString());
+                           (SplashStanding() ? QStringLiteral(" under the splash") : QString()) +
+                           (m_log.MainPainted() ? QStringLiteral(" over the painted main window") : QString());
     }
     platform::MsgBoxResult MsgBox(const QString& prompt, int style, const QString& title, QWidget* parent) override
     {
@@ -86,6 +103,7 @@ protected:
         platform::SetUiServices(&FakeUi());
         qApp->removeEventFilter(&m_log);
         basMain::SetXmlDocumentFactory({});
+        program_test::UnloadProgramWindows();
         ProgramTestFixture::TearDown();
     }
 
@@ -99,7 +117,7 @@ TEST_F(StartupTest, SplashThenSettingsThenMainWindowThenKeywordsAndTheWait)
 
     EXPECT_EQ(m_log.Steps, (QStringList{QStringLiteral("splash shown"),
                                         QStringLiteral("main shown with the settings under the splash"),
-                                        QStringLiteral("wait 3000 ms with keywords under the splash"),
+                                        QStringLiteral("wait 3000 ms with keywords under the splash over the painted main window"),
                                         QStringLiteral("splash unloaded")}));
     EXPECT_EQ(g_sApplicationVersion, QStringLiteral("1.2"));
     EXPECT_NE(g_vsPrinter, nullptr);
@@ -130,6 +148,29 @@ TEST_F(StartupTest, WithoutTheXmlParserOnlyTheMessageShowsAndTheProgramEnds)
     EXPECT_TRUE(g_Options.FileFilter.isEmpty());
     EXPECT_FALSE(g_bMainFormLoading);
     EXPECT_TRUE(Reports().isEmpty());
+}
+
+TEST_F(StartupTest, ClosingTheMainWindowWhileItListsTheHomeFolderEndsTheProgramWithNoWindowLeft)
+{
+    QTemporaryDir home;
+    for (const char* name : {"a.vbs", "b.vbs", "c.vbs"}) {
+        QFile file(home.filePath(QLatin1String(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    g_Options.LoadOptions();
+    g_Options.CurrentHomeSite = home.path();
+    g_Options.FileFilter = QStringLiteral("*.vbs");
+    g_Options.SaveOptions();
+    g_Options = clsOptions();
+    program_test::AtTheSearchsFirstYield closeBox([] { frmMain::Loaded()->close(); });
+
+    EXPECT_FALSE(basMain::Main());
+
+    ASSERT_TRUE(closeBox.Ran());
+    EXPECT_EQ(program_test::VisibleWindows(), QStringList());
+    EXPECT_EQ(m_log.Steps, (QStringList{QStringLiteral("splash shown"), QStringLiteral("main shown with the settings under the splash"),
+                                        QStringLiteral("splash unloaded")}));
+    EXPECT_EQ(frmMain::Loaded()->lvwFiles->topLevelItemCount(), 0);
 }
 
 } // namespace

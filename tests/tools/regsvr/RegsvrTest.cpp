@@ -1,9 +1,12 @@
 #include "ComRegistration.h"
 
 #include "platform/registry/Registry.h"
+#include "platform/registry/RegistryLocations.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -50,10 +53,41 @@ TEST(Regsvr, RegistersAndUnregistersALibraryInTheRegistryItRunsWith)
     EXPECT_EQ(ServerPath(), QString());
 }
 
+TEST(Regsvr, WithAnInstallationItRegistersIntoThatInstallationsMachineRootAlone)
+{
+    QTemporaryDir installation;
+    ASSERT_TRUE(installation.isValid());
+    const QString root = platform::registry::InstallationRootFile(installation.path());
+    QFile user(platform::registry::RegistryLocations::FromEnvironment().userFile);
+    const QByteArray userBefore = user.open(QIODevice::ReadOnly) ? user.readAll() : QByteArray("missing");
+    user.close();
+    const QString library = testing_support::BuildLibraryPath(QStringLiteral("Faultwise"));
+    RegsvrRun run = Regsvr({QStringLiteral("--installation"), installation.path(), library});
+    EXPECT_EQ(run.ExitCode, 0) << run.Output.toStdString();
+    QFile file(root);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains("@=\"" + library.toUtf8() + "\"")) << "the library's own path, machine-wide";
+    file.close();
+    const QByteArray userAfter = user.open(QIODevice::ReadOnly) ? user.readAll() : QByteArray("missing");
+    EXPECT_EQ(userAfter, userBefore) << "nothing in the user's settings";
+    EXPECT_EQ(ServerPath(), QString()) << "another installation's registration is not this program's";
+
+    const QByteArray saved = qgetenv("BRELLWICK_INSTALLATION_DIR");
+    qputenv("BRELLWICK_INSTALLATION_DIR", QFile::encodeName(installation.path()));
+    platform::ReloadRegistryConfiguration();
+    EXPECT_EQ(ServerPath(), library);
+    run = Regsvr({QStringLiteral("-u"), QStringLiteral("--installation"), installation.path(), library});
+    EXPECT_EQ(run.ExitCode, 0) << run.Output.toStdString();
+    EXPECT_EQ(ServerPath(), QString());
+    qputenv("BRELLWICK_INSTALLATION_DIR", saved);
+    platform::ReloadRegistryConfiguration();
+}
+
 TEST(Regsvr, ReportsWhatCannotBeDone)
 {
     EXPECT_EQ(Regsvr({}).ExitCode, 2);
     EXPECT_EQ(Regsvr({QStringLiteral("a.so"), QStringLiteral("b.so")}).ExitCode, 2);
+    EXPECT_EQ(Regsvr({QStringLiteral("a.so"), QStringLiteral("--installation")}).ExitCode, 2);
     const RegsvrRun missing = Regsvr({QStringLiteral("/nonexistent/libNothing.so")});
     EXPECT_EQ(missing.ExitCode, 1);
     EXPECT_TRUE(missing.Output.contains(QStringLiteral("DllRegisterServer in /nonexistent/libNothing.so failed"))) << missing.Output.toStdString();

@@ -323,6 +323,39 @@ TEST_F(ExportTest, AnUnwritableTargetRaisesTheErrorEvent)
     }
 }
 
+TEST_F(ExportTest, PagesGoToATemporaryFileThatTheEndJoinsAndRemoves)
+{
+    const struct {
+        int Format;
+        QStringList Files;
+    } cases[] = {
+        {efHtml, {u"list.out"_s}},
+        {efHtmlPaged, {u"list1.out"_s, u"list2.out"_s}},
+        {efRtf, {u"list.out"_s}},
+        {7, {u"list.out"_s}},
+    };
+    for (const auto& c : cases) {
+        QTemporaryDir folder;
+        Export(c.Format, folder.filePath(u"list.out"_s));
+        WriteTwoPages();   // ends the document
+        EXPECT_TRUE(errors.isEmpty()) << c.Format;
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files, QDir::Name), c.Files) << c.Format;
+    }
+}
+
+TEST_F(ExportTest, AFileThatCannotBeWrittenAtTheEndLeavesNothingBehind)
+{
+    for (const int format : {int(efHtml), int(efRtf)}) {
+        errors.clear();
+        QTemporaryDir folder;
+        ASSERT_TRUE(QDir(folder.path()).mkdir(u"list.out"_s));   // the target is taken by a folder
+        Export(format, folder.filePath(u"list.out"_s));
+        WriteTwoPages();
+        EXPECT_EQ(errors, QList<int>{errCannotOpenFile}) << format;
+        EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files).isEmpty()) << format;
+    }
+}
+
 TEST_F(ExportTest, AnEmptyDocumentStillGivesAReadableFile)
 {
     Export(efRtf, Target(u"empty.rtf"_s));

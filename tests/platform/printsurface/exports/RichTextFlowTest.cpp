@@ -3,6 +3,7 @@
 #include "SurfaceDocument.h"
 
 #include <gtest/gtest.h>
+#include <deque>
 
 using namespace Qt::StringLiterals;
 using namespace platform;
@@ -22,16 +23,19 @@ protected:
 
     const RunStyle& StyleOf(const TextRun& run) const { return surface.GetDocument().Styles.at(size_t(run.Style)); }
 
+    // The first run whose text, trimmed, is text; kept by the fixture, so the pointer stays valid.
     const TextRun* Find(const QString& text) const
     {
         for (const Page& page : surface.GetDocument().Pages) {
-            for (const DisplayItem& item : page.Items) {
-                if (const auto* run = std::get_if<TextRun>(&item); run && run->Text.trimmed() == text)
-                    return run;
+            const RunList& runs = m_read.emplace_back(page.Runs.All());
+            for (const TextRun& run : runs) {
+                if (run.Text.trimmed() == text)
+                    return &run;
             }
         }
         return nullptr;
     }
+    mutable std::deque<RunList> m_read;
 
     PrintSurface surface;
     int newPages = 0;
@@ -74,9 +78,9 @@ TEST_F(RichTextFlowTest, LongParagraphsWrapAtTheColumnEdgeWithoutCuttingWords)
     QStringList placed;
     QList<double> tops;
     for (const TextRun& run : RunsOf(surface.GetDocument().Pages.front())) {
-        EXPECT_LE(run.X + surface.Metrics(StyleOf(run)).horizontalAdvance(run.Text.trimmed()), surface.TextAreaRight() + 1);
+        EXPECT_LE(run.X + surface.Metrics(StyleOf(run)).horizontalAdvance(run.Text.trimmed().toString()), surface.TextAreaRight() + 1);
         EXPECT_GE(run.X, surface.TextAreaLeft());
-        placed << run.Text.trimmed();
+        placed << run.Text.trimmed().toString();
         if (!tops.contains(run.Y))
             tops << run.Y;
     }

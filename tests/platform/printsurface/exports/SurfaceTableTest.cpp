@@ -5,6 +5,7 @@
 #include "platform/printsurface/tables/TableSettings.h"
 
 #include <gtest/gtest.h>
+#include <deque>
 
 using namespace Qt::StringLiterals;
 using namespace platform;
@@ -24,15 +25,17 @@ protected:
         surface.SetTableMode(0);
     }
 
+    // Runs of every page; their characters are kept by the fixture.
     std::vector<TextRun> AllRuns() const
     {
         std::vector<TextRun> runs;
         for (const Page& page : surface.GetDocument().Pages) {
-            const auto more = RunsOf(page);
+            const auto& more = m_read.emplace_back(RunsOf(page));
             runs.insert(runs.end(), more.begin(), more.end());
         }
         return runs;
     }
+    mutable std::deque<RunList> m_read;
 
     const TextRun* Find(const std::vector<TextRun>& runs, const QString& text) const
     {
@@ -119,8 +122,8 @@ TEST_F(SurfaceTableTest, CellsWrapWithinTheirColumnAndRowsAreSpacedLikeParagraph
     ASSERT_TRUE(alpha && delta && y);
     for (const TextRun& run : runs) {
         if (run.X < left + 1000) {
-            EXPECT_LE(run.X + surface.Metrics(StyleOf(run)).horizontalAdvance(run.Text.trimmed()), left + 1000 - kPadding + 0.5)
-                << run.Text.toStdString();
+            EXPECT_LE(run.X + surface.Metrics(StyleOf(run)).horizontalAdvance(run.Text.trimmed().toString()), left + 1000 - kPadding + 0.5)
+                << run.Text.toString().toStdString();
         }
     }
     const double line = alpha->Height;

@@ -1,0 +1,153 @@
+#pragma once
+// The text of one recorded page, kept compactly: a listing page holds a few hundred runs of a few
+// characters each, and a long run holds thousands of pages.
+//
+// How it is kept (16 bytes a run where a run with its own string took about 170):
+//   - every run's characters one after another in one buffer, a byte each while the page has only
+//     Latin-1 characters (as listings mostly do), else UTF-16; a run keeps its length, and the line it
+//     stands on where its characters begin;
+//   - per run: its left edge and width in four bytes each (PackedTwips), and its kind;
+//   - per kind (a page has a few dozen): style, line height and blank trail, kept once (RunKind);
+//   - per line: its top and baseline, shared by the runs that stand on it (LinePlace);
+//   - a run of blanks that follows another run on its line, touching it exactly, is kept as that run's
+//     trail (BlankTrail) instead of a run of its own. A quarter of a listing's runs are such blanks,
+//     between tokens and at line ends.
+// Read back, every run comes out as it was placed, trails as runs of their own, to the bit.
+
+#include "platform/printsurface/PackedLengths.h"
+
+#include <QString>
+#include <QStringView>
+#include <algorithm>
+#include <vector>
+
+namespace platform {
+
+// Text on one line in one style, as read back. Text points into the characters of the reading (see
+// PageRuns::Characters).
+struct TextRun {
+    QStringView Text;
+    int Style = 0;            // index into Document::Styles
+    double X = 0;             // left edge
+    double Y = 0;             // top of the line the run sits on
+    double Baseline = 0;      // where the glyphs stand; the highest font of the line decides it
+    double Width = 0;         // advance of the text
+    double Height = 0;        // line height of the run's font (line spacing applied)
+};
+
+// Runs read back with the characters they point into: valid while the list (or a copy of it) lives.
+struct RunList : std::vector<TextRun> {
+    QString Characters;
+};
+
+class PageRuns {
+public:
+    // ---- reading ----
+    bool IsEmpty() const { return m_records.empty(); }
+    // Runs are kept in records (a run with its blank trail); drawing positions of lines and pictures
+    // count records.
+    size_t RecordCount() const { return m_records.size(); }
+    // The page's characters as UTF-16, for runs to point into: the buffer itself when it is UTF-16, else
+    // a copy made for the reading (a few KB).
+    QString Characters() const;
+    // Calls visit(const TextRun&) for the runs of records [first, last), in drawing order, their text
+    // pointing into characters (from Characters()).
+    template <class Visit>
+    void ForEach(const QString& characters, size_t first, size_t last, Visit&& visit) const;
+    RunList All() const;
+
+    // ---- building ----
+    // Places text in a style at x on the line whose top is y. It joins the last run when that stands on
+    // the current line, has the same style, ends where x is and was the last thing drawn (joinable);
+    // blanks that touch the run before them become its trail. ascent: of the run's font.
+    void Place(QStringView text, int style, double x, double y, double ascent, double width, double height,
+               bool joinable);
+    // A run of its own exactly as given (documents made by hand).
+    void Add(const TextRun& run);
+    // Ends the current line: its runs stand at their top plus the line's ascent. Later runs start a new one.
+    void EndLine(double ascent);
+    // Room for about as much as another page held.
+    void ReserveLike(const PageRuns& other);
+    // Gives back the room a finished page does not use: a run holds thousands of pages.
+    void Squeeze();
+
+private:
+    using PackedTwips = PackedLengths::Packed;
+    PackedTwips Pack(double twips) { return m_lengths.Pack(twips); }
+    double Unpack(PackedTwips packed) const { return m_lengths.Unpack(packed); }
+
+    struct Record {
+        quint32 Length = 0;       // with the trail, whose blanks are the record's last characters
+        quint32 Kind = 0;         // index into m_kinds
+        PackedTwips X = 0, Width = 0;
+    };
+    struct RunKind {
+        qint32 Style = 0;
+        quint32 Trail = 0;        // 1 + index into m_trails; 0: none
+        PackedTwips Height = 0;
+        bool operator==(const RunKind&) const = default;
+    };
+    struct LinePlace {
+        PackedTwips Top = 0, Baseline = 0;
+        quint32 FirstRecord = 0;  // the records up to the next place's first stand on this one
+        quint32 FirstCharacter = 0;
+    };
+    struct BlankTrail {
+        quint32 Length = 0;
+        qint32 Style = 0;
+        double Width = 0;
+        double Height = 0;
+        bool operator==(const BlankTrail&) const = default;
+    };
+
+    // The runs of a record whose characters begin at start.
+    TextRun MainRun(const QString& characters, const Record& record, quint32 start, double top, double baseline) const;
+    TextRun TrailRun(const QString& characters, const Record& record, quint32 start, double top, double baseline) const;
+    qsizetype CharacterCount() const { return m_wide ? m_text.size() : m_latin1.size(); }
+    quint32 KindIndex(const RunKind& kind);
+    quint32 TrailIndex(const BlankTrail& trail);
+    bool JoinLast(QStringView text, int style, double x, double y, double width);
+    bool FoldAsTrail(QStringView text, int style, double x, double y, double width, double height);
+    void NewRecord(QStringView text, int style, double x, double y, double baseline, double width, double height);
+    void Append(QStringView text);
+
+    QByteArray m_latin1;              // the characters while all are Latin-1
+    QString m_text;                   // the characters once one is not
+    bool m_wide = false;
+    std::vector<Record> m_records;
+    std::vector<RunKind> m_kinds;
+    std::vector<LinePlace> m_places;
+    std::vector<BlankTrail> m_trails;
+    PackedLengths m_lengths;
+    size_t m_lineFirstRecord = 0;     // the current line's first record and place
+    size_t m_lineFirstPlace = 0;
+};
+
+template <class Visit>
+void PageRuns::ForEach(const QString& characters, size_t first, size_t last, Visit&& visit) const
+{
+    if (first >= last)
+        return;
+    // The place of the first record; the characters of a place's records follow one another.
+    size_t place = size_t(std::upper_bound(m_places.begin(), m_places.end(), quint32(first),
+                                           [](quint32 record, const LinePlace& p) { return record < p.FirstRecord; })
+                          - m_places.begin()) - 1;
+    quint32 start = m_places[place].FirstCharacter;
+    for (size_t r = m_places[place].FirstRecord; r < first; ++r)
+        start += m_records[r].Length;
+    double top = Unpack(m_places[place].Top), baseline = Unpack(m_places[place].Baseline);
+    for (size_t r = first; r < last; ++r) {
+        if (place + 1 < m_places.size() && m_places[place + 1].FirstRecord <= r) {
+            ++place;
+            top = Unpack(m_places[place].Top);
+            baseline = Unpack(m_places[place].Baseline);
+        }
+        const Record& record = m_records[r];
+        visit(MainRun(characters, record, start, top, baseline));
+        if (m_kinds[record.Kind].Trail)
+            visit(TrailRun(characters, record, start, top, baseline));
+        start += record.Length;
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,144 @@
+// A page's record gives back every run, line and picture exactly as it was placed, however compactly
+// it keeps them.
+#include "platform/printsurface/Document.h"
+#include "platform/printsurface/PrintSurface.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace platform;
+using namespace Qt::StringLiterals;
+
+struct Placed {
+    QString Text;
+    int Style;
+    double X, Width, Height;
+};
+
+void ExpectRun(const TextRun& run, const Placed& expected, double top, double baseline)
+{
+    EXPECT_EQ(run.Text, expected.Text);
+    EXPECT_EQ(run.Style, expected.Style) << expected.Text.toStdString();
+    EXPECT_EQ(run.X, expected.X) << expected.Text.toStdString();
+    EXPECT_EQ(run.Width, expected.Width) << expected.Text.toStdString();
+    EXPECT_EQ(run.Height, expected.Height) << expected.Text.toStdString();
+    EXPECT_EQ(run.Y, top) << expected.Text.toStdString();
+    EXPECT_EQ(run.Baseline, baseline) << expected.Text.toStdString();
+}
+
+TEST(PageRuns, RunsComeBackAsPlacedJoinedWhereTheyTouchInOneStyle)
+{
+    // Lengths a float holds and lengths it does not (a third of a twip, a tenth) alike.
+    const double top = 1440.1, third = 100.0 / 3;
+    struct Step {
+        const char16_t* Text;
+        int Style;
+        double X, Width, Height;
+    };
+    const Step steps[] = {
+        {u"00001 ", 0, 720, 360, 200},
+        {u"Dim", 1, 1080, 180.5, 220},
+        {u" ", 2, 1260.5, 60, 200},         // blanks after a run: its trail
+        {u"x", 2, 1320.5, third, 200},      // the blanks' style: joins them
+        {u" = ", 2, 1320.5 + third, 180, 200},
+        {u"é→", 3, 1500.5 + third, 120, 200},  // beyond Latin-1 from here on
+        {u"  ", 2, 1620.5 + third + 0.005, 120, 210},   // not exactly touching: a run of its own
+    };
+    PageRuns runs;
+    for (const Step& step : steps)
+        runs.Place(QStringView(step.Text), step.Style, step.X, top, 150, step.Width, step.Height, true);
+    runs.EndLine(170.25);
+
+    const RunList read = runs.All();
+    ASSERT_EQ(read.size(), 5u);
+    const double baseline = top + 170.25;
+    ExpectRun(read[0], {u"00001 "_s, 0, 720, 360, 200}, top, baseline);
+    ExpectRun(read[1], {u"Dim"_s, 1, 1080, 180.5, 220}, top, baseline);
+    ExpectRun(read[2], {u" x = "_s, 2, 1260.5, 60 + third + 180, 200}, top, baseline);
+    ExpectRun(read[3], {u"é→"_s, 3, 1500.5 + third, 120, 200}, top, baseline);
+    ExpectRun(read[4], {u"  "_s, 2, 1620.5 + third + 0.005, 120, 210}, top, baseline);
+}
+
+TEST(PageRuns, BlanksKeptWithTheRunBeforeComeBackAsTheirOwnRun)
+{
+    PageRuns runs;
+    runs.Place(u"End", 1, 100, 0, 150, 150, 200, true);
+    runs.Place(u" ", 2, 250, 0, 150, 50, 240, true);
+    runs.Place(u"  ", 2, 300, 0, 150, 100, 240, true);   // more blanks: the same trail grows
+    runs.Place(u"If", 1, 400, 0, 150, 90, 200, true);
+    runs.EndLine(150);
+    runs.Place(u"x", 2, 100, 200, 150, 50, 200, true);   // next line: nothing joins across lines
+    runs.EndLine(160);
+
+    const RunList read = runs.All();
+    ASSERT_EQ(read.size(), 4u);
+    ExpectRun(read[0], {u"End"_s, 1, 100, 150, 200}, 0, 150);
+    ExpectRun(read[1], {u"   "_s, 2, 250, 150, 240}, 0, 150);
+    ExpectRun(read[2], {u"If"_s, 1, 400, 90, 200}, 0, 150);
+    ExpectRun(read[3], {u"x"_s, 2, 100, 50, 200}, 200, 360);
+    EXPECT_EQ(runs.RecordCount(), 3u) << "the blanks take no run of their own";
+}
+
+TEST(PageRuns, NothingJoinsARunThatSomethingWasDrawnAfter)
+{
+    PageRuns runs;
+    runs.Place(u"a", 1, 0, 0, 10, 10, 20, true);
+    runs.Place(u"b", 1, 10, 0, 10, 10, 20, false);
+    runs.Place(u" ", 2, 20, 0, 10, 10, 20, false);
+    const RunList read = runs.All();
+    ASSERT_EQ(read.size(), 3u);
+    EXPECT_EQ(read[1].Text, u"b");
+    EXPECT_EQ(read[2].Text, u" ");
+}
+
+TEST(Page, LinesAndPicturesKeepTheirPlaceAmongTheRuns)
+{
+    Page page;
+    page.Runs.Place(u"one", 0, 0, 0, 10, 30, 20, true);
+    const quint32 line = page.AddLine({5, 0, 5, 20, 1, 0x112233});
+    page.Runs.Place(u"two", 0, 30, 0, 10, 30, 20, false);   // the line came between: not to be joined
+    page.AddPicture({QImage(2, 2, QImage::Format_RGB32), 1, 2, 3, 4});
+    page.Runs.EndLine(10);
+    page.Runs.Place(u"three", 0, 0, 20, 10, 50, 20, true);
+    page.Runs.EndLine(10);
+
+    auto kinds = [&] {
+        QStringList drawn;
+        for (const DisplayItem& item : page.Items()) {
+            if (const auto* run = std::get_if<TextRun>(&item))
+                drawn << run->Text.toString();
+            else if (const auto* drawnLine = std::get_if<LineItem>(&item))
+                drawn << u"line to %1"_s.arg(drawnLine->Y2);
+            else
+                drawn << u"picture"_s;
+        }
+        return drawn.join(u", "_s);
+    };
+    EXPECT_EQ(kinds(), u"one, line to 20, two, picture, three"_s);
+
+    // Redrawn longer, the line stands where it was drawn last, once.
+    ASSERT_TRUE(page.RedrawLine(line, {5, 0, 5, 40.125, 1, 0x112233}));
+    EXPECT_EQ(kinds(), u"one, two, picture, three, line to 40.125"_s);
+    EXPECT_FALSE(page.RedrawLine(line + 1, {}));
+    const auto items = page.Items();
+    const auto& redrawn = std::get<LineItem>(items.back());
+    EXPECT_EQ(redrawn.Color, 0x112233u);
+    EXPECT_EQ(redrawn.PenWidth, 1);
+}
+
+TEST(Page, ALineMarkHoldsOnlyOnItsOwnPage)
+{
+    PrintSurface surface;
+    surface.StartDoc();
+    const PrintSurface::LineMark mark = surface.DrawLine(0, 0, 0, 100);
+    EXPECT_TRUE(surface.RedrawLine(mark, 0, 0, 0, 200));
+    surface.NewPage();
+    EXPECT_FALSE(surface.RedrawLine(mark, 0, 0, 0, 300));
+    EXPECT_TRUE(surface.GetDocument().Pages[1].IsEmpty());
+    surface.EndDoc();
+    ASSERT_EQ(surface.GetDocument().Pages[0].Shapes.size(), 1u);
+    EXPECT_EQ(surface.GetDocument().Pages[0].LineOf(surface.GetDocument().Pages[0].Shapes[0]).Y2, 200);
+}
+
+} // namespace
