@@ -127,6 +127,9 @@ void frmMain::BuildToolbars()
         connect(action, &QAction::triggered, this, [this, name] { tbMiniToolbar_ButtonClick(name); });
     }
     tbMiniToolbar->adjustSize();
+    // The strip's design height is too small for the desktop style's icons: it takes the bar's height.
+    picFileSelectionButtons->resize(picFileSelectionButtons->width(),
+                                    std::max(picFileSelectionButtons->height(), tbMiniToolbar->height()));
 
     tbSource = new QToolBar(picRight);
     tbSource->setObjectName(QStringLiteral("tbSource"));

@@ -246,6 +246,13 @@ TEST_F(MainWindowTest, PanesKeepTheirMinimumsWhateverTheStoredPositionsAndWindow
     EXPECT_GE(twips::Height(main.picBottomLeft), 90);
 }
 
+TEST_F(MainWindowTest, TheFileButtonsShowWholeInTheirStrip)
+{
+    frmMain& main = Main();
+    EXPECT_TRUE(main.picFileSelectionButtons->rect().contains(main.tbMiniToolbar->geometry()))
+        << main.tbMiniToolbar->height() << " px bar in a " << main.picFileSelectionButtons->height() << " px strip";
+}
+
 TEST_F(MainWindowTest, SplittersStayInsideTheirFrames)
 {
     frmMain& main = Main();
