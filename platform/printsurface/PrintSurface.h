@@ -23,7 +23,6 @@
 #include "platform/printsurface/FontMetricsCache.h"
 #include "platform/printsurface/PrintStyles.h"
 #include "platform/printsurface/RecentEntries.h"
-#include "platform/printsurface/SurfaceExtensions.h"
 #include "platform/vb/OleColor.h"
 
 #include <QFont>
@@ -39,6 +38,9 @@ class QFontMetricsF;
 class QPrinter;
 
 namespace platform {
+
+namespace exports { class DocumentExporter; }
+namespace tables { class SurfaceTable; }
 
 // DocumentState values.
 enum DocumentStateCode : int { docNone = 0, docOpen = 1, docEnded = 2, docPrinting = 3 };
@@ -315,7 +317,7 @@ private:
     void UserZoom(double zoom, int mode);
     void UserPage(int page);
     bool PrintPages(QPrinter& printer, int firstPage, int lastPage);
-    TableBuilder& Tables() const;
+    tables::SurfaceTable& Tables() const;
 
     Document m_document;
     int m_documentState = docNone;
@@ -391,11 +393,11 @@ private:
     int m_exportPaged = 0;
     QString m_exportNavigation[2];
     QString m_exportRtfHeader;
-    std::unique_ptr<DocumentExporter> m_exporter;
+    std::unique_ptr<exports::DocumentExporter> m_exporter;
 
     QString m_tableSeparators = QStringLiteral("|;");
     int m_tableMode = 0;
-    mutable std::unique_ptr<TableBuilder> m_tables;
+    mutable std::unique_ptr<tables::SurfaceTable> m_tables;
 };
 
 } // namespace platform
