@@ -152,7 +152,7 @@ public:
     // ---- output ----
     void Paragraph(const QString& text);  // "" ends the current line; text prints as a wrapped paragraph
     void Text(const QString& text);       // at the current position, advancing CurrentX
-    void TextRTF(const QString& rtf);     // rich text through the registered reader
+    void TextRTF(const QString& rtf);     // rich text flowed at the current position (rtf/RichTextFlow.h)
     double CurrentX() const { return m_currentX; }
     void SetCurrentX(double twips) { m_currentX = twips; }
     double CurrentY() const { return m_currentY; }
@@ -262,7 +262,7 @@ public:
     QString ExportRtfHeader() const { return m_exportRtfHeader; }
     void SetExportRtfHeader(const QString& rtf) { m_exportRtfHeader = rtf; }   // from this page on; StartDoc clears it
 
-    // ---- tables (through the registered table builder) ----
+    // ---- tables (the table printer, tables/SurfaceTable.h) ----
     void StartTable();
     void AddTable(const QString& format, const QString& header, const QString& body);
     QVariant TableCell(int setting, int row1 = -1, int col1 = -1, int row2 = -1, int col2 = -1) const;
