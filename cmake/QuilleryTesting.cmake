@@ -1,29 +1,36 @@
 # quillery_test_executable(<name> SOURCES <files...> LIBS <targets...>): a GoogleTest executable on the
-# shared test main (tests/support).
+# shared test main (tests/support). It reuses the precompiled Qt and GoogleTest headers of the test main,
+# which bring tests/support/QtPrinting.h first into every source, so Qt's text prints alike in failures.
 function(quillery_test_executable name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE quillery_test_main GTest::gtest GTest::gmock ${ARG_LIBS})
-  # Every source prints Qt's text alike in failure messages.
-  target_compile_options(${name} PRIVATE "SHELL:-include ${PROJECT_SOURCE_DIR}/tests/support/QtPrinting.h")
+  target_precompile_headers(${name} REUSE_FROM quillery_test_main)
 endfunction()
 
-# quillery_add_test(<name> LABEL <unit|gui|e2e> SOURCES <files...> LIBS <targets...>)
+# quillery_add_test(<name> LABEL <unit|gui|e2e> SOURCES <files...> LIBS <targets...> [ENVIRONMENT <VAR=value...>])
 # One GoogleTest executable, run offscreen with a registry folder of its own (see tests/support).
 function(quillery_add_test name)
-  cmake_parse_arguments(ARG "" "LABEL;TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "LABEL;TIMEOUT" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
+  quillery_test_executable(${name} SOURCES ${ARG_SOURCES} LIBS ${ARG_LIBS})
+  quillery_add_test_run(${name} EXECUTABLE ${name} LABEL "${ARG_LABEL}" TIMEOUT "${ARG_TIMEOUT}"
+    ENVIRONMENT ${ARG_ENVIRONMENT})
+endfunction()
+
+# quillery_add_test_run(<name> EXECUTABLE <test target> LABEL <label> [ENVIRONMENT <VAR=value...>])
+# A further run of a test executable, under settings of its own (a later QT_QPA_PLATFORM wins).
+function(quillery_add_test_run name)
+  cmake_parse_arguments(ARG "" "EXECUTABLE;LABEL;TIMEOUT" "ENVIRONMENT" ${ARGN})
   if(NOT ARG_LABEL)
     set(ARG_LABEL unit)
   endif()
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 600)
   endif()
-  quillery_test_executable(${name} SOURCES ${ARG_SOURCES} LIBS ${ARG_LIBS})
-  add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES
-    LABELS ${ARG_LABEL}
-    TIMEOUT ${ARG_TIMEOUT}
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QUILLERY_SOURCE_DIR=${PROJECT_SOURCE_DIR};QUILLERY_BINARY_DIR=${PROJECT_BINARY_DIR}")
+  set(environment QT_QPA_PLATFORM=offscreen QUILLERY_SOURCE_DIR=${PROJECT_SOURCE_DIR}
+      QUILLERY_BINARY_DIR=${PROJECT_BINARY_DIR} ${ARG_ENVIRONMENT})
+  add_test(NAME ${name} COMMAND ${ARG_EXECUTABLE})
+  set_tests_properties(${name} PROPERTIES LABELS ${ARG_LABEL} TIMEOUT ${ARG_TIMEOUT} ENVIRONMENT "${environment}")
 endfunction()
 
 # quillery_add_screen_test(<name> SOURCES <files...> LIBS <targets...>)

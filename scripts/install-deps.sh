@@ -11,7 +11,7 @@ packages=(
   fonts-liberation fonts-dejavu-core
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   poppler-utils libreoffice-writer-nogui libxml2-utils
-  cups cups-client printer-driver-cups-pdf
+  cups cups-client cups-filters
   xvfb xauth openbox x11-utils
 )
 if [ "${1:-}" = --sanitizers ]; then

@@ -1,7 +1,7 @@
 #include "Frame.h"
 
-#include "controls/shared/Twips.h"
 #include "platform/vb/OleColor.h"
+#include "platform/vb/Twips.h"
 #include "platform/vb/VbError.h"
 
 #include <QLabel>
@@ -46,10 +46,10 @@ Frame::Frame(QWidget* parent)
     m_title->setTextFormat(Qt::PlainText);
     m_title->setAutoFillBackground(true);
     m_title->setAlignment(LabelAlignment(0));
-    m_title->move(controls::TwipsToPixelsX(m_titleLeft), 0);
+    m_title->move(platform::TwipsToPixelsX(m_titleLeft), 0);
     m_title->adjustSize();
     m_line2[0].Visible = m_line2[1].Visible = false;
-    resize(controls::TwipsToPixelsX(kDesignSizeTwips.width()), controls::TwipsToPixelsY(kDesignSizeTwips.height()));
+    resize(platform::TwipsToPixels(kDesignSizeTwips));
 }
 
 void Frame::InitProperties()
@@ -123,7 +123,7 @@ void Frame::SetBottomLineVisible(bool value)
 QRectF Frame::TitleTwips() const
 {
     const QRect title = m_title->geometry();
-    return QRectF(m_titleLeft, 0, title.width() * controls::TwipsPerPixelX(), title.height() * controls::TwipsPerPixelY());
+    return QRectF(m_titleLeft, 0, title.width() * platform::TwipsPerPixelX(), title.height() * platform::TwipsPerPixelY());
 }
 
 void Frame::ApplyAlignment(qint16 value)
@@ -145,10 +145,10 @@ void Frame::Layout()
 {
     const bool blank = Caption().trimmed().isEmpty();
     m_titleLeft = blank ? 0 : kCaptionLeft;
-    m_title->move(controls::TwipsToPixelsX(m_titleLeft), 0);
+    m_title->move(platform::TwipsToPixelsX(m_titleLeft), 0);
     const QRectF title = TitleTwips();
-    const float innerWidth = float(width() * controls::TwipsPerPixelX());
-    const float height = float(this->height() * controls::TwipsPerPixelY());
+    const float innerWidth = float(width() * platform::TwipsPerPixelX());
+    const float height = float(this->height() * platform::TwipsPerPixelY());
 
     Line& dark = m_line1[0];
     dark.X1 = blank ? 0 : float(title.width()) + m_titleLeft + kRuleGap;
@@ -181,8 +181,8 @@ void Frame::paintEvent(QPaintEvent*)
         if (!line.Visible)
             return;
         painter.setPen(QPen(color, 0));
-        painter.drawLine(controls::TwipsToPixelsX(line.X1), controls::TwipsToPixelsY(line.Y1),
-                         controls::TwipsToPixelsX(line.X2), controls::TwipsToPixelsY(line.Y2));
+        painter.drawLine(platform::TwipsToPixelsX(line.X1), platform::TwipsToPixelsY(line.Y1),
+                         platform::TwipsToPixelsX(line.X2), platform::TwipsToPixelsY(line.Y2));
     };
     draw(m_line1[0], kDarkLine);
     draw(m_line1[1], kLightLine);

@@ -59,7 +59,6 @@ protected:
 
 private:
     void ApplyAlignment(qint16 value);
-    void ApplyTitle(const QString& text);
     void ApplyBottomLine(bool visible);
     void Layout();
 

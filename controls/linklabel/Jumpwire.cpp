@@ -1,9 +1,8 @@
 #include "Jumpwire.h"
 
 #include "MRectMask.h"
-#include "controls/shared/Twips.h"
-#include "platform/vb/VbConvert.h"
 #include "platform/shellexec/ShellServices.h"
+#include "platform/vb/Twips.h"
 #include "platform/vb/VbError.h"
 
 #include <QLabel>
@@ -40,6 +39,14 @@ QPixmap BuiltInIcon()
     painter.drawLine(QPointF(6, 9), QPointF(26, 9));
     painter.drawLine(QPointF(6, 23), QPointF(26, 23));
     return icon;
+}
+
+// The underline belongs to the link look, which Hover and the pointer decide: a design keeps its font
+// without it, so that an unchanged font stays the host's.
+QFont DesignFont(QFont font)
+{
+    font.setUnderline(false);
+    return font;
 }
 
 QVariant ColorValue(OleColor color) { return QVariant::fromValue<quint32>(color); }
@@ -90,7 +97,7 @@ Jumpwire::Jumpwire(QWidget* parent)
     m_image->adjustSize();
     setCursor(Qt::PointingHandCursor);
     setMouseTracking(true);
-    resize(controls::TwipsToPixelsX(kDesignSizeTwips.width()), controls::TwipsToPixelsY(kDesignSizeTwips.height()));
+    resize(platform::TwipsToPixels(kDesignSizeTwips));
 }
 
 void Jumpwire::Advise(JumpwireEvents* sink)
@@ -170,7 +177,7 @@ void Jumpwire::ReadProperties(const platform::com::PropertyBag& bag)
 void Jumpwire::WriteProperties(platform::com::PropertyBag& bag) const
 {
     bag.WriteProperty(QStringLiteral("Caption"), Caption(), AmbientDisplayName(*this));
-    bag.WriteProperty(QStringLiteral("Font"), Font(), AmbientFont());
+    bag.WriteProperty(QStringLiteral("Font"), DesignFont(Font()), DesignFont(AmbientFont()));
     bag.WriteProperty(QStringLiteral("BackStyle"), qint16(m_backStyle), qint16(Opaque));
     bag.WriteProperty(QStringLiteral("Enabled"), Enabled(), true);
     bag.WriteProperty(QStringLiteral("BackColor"), ColorValue(m_backColor), ColorValue(kDefaultBackColor));
@@ -280,12 +287,12 @@ void Jumpwire::SetURL(const QString& value)
 
 qint32 Jumpwire::ScaleHeight() const
 {
-    return qint32(platform::RoundHalfEven(height() * controls::TwipsPerPixelY()));
+    return platform::PixelsToTwipsY(height());
 }
 
 qint32 Jumpwire::ScaleWidth() const
 {
-    return qint32(platform::RoundHalfEven(width() * controls::TwipsPerPixelX()));
+    return platform::PixelsToTwipsX(width());
 }
 
 qint32 Jumpwire::HyperJump(const QString& URL)

@@ -6,10 +6,8 @@
 
 namespace JumpwireKit::MRectMask {
 
-// A size in twips as whole screen pixels, each axis rounded half to even with its own twips per pixel.
-QSize PixelSize(double widthTwips, double heightTwips, double twipsPerPixelX, double twipsPerPixelY);
-
-// A monochrome mask of the given size in twips, every pixel set; the caller owns it.
+// A monochrome mask of the given size in twips (as whole screen pixels), every pixel set; the caller
+// owns it.
 QBitmap CreateRectMask(double widthTwips, double heightTwips);
 
 } // namespace JumpwireKit::MRectMask

@@ -1,5 +1,7 @@
 #include "platform/printsurface/PaperTable.h"
 
+#include "platform/printsurface/PrintSurface.h"
+
 namespace platform {
 
 std::optional<QPageSize> StandardPaper(int code)
@@ -38,6 +40,25 @@ int BinCodeOf(QPrinter::PaperSource source)
     if (source >= QPrinter::OnlyOne && source <= QPrinter::LargeCapacity)
         return int(source) + 1;
     return 0;
+}
+
+QPrinter::DuplexMode DuplexModeOf(int duplex)
+{
+    switch (duplex) {
+    case dupVertical: return QPrinter::DuplexLongSide;
+    case dupHorizontal: return QPrinter::DuplexShortSide;
+    default: return QPrinter::DuplexNone;
+    }
+}
+
+int DuplexCodeOf(QPrinter::DuplexMode mode)
+{
+    switch (mode) {
+    case QPrinter::DuplexNone: return dupSimplex;
+    case QPrinter::DuplexLongSide: return dupVertical;
+    case QPrinter::DuplexShortSide: return dupHorizontal;
+    default: return 0;
+    }
 }
 
 } // namespace platform

@@ -1,5 +1,5 @@
 #pragma once
-// The platform's paper and paper-bin codes against Qt's page sizes and paper sources.
+// The platform's paper, paper-bin and duplex codes against Qt's page sizes, paper sources and duplex modes.
 
 #include <QPageSize>
 #include <QPrinter>
@@ -13,6 +13,10 @@ std::optional<QPageSize> StandardPaper(int code);
 QSizeF PaperSizeTwips(const QPageSize& size);
 
 std::optional<QPrinter::PaperSource> PaperSourceOf(int binCode);
-int BinCodeOf(QPrinter::PaperSource source);
+int BinCodeOf(QPrinter::PaperSource source);   // 0 for a source without a code
+
+// Any code but vertical or horizontal is one-sided; a mode without a code (automatic) gives 0.
+QPrinter::DuplexMode DuplexModeOf(int duplex);
+int DuplexCodeOf(QPrinter::DuplexMode mode);
 
 } // namespace platform

@@ -57,9 +57,10 @@ enum SurfaceErrorCode : int {
     errNoRendering = 8, errNoDiskAccess = 9,
 };
 
-// Orientation, duplex and paper codes of the platform.
+// Orientation, duplex, colour and paper codes of the platform.
 enum OrientationCode : int { orPortrait = 0, orLandscape = 1 };
 enum DuplexCode : int { dupSimplex = 1, dupVertical = 2, dupHorizontal = 3 };
+enum ColorModeCode : int { cmMonochrome = 1, cmColor = 2 };
 constexpr int kPaperLetter = 1;
 constexpr int kPaperA4 = 9;
 constexpr int kPaperCustom = 256;
@@ -112,6 +113,8 @@ public:
     void SetDuplex(int duplex);           // a mode the printer lacks: ErrorCode errNotSupported, Error event
     int PrintQuality() const { return m_printQuality; }
     void SetPrintQuality(int quality) { m_printQuality = quality; }
+    int ColorMode() const { return m_colorMode; }
+    void SetColorMode(int mode) { m_colorMode = mode == cmMonochrome ? cmMonochrome : cmColor; }
     int Columns() const { return m_columns; }
     void SetColumns(int columns);
     double MarginLeft() const { return m_marginLeft; }
@@ -313,7 +316,6 @@ private:
     FontMetricsCache::Font& CurrentFont() const;
     double CurrentLineHeight() const;
     void PageRecordChanged();
-    int HeaderStyleIndex();
     void UserZoom(double zoom, int mode);
     void UserPage(int page);
     bool PrintPages(QPrinter& printer, int firstPage, int lastPage);
@@ -335,6 +337,7 @@ private:
     int m_orientation = orPortrait;
     int m_duplex = dupSimplex;
     int m_printQuality = -4;
+    int m_colorMode = cmColor;
     int m_columns = 1;
     double m_marginLeft = 1440, m_marginTop = 1440, m_marginRight = 1440, m_marginBottom = 1440;
     double m_lineSpacing = 100;

@@ -24,15 +24,6 @@ QStringList SortedPrinterNames()
     return names;
 }
 
-QPrinter::DuplexMode DuplexModeOf(int duplex)
-{
-    switch (duplex) {
-    case dupVertical: return QPrinter::DuplexLongSide;
-    case dupHorizontal: return QPrinter::DuplexShortSide;
-    default: return QPrinter::DuplexNone;
-    }
-}
-
 // Shows "Printing page n" while pages go out; its Cancel is the user's abort.
 class PageProgress {
 public:
@@ -151,6 +142,7 @@ void PrintSurface::ConfigurePrinter(QPrinter& printer) const
         printer.setPaperSource(*source);
     if (m_printQuality > 0)
         printer.setResolution(m_printQuality);
+    printer.setColorMode(m_colorMode == cmMonochrome ? QPrinter::GrayScale : QPrinter::Color);
 }
 
 qint32 PrintSurface::PrintDialog(int action)
@@ -174,12 +166,8 @@ qint32 PrintSurface::PrintDialog(int action)
         const bool range = printer.printRange() == QPrinter::PageRange;
         m_dialogFromPage = range ? printer.fromPage() : 0;
         m_dialogToPage = range ? printer.toPage() : 0;
-        if (printer.duplex() == QPrinter::DuplexLongSide)
-            m_duplex = dupVertical;
-        else if (printer.duplex() == QPrinter::DuplexShortSide)
-            m_duplex = dupHorizontal;
-        else if (printer.duplex() == QPrinter::DuplexNone)
-            m_duplex = dupSimplex;
+        if (const int duplex = DuplexCodeOf(printer.duplex()))
+            m_duplex = duplex;
         return 1;
     }
     default:

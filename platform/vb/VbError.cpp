@@ -70,11 +70,6 @@ void ErrObject::Raise(qint32 number, const QString& source, const QString& descr
     throw VbError(number, source, description);
 }
 
-VbError ErrObject::ToError() const
-{
-    return VbError(Number, Source, Description, HelpFile, HelpContext);
-}
-
 ErrObject& Err()
 {
     static ErrObject err;

@@ -61,7 +61,6 @@ public:
     // Records any other C++ failure as a VB error, so every handler sees one shape of error.
     void SetFrom(const std::exception& error, const QString& source);
     [[noreturn]] void Raise(qint32 number, const QString& source = {}, const QString& description = {});
-    VbError ToError() const;
 };
 
 // The program's one Err object.

@@ -2,26 +2,27 @@
 
 #include "program/common/Application.h"
 #include "program/common/CommonDialogs.h"
-#include "program/common/SystemPrinter.h"
+#include "program/common/Globals.h"
+#include "program/common/IgnoringErrors.h"
 
+#include "platform/printsurface/PaperTable.h"
+#include "platform/printsurface/PrintSurface.h"
 #include "platform/ui/UiServices.h"
 #include "platform/vb/OleColor.h"
+#include "platform/vb/Twips.h"
 #include "platform/vb/VbConvert.h"
 #include "platform/vb/VbError.h"
 
 #include <QLabel>
 #include <QPainter>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <algorithm>
 
 namespace {
 
 using namespace CommonDialogs;
 
-constexpr double kTwipsPerInch = 1440.0;
-constexpr int kWidthTwips = 375;
-constexpr int kHeightTwips = 360;
+const QSize kDesignSizeTwips(375, 360);
 constexpr qint32 kCancelSelected = 32755;
 constexpr double kSmallestPoints = 10;
 constexpr double kLargestPoints = 72;
@@ -33,11 +34,6 @@ const QString kInitialDir = QStringLiteral("InitialDir");
 const QString kFilter = QStringLiteral("Filter");
 const QString kFilterIndex = QStringLiteral("FilterIndex");
 const QString kMultiSelect = QStringLiteral("MultiSelect");
-
-int ToPixels(int twips, int dotsPerInch)
-{
-    return int(platform::RoundHalfEven(twips * (dotsPerInch > 0 ? dotsPerInch : 96) / kTwipsPerInch));
-}
 
 // A small dialog window: title bar, page and two buttons.
 QPixmap LogoPicture(const QSize& size)
@@ -230,33 +226,32 @@ void ktCmDlg::ShowPageSetup()
 
 void ktCmDlg::ShowPrinter()
 {
-    QPrinter& current = SystemPrinter();
-    QPrinter chosen;
-    chosen.setPrinterName(current.printerName());
-    chosen.setPageOrientation(current.pageLayout().orientation());
-    chosen.setPageSize(current.pageLayout().pageSize());
-    chosen.setDuplex(current.duplex());
+    // The program's current printer is the print surface it draws on (none only while the program
+    // closes down: then the dialog opens on the default printer and its choice goes nowhere).
+    platform::PrintSurface* current = g_vsPrinter;
+    QPrinter chosen(QPrinter::HighResolution);
+    if (current)
+        current->ConfigurePrinter(chosen);
     if (!platform::Ui().PrintDialog(chosen, this)) {
         CancelSelected();
         return;
     }
-    const QString device = chosen.printerName().toUpper();
-    if (device != current.printerName().toUpper()) {
-        QString installed;
-        for (const QString& name : QPrinterInfo::availablePrinterNames()) {
-            if (name.toUpper() == device)
-                installed = name;
-        }
-        if (!installed.isEmpty())
-            current.setPrinterName(installed);
-    }
-    current.setCopyCount(chosen.copyCount());
-    current.setDuplex(chosen.duplex());
-    current.setPageOrientation(chosen.pageLayout().orientation());
-    current.setPageSize(chosen.pageLayout().pageSize());
-    current.setResolution(chosen.resolution());
-    current.setColorMode(chosen.colorMode());
-    current.setPaperSource(chosen.paperSource());
+    if (!current)
+        return;
+    // A setting the surface refuses (a printer not installed, a paper without a code) is skipped.
+    IgnoringErrors([&] {
+        if (chosen.printerName().compare(current->Device(), Qt::CaseInsensitive) != 0)
+            current->SetDevice(chosen.printerName());
+    });
+    current->SetCopies(chosen.copyCount());
+    if (const int duplex = platform::DuplexCodeOf(chosen.duplex()))
+        IgnoringErrors([&] { current->SetDuplex(duplex); });
+    current->SetPageOrientation(chosen.pageLayout().orientation() == QPageLayout::Landscape ? platform::orLandscape
+                                                                                            : platform::orPortrait);
+    IgnoringErrors([&] { current->SetPaperSize(chosen.pageLayout().pageSize().windowsId()); });
+    current->SetPrintQuality(chosen.resolution());
+    current->SetColorMode(chosen.colorMode() == QPrinter::GrayScale ? platform::cmMonochrome : platform::cmColor);
+    current->SetPaperBin(platform::BinCodeOf(chosen.paperSource()));
 }
 
 void ktCmDlg::CancelSelected() const
@@ -274,7 +269,7 @@ void ktCmDlg::resizeEvent(QResizeEvent* event)
 
 void ktCmDlg::KeepDesignSize()
 {
-    const QSize design(ToPixels(kWidthTwips, logicalDpiX()), ToPixels(kHeightTwips, logicalDpiY()));
+    const QSize design = platform::TwipsToPixels(kDesignSizeTwips);
     setFixedSize(design);
     m_imgLogo->setGeometry(QRect(QPoint(0, 0), design));
 }

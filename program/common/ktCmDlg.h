@@ -63,7 +63,8 @@ public:
     QVariant ShowColor();
     // The choice is not kept.
     void ShowPageSetup();
-    // Applies the chosen printer and its settings to the program's current printer (SystemPrinter).
+    // Applies the chosen printer and its settings to the program's current printer, its print surface
+    // (g_vsPrinter).
     void ShowPrinter();
 
     // Full paths and bare names of the files the last successful file dialog chose, in the same order;

@@ -1,7 +1,7 @@
 #include "program/engine/FontStyles.h"
 
+#include "program/common/IgnoringErrors.h"
 #include "program/engine/CurrentPrinter.h"
-#include "program/engine/IgnoringErrors.h"
 #include "program/settings/clsOptions.h"
 
 namespace {

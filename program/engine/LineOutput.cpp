@@ -2,9 +2,9 @@
 
 #include "platform/vb/VbConvert.h"
 #include "program/common/Globals.h"
+#include "program/common/IgnoringErrors.h"
 #include "program/common/Traced.h"
 #include "program/engine/CurrentPrinter.h"
-#include "program/engine/IgnoringErrors.h"
 #include "program/engine/clsCodeProcessor.h"
 #include "program/settings/clsOptions.h"
 

@@ -2,11 +2,11 @@
 
 #include "platform/vb/DoEvents.h"
 #include "program/common/Globals.h"
+#include "program/common/IgnoringErrors.h"
 #include "program/common/Traced.h"
 #include "program/common/basCommonRoutines.h"
 #include "program/common/basStringFunctions.h"
 #include "program/engine/CurrentPrinter.h"
-#include "program/engine/IgnoringErrors.h"
 #include "program/engine/LanguageKeywords.h"
 #include "program/engine/RegExpObject.h"
 #include "program/engine/VbText.h"

@@ -30,16 +30,6 @@ inline QString LTrim(const QString& text)
     return text.mid(i);
 }
 
-inline QString RTrim(const QString& text)
-{
-    qsizetype n = text.size();
-    while (n > 0 && IsBlank(text[n - 1]))
-        --n;
-    return text.left(n);
-}
-
-inline QString Trim(const QString& text) { return LTrim(RTrim(text)); }
-
 // Trim without a copy.
 inline QStringView TrimmedView(QStringView text)
 {
@@ -50,6 +40,13 @@ inline QStringView TrimmedView(QStringView text)
     while (end > start && IsBlank(text[end - 1]))
         --end;
     return text.mid(start, end - start);
+}
+
+// A text without blanks at either end is handed back shared, not copied.
+inline QString Trim(const QString& text)
+{
+    const QStringView trimmed = TrimmedView(text);
+    return trimmed.size() == text.size() ? text : trimmed.toString();
 }
 
 inline bool StartsWithNoCase(QStringView text, QStringView prefix)

@@ -1,7 +1,7 @@
 #include "program/engine/clsGrid.h"
 
+#include "program/common/IgnoringErrors.h"
 #include "program/engine/FontStyles.h"
-#include "program/engine/IgnoringErrors.h"
 #include "program/settings/clsOptions.h"
 #include "platform/printsurface/PrintSurface.h"
 #include "platform/vb/VbConvert.h"

@@ -4,7 +4,7 @@
 #include "program/common/Application.h"
 #include "program/common/Traced.h"
 #include "program/common/basCommonRoutines.h"
-#include "program/engine/IgnoringErrors.h"
+#include "program/common/IgnoringErrors.h"
 #include "program/engine/PrintSetup.h"
 #include "program/preferences/FontControls.h"
 #include "program/preferences/PageLayoutNames.h"

@@ -13,6 +13,7 @@
 #include "platform/printsurface/PrintSurface.h"
 #include "platform/ui/UiServices.h"
 #include "platform/vb/DoEvents.h"
+#include "platform/vb/Twips.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -30,9 +31,10 @@ namespace {
 
 const QString kModule = QStringLiteral("frmPreview");
 
-// Window controls are laid out in twips like the rest of the program; one pixel is 15 twips.
-constexpr int kTwipsPerPixel = 15;
-constexpr int kToolbarHeight = 360 / kTwipsPerPixel;
+// The window and its toolbar are laid out in twips like the rest of the program.
+constexpr int kToolbarHeightTwips = 360;
+constexpr int kCloseRightTwips = 40;
+constexpr int kScreenEdgeTwips = 10;
 
 } // namespace
 
@@ -67,7 +69,7 @@ void frmPreview::BuildControls()
 
     picToolbar = new QWidget(this);
     picToolbar->setObjectName(QStringLiteral("picToolbar"));
-    picToolbar->setFixedHeight(kToolbarHeight);
+    picToolbar->setFixedHeight(platform::TwipsToPixelsY(kToolbarHeightTwips));
     picButtons = new QWidget(picToolbar);
     picButtons->setObjectName(QStringLiteral("picButtons"));
     cmdClose = new QPushButton(QStringLiteral("Close"), picToolbar);
@@ -142,8 +144,8 @@ void frmPreview::Form_Load()
         basCommonRoutines::ShowCaption(*this);
         // Left and top place the outer frame, so that the title bar and close box are on the screen.
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-        const int edge = qRound(10.0 / kTwipsPerPixel);
-        move(screen.left() + edge, screen.top() + edge);
+        const QPoint edge = platform::TwipsToPixels(QPoint(kScreenEdgeTwips, kScreenEdgeTwips));
+        move(screen.topLeft() + edge);
         resize(int(screen.width() * 0.9), int(screen.height() * 0.9));
 
         const QSignalBlocker zoomBlocker(cmbZoom);
@@ -229,7 +231,7 @@ void frmPreview::Form_Unload()
 void frmPreview::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    cmdClose->move(picToolbar->width() - cmdClose->width() - 40 / kTwipsPerPixel, cmdClose->y());
+    cmdClose->move(picToolbar->width() - cmdClose->width() - platform::TwipsToPixelsX(kCloseRightTwips), cmdClose->y());
     if (QWidget* surface = findChild<QWidget*>(QStringLiteral("vsPrinterView"))) {
         frmProgress& progress = frmProgress::Instance();
         const QPoint origin = surface->mapToGlobal(QPoint(0, 0));

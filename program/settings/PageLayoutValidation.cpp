@@ -1,6 +1,7 @@
 #include "program/settings/PageLayoutValidation.h"
 
 #include "platform/printsurface/PrintSurface.h"
+#include "platform/vb/Twips.h"
 #include "platform/vb/VbConvert.h"
 #include "program/common/Globals.h"
 #include "program/common/Traced.h"
@@ -59,7 +60,7 @@ frmValidation::frmValidation() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindow
 {
     setObjectName(QStringLiteral("frmValidation"));
     setAttribute(Qt::WA_DontShowOnScreen);
-    resize(4680 / 15, 3195 / 15);   // twips at the screen's 15 twips a pixel
+    resize(platform::TwipsToPixels(QSize(4680, 3195)));
     m_vsPrinter = new platform::PrintSurface(this);
     m_vsPrinter->setObjectName(QStringLiteral("vsPrinter"));
 }

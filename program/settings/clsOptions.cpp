@@ -6,6 +6,7 @@
 #include "program/settings/Regtools.h"
 #include "program/settings/SettingConversions.h"
 #include "program/settings/SettingsPrintSeam.h"
+#include "platform/vb/Twips.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -53,22 +54,16 @@ constexpr std::array<const char*, 10> kFontSaveOrder{
     "Identifiers", "Comments", "Line Numbers", "Page Headers", "Keywords",
     "Procedure Headers", "Strings", "Constants", "Text", "TOC"};
 
-// Twips per screen pixel, as the platform measures the screen.
-double ScreenTwips(int pixels, double dotsPerInch)
-{
-    return dotsPerInch > 0 ? pixels * 1440.0 / dotsPerInch : 0.0;
-}
-
 double ScreenWidthTwips()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? ScreenTwips(screen->geometry().width(), screen->logicalDotsPerInchX()) : 0.0;
+    return screen ? platform::PixelsToTwipsX(screen->geometry().width()) : 0.0;
 }
 
 double ScreenHeightTwips()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? ScreenTwips(screen->geometry().height(), screen->logicalDotsPerInchY()) : 0.0;
+    return screen ? platform::PixelsToTwipsY(screen->geometry().height()) : 0.0;
 }
 
 // Reads one value into a property of type T; a value that does not convert keeps the default and is

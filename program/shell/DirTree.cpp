@@ -1,6 +1,7 @@
 #include "program/shell/DirTree.h"
 
 #include "platform/ui/UiServices.h"
+#include "platform/vb/Twips.h"
 #include "platform/vb/VbError.h"
 #include "program/common/Application.h"
 #include "program/common/Traced.h"
@@ -84,12 +85,6 @@ public:
 private:
     QWidget& m_control;
 };
-
-// The control lays its tree out in twips; the screen decides the pixels.
-int TwipsToPixels(double twips, int dotsPerInch)
-{
-    return int(twips * dotsPerInch / 1440.0 + 0.5);
-}
 
 } // namespace
 
@@ -246,8 +241,9 @@ void DirTree::dirtree_NodeClick(QTreeWidgetItem* Node)
 void DirTree::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    const int left = TwipsToPixels(50, logicalDpiX());
-    const int top = TwipsToPixels(50, logicalDpiY());
+    // The tree sits 50 twips in from the control's corner.
+    const int left = platform::TwipsToPixelsX(50);
+    const int top = platform::TwipsToPixelsY(50);
     m_tree->setGeometry(left, top, qMax(0, width() - left), qMax(0, height() - top));
 }
 

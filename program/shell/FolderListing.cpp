@@ -173,11 +173,6 @@ bool HasSubfolder(const QString& path)
     return found;
 }
 
-void CheckReadable(const QString& path)
-{
-    FolderReader reader(path);
-}
-
 QStringList Files(const QString& path, const QString& pattern)
 {
     QList<QRegularExpression> wildcards;

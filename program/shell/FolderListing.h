@@ -21,8 +21,6 @@ bool EndsWithSeparator(const QString& path);
 QStringList Subfolders(const QString& path, FolderLinks links = FolderLinks::Follow);
 // Whether the folder has at least one subfolder; stops at the first.
 bool HasSubfolder(const QString& path);
-// Raises the folder's error unless it can be opened for listing.
-void CheckReadable(const QString& path);
 // The names of the regular files and links to them (hidden ones too) matching any of the
 // semicolon-separated wildcard patterns, without regard to case, sorted without regard to case. Pipes,
 // sockets and devices are no files to print: reading one may never end.

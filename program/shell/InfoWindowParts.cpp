@@ -1,6 +1,7 @@
 #include "program/shell/InfoWindowParts.h"
 
 #include "platform/com/ControlHost.h"
+#include "platform/vb/Twips.h"
 
 #include <QLabel>
 #include <QPalette>
@@ -9,17 +10,14 @@
 namespace info_window {
 
 namespace {
-constexpr int kTwipsPerPixel = 15;
 constexpr int kBannerTop = 150;
 // Dark blue, the link labels' caption colour in either look.
 constexpr int kLinkColor = 8388608;
 } // namespace
 
-int ToPixels(int twips) { return twips / kTwipsPerPixel; }
-
 void SetDesign(QWidget& window, int widthTwips, int heightTwips)
 {
-    window.setFixedSize(ToPixels(widthTwips), ToPixels(heightTwips));
+    window.setFixedSize(platform::TwipsToPixels(QSize(widthTwips, heightTwips)));
     QPalette palette = window.palette();
     palette.setBrush(QPalette::Window, QPixmap(QStringLiteral(":/quillery/background.png")));
     window.setPalette(palette);
@@ -32,7 +30,7 @@ QLabel* AddBanner(QWidget& window, const QString& name)
     banner->setObjectName(name);
     banner->setPixmap(QPixmap(QStringLiteral(":/quillery/banner.png")));
     banner->adjustSize();
-    banner->move((window.width() - banner->width()) / 2, ToPixels(kBannerTop));
+    banner->move((window.width() - banner->width()) / 2, platform::TwipsToPixelsY(kBannerTop));
     return banner;
 }
 
@@ -46,7 +44,7 @@ QLabel* AddHeading(QWidget& window, const QString& name, const QString& text, co
     palette.setColor(QPalette::WindowText, color);
     heading->setPalette(palette);
     heading->adjustSize();
-    heading->move(ToPixels(left), ToPixels(top));
+    heading->move(platform::TwipsToPixels(QPoint(left, top)));
     return heading;
 }
 
@@ -64,7 +62,7 @@ platform::com::ControlHost* AddLinkLabel(QWidget& window, const QString& name, c
     host->setObjectName(name);
     host->setProperty(platform::com::ControlHost::kProgIdProperty, QStringLiteral("JumpwireKit.Jumpwire"));
     host->setProperty(platform::com::ControlHost::kPropertyBagProperty, bag.Text());
-    host->move(ToPixels(left), ToPixels(top));
+    host->move(platform::TwipsToPixels(QPoint(left, top)));
     return host;
 }
 

@@ -15,7 +15,6 @@ class ControlHost;
 
 namespace info_window {
 
-int ToPixels(int twips);
 // Sizes the window and draws the shared background picture from its top left corner.
 void SetDesign(QWidget& window, int widthTwips, int heightTwips);
 // The banner image, centred horizontally with its top 150 twips down.

@@ -1,6 +1,6 @@
 #include "program/shell/SplitterBar.h"
 
-#include "program/shell/Twips.h"
+#include "platform/vb/Twips.h"
 
 #include <QMouseEvent>
 
@@ -22,7 +22,7 @@ void SplitterBar::SetDragging(bool dragging)
 qint32 SplitterBar::Along(const QMouseEvent* event) const
 {
     const QPointF at = event->position();
-    return twips::FromPixels(qRound(m_orientation == Qt::Vertical ? at.x() : at.y()));
+    return m_orientation == Qt::Vertical ? platform::PixelsToTwipsX(qRound(at.x())) : platform::PixelsToTwipsY(qRound(at.y()));
 }
 
 void SplitterBar::mousePressEvent(QMouseEvent* event)

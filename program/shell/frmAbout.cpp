@@ -8,6 +8,7 @@
 #include "program/shell/ShellAddresses.h"
 
 #include "platform/com/ControlHost.h"
+#include "platform/vb/Twips.h"
 
 #include <QFrame>
 #include <QGuiApplication>
@@ -39,7 +40,7 @@ frmAbout::frmAbout(QWidget* parent)
     lblProductVersion->setFont(Tahoma(9.75, true));
     lblProductVersion->setStyleSheet(QStringLiteral("color: #000080;"));
     lblProductVersion->setAlignment(Qt::AlignCenter);
-    lblProductVersion->move(info_window::ToPixels(1410), info_window::ToPixels(720));
+    lblProductVersion->move(platform::TwipsToPixels(QPoint(1410, 720)));
 
     info_window::AddHeading(*this, QStringLiteral("lblInternet"), QStringLiteral("Internet"), Tahoma(9.75, true),
                             Qt::black, 240, 2850);
@@ -54,12 +55,11 @@ frmAbout::frmAbout(QWidget* parent)
     auto* rule = new QFrame(this);
     rule->setObjectName(QStringLiteral("linWhite"));
     rule->setStyleSheet(QStringLiteral("background: white;"));
-    rule->setGeometry(0, info_window::ToPixels(4125), width(), 1);
+    rule->setGeometry(0, platform::TwipsToPixelsY(4125), width(), 1);
 
     cmdOK = new QPushButton(QStringLiteral("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setGeometry(info_window::ToPixels(2535), info_window::ToPixels(4260), info_window::ToPixels(1065),
-                       info_window::ToPixels(315));
+    cmdOK->setGeometry(platform::TwipsToPixels(QRect(2535, 4260, 1065, 315)));
     connect(cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
 
     if (const QScreen* screen = QGuiApplication::primaryScreen())

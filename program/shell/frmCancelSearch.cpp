@@ -1,6 +1,6 @@
 #include "program/shell/frmCancelSearch.h"
 
-#include "program/shell/Twips.h"
+#include "platform/vb/Twips.h"
 #include "program/shell/frmMain.h"
 
 #include <QPushButton>
@@ -18,7 +18,7 @@ frmCancelSearch::frmCancelSearch(frmMain& owner)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(cmdCancelSearch);
-    resize(twips::ToPixels(1710), twips::ToPixels(585));
+    resize(platform::TwipsToPixels(QSize(1710, 585)));
     const QRect frame = owner.frameGeometry();
     move(frame.center() - rect().center());
     connect(cmdCancelSearch, &QPushButton::clicked, &owner, [&owner] { owner.SetCancelSearch(true); });

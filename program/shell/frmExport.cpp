@@ -13,6 +13,7 @@
 
 #include "platform/printsurface/export/ExportFormats.h"
 #include "platform/ui/UiServices.h"
+#include "platform/vb/Twips.h"
 #include "platform/vb/VbError.h"
 
 #include <QCheckBox>
@@ -30,10 +31,6 @@
 namespace {
 
 const QString kModule = QStringLiteral("frmExport");
-constexpr int kTwipsPerPixel = 15;
-
-int Px(int twips) { return twips / kTwipsPerPixel; }
-
 struct FormatButton {
     qint32 Code;
     const char* Caption;
@@ -90,27 +87,28 @@ void frmExport::Display()
 void frmExport::BuildControls()
 {
     setWindowTitle(QStringLiteral("Export"));
-    setFixedSize(Px(5175), Px(3210));
+    setFixedSize(platform::TwipsToPixels(QSize(5175, 3210)));
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 
     Label1 = new QLabel(QStringLiteral("Export to file name:"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->move(Px(90), Px(90));
+    Label1->move(platform::TwipsToPixels(QPoint(90, 90)));
     txtExportFile = new QLineEdit(this);
     txtExportFile->setObjectName(QStringLiteral("txtExportFile"));
-    txtExportFile->setGeometry(Px(90), Px(330), Px(4545), Px(315));
+    txtExportFile->setGeometry(platform::TwipsToPixels(QRect(90, 330, 4545, 315)));
     cmdSelectExportFile = new QPushButton(QStringLiteral("..."), this);
     cmdSelectExportFile->setObjectName(QStringLiteral("cmdSelectExportFile"));
-    cmdSelectExportFile->setGeometry(Px(4725), Px(315), Px(345), Px(345));
+    cmdSelectExportFile->setGeometry(platform::TwipsToPixels(QRect(4725, 315, 345, 345)));
 
     fraExportFormat = new QGroupBox(QStringLiteral("Export format"), this);
     fraExportFormat->setObjectName(QStringLiteral("fraExportFormat"));
-    fraExportFormat->setGeometry(Px(90), Px(810), Px(4980), Px(1800));
+    fraExportFormat->setGeometry(platform::TwipsToPixels(QRect(90, 810, 4980, 1800)));
     for (const FormatButton& format : kFormatButtons) {
         auto* button = new QRadioButton(QString::fromLatin1(format.Caption), fraExportFormat);
         button->setObjectName(QStringLiteral("optExportFormat_") + QString::number(format.Code));
-        button->setGeometry(Px(format.Shown ? 180 : 3000), Px(format.Top), Px(format.Shown ? 3600 : 1800), Px(255));
+        const QRect place(format.Shown ? 180 : 3000, format.Top, format.Shown ? 3600 : 1800, 255);
+        button->setGeometry(platform::TwipsToPixels(place));
         button->setVisible(format.Shown);
         // Only 99 is enabled in the design; loading enables the others.
         button->setEnabled(format.Code == platform::exports::efPdf);
@@ -122,17 +120,17 @@ void frmExport::BuildControls()
     rule->setObjectName(QStringLiteral("linEtched"));
     rule->setFrameShape(QFrame::HLine);
     rule->setFrameShadow(QFrame::Sunken);
-    rule->setGeometry(0, Px(2700), width(), 2);
+    rule->setGeometry(0, platform::TwipsToPixelsY(2700), width(), 2);
 
     chkOpenExportedFile = new QCheckBox(QStringLiteral("Open exported file"), this);
     chkOpenExportedFile->setObjectName(QStringLiteral("chkOpenExportedFile"));
-    chkOpenExportedFile->move(Px(90), Px(2835));
+    chkOpenExportedFile->move(platform::TwipsToPixels(QPoint(90, 2835)));
     cmdOk = new QPushButton(QStringLiteral("Export"), this);
     cmdOk->setObjectName(QStringLiteral("cmdOk"));
-    cmdOk->setGeometry(Px(3090), Px(2850), Px(1005), Px(315));
+    cmdOk->setGeometry(platform::TwipsToPixels(QRect(3090, 2850, 1005, 315)));
     cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdCancel->setGeometry(Px(4140), Px(2850), Px(1005), Px(315));
+    cmdCancel->setGeometry(platform::TwipsToPixels(QRect(4140, 2850, 1005, 315)));
     // Neither button answers Enter or Esc.
     for (QPushButton* button : {cmdOk, cmdCancel, cmdSelectExportFile})
         button->setAutoDefault(false);

@@ -87,7 +87,7 @@ frmMain* frmMain::Loaded() { return s_instance; }
 void frmMain::BuildControls()
 {
     setFont(QFont(QStringLiteral("Tahoma"), 8));
-    resize(twips::ToPixels(12225), twips::ToPixels(8775));
+    resize(platform::TwipsToPixels(QSize(12225, 8775)));
     BuildMenus();
 
     auto* client = new QWidget(this);
@@ -260,8 +260,8 @@ void frmMain::Form_Load()
         spltHorizontal->hide();
 
         trace.Stage(QStringLiteral("Resize main form"));
-        move(twips::ToPixels(g_Options.MainWindowLeft), twips::ToPixels(g_Options.MainWindowTop));
-        resize(twips::ToPixels(std::max(g_Options.MainWindowWidth, 0)), twips::ToPixels(std::max(g_Options.MainWindowHeight, 0)));
+        move(platform::TwipsToPixels(QPoint(g_Options.MainWindowLeft, g_Options.MainWindowTop)));
+        resize(platform::TwipsToPixels(QSize(std::max(g_Options.MainWindowWidth, 0), std::max(g_Options.MainWindowHeight, 0))));
         twips::SetTop(spltHorizontal, g_Options.HorizontalSplitterPosition);
         twips::SetLeft(spltVertical, g_Options.VerticalSplitterPosition);
 

@@ -15,12 +15,12 @@
 #include "program/preferences/frmPageLayoutPreferences.h"
 #include "program/shell/ShellWindows.h"
 #include "program/shell/frmAbout.h"
-#include "program/shell/Twips.h"
 #include "program/shell/frmMain.h"
 
 #include "platform/printsurface/PrintSurface.h"
 #include "platform/shellexec/ShellServices.h"
 #include "platform/ui/UiServices.h"
+#include "platform/vb/Twips.h"
 #include "platform/vb/VbError.h"
 
 #include <QAction>
@@ -332,7 +332,7 @@ void frmMain::ApplyWordWrap()
         rtfSource->setLineWrapMode(QTextEdit::WidgetWidth);
     } else {
         rtfSource->setLineWrapMode(QTextEdit::FixedPixelWidth);
-        rtfSource->setLineWrapColumnOrWidth(twips::ToPixels(kRunOnWidthTwips));
+        rtfSource->setLineWrapColumnOrWidth(platform::TwipsToPixelsX(kRunOnWidthTwips));
     }
 }
 

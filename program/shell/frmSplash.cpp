@@ -5,6 +5,7 @@
 #include "program/shell/ShellAddresses.h"
 
 #include "platform/com/ControlHost.h"
+#include "platform/vb/Twips.h"
 
 #include <QFont>
 #include <QGuiApplication>
@@ -21,8 +22,7 @@ frmSplash::frmSplash()
 
     lblNotice = new QLabel(this);
     lblNotice->setObjectName(QStringLiteral("lblNotice"));
-    lblNotice->setGeometry(info_window::ToPixels(90), info_window::ToPixels(1200), info_window::ToPixels(3375),
-                           info_window::ToPixels(1515));
+    lblNotice->setGeometry(platform::TwipsToPixels(QRect(90, 1200, 3375, 1515)));
     lblNotice->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblNotice->setWordWrap(true);
     lblNotice->setAttribute(Qt::WA_TranslucentBackground);

@@ -1,6 +1,6 @@
 #include "FakeHost.h"
 #include "controls/frame/Frame.h"
-#include "controls/shared/Twips.h"
+#include "platform/vb/Twips.h"
 #include "platform/vb/VbError.h"
 
 #include <QLabel>
@@ -28,10 +28,10 @@ protected:
     QLabel* Title() const { return frame.findChild<QLabel*>(QStringLiteral("Title")); }
     void ResizeTwips(double width, double height)
     {
-        frame.resize(qRound(width / controls::TwipsPerPixelX()), qRound(height / controls::TwipsPerPixelY()));
+        frame.resize(qRound(width / platform::TwipsPerPixelX()), qRound(height / platform::TwipsPerPixelY()));
     }
-    float InnerWidth() const { return float(frame.width() * controls::TwipsPerPixelX()); }
-    float HeightTwips() const { return float(frame.height() * controls::TwipsPerPixelY()); }
+    float InnerWidth() const { return float(frame.width() * platform::TwipsPerPixelX()); }
+    float HeightTwips() const { return float(frame.height() * platform::TwipsPerPixelY()); }
 
     FakeSite site;
     Frame frame;
@@ -47,9 +47,9 @@ TEST_F(FrameTest, UpperRuleFollowsTheMeasuredCaption)
 
     const QRectF title = frame.TitleTwips();
     EXPECT_EQ(title.left(), 50);
-    EXPECT_EQ(title.width(), Title()->width() * controls::TwipsPerPixelX());
+    EXPECT_EQ(title.width(), Title()->width() * platform::TwipsPerPixelX());
     EXPECT_GT(title.width(), 0);
-    EXPECT_EQ(Title()->pos(), QPoint(qRound(50 / controls::TwipsPerPixelX()), 0));
+    EXPECT_EQ(Title()->pos(), QPoint(qRound(50 / platform::TwipsPerPixelX()), 0));
 
     const Line& grey = frame.Line1(0);
     const Line& white = frame.Line1(1);
@@ -83,7 +83,7 @@ TEST_F(FrameTest, BottomRuleSitsFiftyTwipsAboveTheBottom)
     EXPECT_EQ(grey.X1, 0);
     EXPECT_FLOAT_EQ(grey.X2, InnerWidth());
     EXPECT_TRUE(grey.Visible && white.Visible);
-    if (controls::TwipsPerPixelY() == 15) {
+    if (platform::TwipsPerPixelY() == 15) {
         EXPECT_FLOAT_EQ(grey.Y1, 1600);
         EXPECT_FLOAT_EQ(white.Y1, 1620);
     }

@@ -257,6 +257,22 @@ TEST_F(JumpwireTest, WithoutHoverTheCaptionAlwaysLooksLikeALink)
     EXPECT_EQ(Label()->palette().color(QPalette::WindowText), platform::OleToQColor(control.ForeColor()));
 }
 
+TEST_F(JumpwireTest, TheLinkLooksUnderlineStaysOutOfTheDesign)
+{
+    ShowNewInstance();
+    control.SetHover(false);
+    ASSERT_TRUE(InLinkLook());
+    PropertyBag bag;
+    control.WriteProperties(bag);
+    EXPECT_EQ(bag.Names(), QStringList({"Hover"})) << "the host's font keeps reaching the control";
+
+    const QFont font(QStringLiteral("DejaVu Serif"), 12);
+    control.SetFont(font);
+    PropertyBag chosen;
+    control.WriteProperties(chosen);
+    EXPECT_EQ(chosen.ReadProperty(QStringLiteral("Font")).value<QFont>(), font);
+}
+
 TEST_F(JumpwireTest, EmptyAddressClicksWithoutOpening)
 {
     ShowNewInstance();

@@ -2,6 +2,7 @@
 
 #include "OutputRunFixture.h"
 #include "OutsideTools.h"
+#include "PrivateCups.h"
 #include "RecordingUiServices.h"
 
 #include "program/common/Globals.h"
@@ -147,68 +148,21 @@ TEST_F(OutputRunE2ETest, ANulShowsAsTheReplacementMarkInEveryFormat)
 
 TEST_F(OutputRunE2ETest, PrintingToACupsQueue)
 {
-    REQUIRE_TOOL(lpadmin, "lpadmin");
-    REQUIRE_TOOL(lpstat, "lpstat");
+    REQUIRE_TOOL(pdfinfo, "pdfinfo");
     REQUIRE_TOOL(pdftotext, "pdftotext");
+    REQUIRE_PRIVATE_CUPS();
     const QString queue = QStringLiteral("QuilleryRunE2E");
-    if (RunTool(lpstat, {QStringLiteral("-r")}).Output.contains(QStringLiteral("not running"))) {
-        REQUIRE_TOOL(cupsd, "cupsd");
-        RunTool(cupsd, {});
-        for (int wait = 0; wait < 50 && RunTool(lpstat, {QStringLiteral("-r")}).Output.contains(QStringLiteral("not running")); ++wait)
-            QThread::msleep(100);
-    }
-    const ToolResult added = RunTool(lpadmin, {QStringLiteral("-p"), queue, QStringLiteral("-E"), QStringLiteral("-v"),
-                                               QStringLiteral("cups-pdf:/"), QStringLiteral("-P"),
-                                               QStringLiteral("/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd")});
-    ASSERT_EQ(added.ExitCode, 0) << added.Errors.toStdString();
+    PrivateCups cups({{queue}});
+    ASSERT_TRUE(cups.IsRunning()) << cups.Error().toStdString();
 
-    const QStringList outputs = {QDir::homePath() + QStringLiteral("/PDF"), QStringLiteral("/var/spool/cups-pdf")};
-    const auto completedJobs = [&] {
-        QStringList jobs;
-        const QString listing = RunTool(lpstat, {QStringLiteral("-W"), QStringLiteral("completed"), QStringLiteral("-o"), queue}).Output;
-        for (const QString& line : listing.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-            jobs << line.section(QLatin1Char(' '), 0, 0).section(QLatin1Char('-'), -1);
-        return jobs;
-    };
-    const QStringList before = completedJobs();
     g_Options.Device = queue;
     const QString source = WriteFile(QStringLiteral("printed.vbs"), "WScript.Echo \"printed listing\"\r\n");
     Run({source}, false);
-
-    // The queue names its output after the job's title and number; the file is complete once it reads.
-    QString printed;
-    for (int wait = 0; wait < 600 && printed.isEmpty(); ++wait, QThread::msleep(100)) {
-        for (const QString& job : completedJobs()) {
-            if (before.contains(job))
-                continue;
-            for (const QString& folder : outputs) {
-                QDirIterator files(folder, {QStringLiteral("*-job_") + job + QStringLiteral(".pdf")}, QDir::Files,
-                                   QDirIterator::Subdirectories);
-                while (files.hasNext()) {
-                    const QString file = files.next();
-                    if (RunTool(pdftotext, {file, QStringLiteral("-")}).ExitCode == 0)
-                        printed = file;
-                }
-            }
-        }
-    }
-    RunTool(lpadmin, {QStringLiteral("-x"), queue});
-    ASSERT_FALSE(printed.isEmpty()) << "no job reached the queue's output folder";
-    EXPECT_TRUE(QFileInfo(printed).fileName().startsWith(QStringLiteral("Quillery_-_Printing"))) << printed.toStdString();
-    // The queue's converter keeps the glyphs but not always their character codes: then the listing
-    // line is known by the shape of its words.
+    ASSERT_TRUE(cups.WaitUntilIdle()) << cups.Log().toStdString();
+    const QString printed = cups.Output(queue);
+    ASSERT_TRUE(QFileInfo::exists(printed)) << "no job reached the queue: " << cups.Log().toStdString();
+    const QString info = RunTool(pdfinfo, {printed}).Output;
+    EXPECT_TRUE(info.contains(QStringLiteral("Quillery - Printing"))) << info.toStdString();
     const QString text = RunTool(pdftotext, {printed, QStringLiteral("-")}).Output;
-    const QStringList listing = {QStringLiteral("WScript.Echo"), QStringLiteral("\"printed"), QStringLiteral("listing\"")};
-    bool found = false;
-    for (const QString& line : text.split(QLatin1Char('\n'))) {
-        const QStringList words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        if (words.size() < listing.size())
-            continue;
-        const QStringList tail = words.mid(words.size() - listing.size());
-        bool same = true;
-        for (qsizetype i = 0; i < listing.size(); ++i)
-            same = same && tail[i].size() == listing[i].size();
-        found = found || same;
-    }
-    EXPECT_TRUE(found) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("WScript.Echo \"printed listing\""))) << text.toStdString();
 }

@@ -1,76 +1,29 @@
-// Printing through a real CUPS queue that writes PDF files (cups-pdf).
+// Printing through a real CUPS queue of a scheduler of the test's own, whose queues write PDF files.
 
-#include "OutsideTools.h"
+#include "PrivateCups.h"
 #include "platform/printsurface/PdfConverter.h"
 #include "platform/printsurface/PrintSurface.h"
 
 #include <QApplication>
-#include <QDateTime>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QImage>
+#include <QPrinterInfo>
 #include <QProgressDialog>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QTimer>
 #include <gtest/gtest.h>
-#include <pwd.h>
-#include <unistd.h>
+#include <memory>
 
 using namespace platform;
-using testing_support::FindTool;
+using testing_support::PrivateCups;
 using testing_support::RunTool;
 
 namespace {
 
 const QString kQueue = QStringLiteral("QuilleryPrintSurfaceTest");
-
-bool SchedulerRunning(const QString& lpstat)
-{
-    return RunTool(lpstat, {QStringLiteral("-r")}, 10000).Output.contains(QStringLiteral("is running"));
-}
-
-// Waits, a bounded time, for a condition that another process makes true.
-template <class Condition>
-bool WaitFor(Condition condition, int timeoutMs)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition()) {
-        if (clock.elapsed() > timeoutMs)
-            return false;
-        QThread::msleep(200);
-    }
-    return true;
-}
-
-// The folders cups-pdf may write to: ~/PDF of the user (by the account's home, which HOME may not
-// name), or its spool folders.
-QStringList OutputFolders()
-{
-    QStringList folders{QDir::home().filePath(QStringLiteral("PDF"))};
-    if (const passwd* account = getpwuid(getuid()))
-        folders.append(QDir(QFile::decodeName(account->pw_dir)).filePath(QStringLiteral("PDF")));
-    const QDir spool(QStringLiteral("/var/spool/cups-pdf"));
-    for (const QString& name : spool.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-        folders.append(spool.filePath(name));
-    return folders;
-}
-
-QStringList PdfFilesNamed(const QString& part)
-{
-    QStringList files;
-    for (const QString& folder : OutputFolders()) {
-        const QDir dir(folder);
-        for (const QString& name : dir.entryList({QStringLiteral("*.pdf")}, QDir::Files)) {
-            if (name.contains(part))
-                files.append(dir.filePath(name));
-        }
-    }
-    return files;
-}
+const QString kA4Queue = QStringLiteral("QuilleryPrintSurfaceTestA4");
 
 // Mean difference of two grey pictures over their common area.
 double Distance(const QImage& a, const QImage& b)
@@ -89,35 +42,25 @@ double Distance(const QImage& a, const QImage& b)
 
 class PrintQueueTest : public testing::Test {
 protected:
+    // One scheduler serves the suite: starting one takes longer than a test.
+    static void SetUpTestSuite()
+    {
+        if (PrivateCups::MissingTools().isEmpty())
+            cups = std::make_unique<PrivateCups>(QList<PrivateCups::Queue>{
+                {kQueue}, {kA4Queue, {{QStringLiteral("A4"), 595, 842}, {QStringLiteral("Letter"), 612, 792}}}});
+    }
+    static void TearDownTestSuite() { cups.reset(); }
+
     void SetUp() override
     {
-        lpstat = FindTool(QStringLiteral("lpstat"));
-        lpadmin = FindTool(QStringLiteral("lpadmin"));
-        cupsd = FindTool(QStringLiteral("cupsd"));
-        pdfinfo = FindTool(QStringLiteral("pdfinfo"));
-        pdftotext = FindTool(QStringLiteral("pdftotext"));
-        pdftoppm = FindTool(QStringLiteral("pdftoppm"));
-        const QString ppd = QStringLiteral("/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd");
-        if (lpstat.isEmpty() || lpadmin.isEmpty() || cupsd.isEmpty() || pdfinfo.isEmpty() || pdftotext.isEmpty()
-            || pdftoppm.isEmpty() || !QFile::exists(ppd)) {
-            if (testing_support::UnderCi())
-                FAIL() << "cups, cups-pdf or poppler-utils is missing";
-            GTEST_SKIP() << "cups, cups-pdf or poppler-utils is missing";
-        }
-        if (!SchedulerRunning(lpstat)) {
-            RunTool(cupsd, {}, 20000);   // it forks into the background itself
-            ASSERT_TRUE(WaitFor([&] { return SchedulerRunning(lpstat); }, 20000)) << "cupsd did not start";
-        }
-        const auto added = RunTool(lpadmin, {QStringLiteral("-p"), kQueue, QStringLiteral("-E"), QStringLiteral("-v"),
-                                             QStringLiteral("cups-pdf:/"), QStringLiteral("-P"), ppd});
-        ASSERT_EQ(added.ExitCode, 0) << added.Errors.toStdString();
-        ASSERT_TRUE(WaitFor([] { return PrintSurface().DeviceCount() > 0; }, 20000));
-    }
-
-    void TearDown() override
-    {
-        if (!lpadmin.isEmpty())
-            RunTool(lpadmin, {QStringLiteral("-x"), kQueue});
+        REQUIRE_PRIVATE_CUPS();
+        REQUIRE_TOOL(info, "pdfinfo");
+        REQUIRE_TOOL(text, "pdftotext");
+        REQUIRE_TOOL(pictures, "pdftoppm");
+        pdfinfo = info;
+        pdftotext = text;
+        pdftoppm = pictures;
+        ASSERT_TRUE(cups->IsRunning()) << cups->Error().toStdString();
     }
 
     // Five pages, each with its number in large figures and a marker line.
@@ -153,26 +96,21 @@ protected:
         return pictures;
     }
 
-    QString lpstat, lpadmin, cupsd, pdfinfo, pdftotext, pdftoppm;
+    static inline std::unique_ptr<PrivateCups> cups;
+    QString pdfinfo, pdftotext, pdftoppm;
 };
 
 TEST_F(PrintQueueTest, PrintsTheChosenPageRangeToTheQueue)
 {
-    const QString name = QStringLiteral("surface-range-%1").arg(QDateTime::currentMSecsSinceEpoch());
     PrintSurface surface;
-    BuildFivePages(surface, name);
+    BuildFivePages(surface, QStringLiteral("surface-range"));
     ASSERT_EQ(surface.PageCount(), 5);
     EXPECT_EQ(surface.Device(), kQueue);
     ASSERT_TRUE(surface.PrintDoc(false, 2, 3));
 
-    QString file;
-    ASSERT_TRUE(WaitFor([&] {
-        const QStringList files = PdfFilesNamed(name);
-        if (files.isEmpty())
-            return false;
-        file = files.front();
-        return RunTool(pdfinfo, {file}, 10000).ExitCode == 0;   // complete once it reads
-    }, 60000)) << "no PDF in " << OutputFolders().join(QStringLiteral(", ")).toStdString();
+    ASSERT_TRUE(cups->WaitUntilIdle()) << cups->Log().toStdString();
+    const QString file = cups->Output(kQueue);
+    ASSERT_TRUE(QFileInfo::exists(file)) << cups->Log().toStdString();
 
     const auto info = RunTool(pdfinfo, {file});
     EXPECT_TRUE(info.Output.contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n")))) << info.Output.toStdString();
@@ -180,11 +118,10 @@ TEST_F(PrintQueueTest, PrintsTheChosenPageRangeToTheQueue)
         << info.Output.toStdString();
     const QStringList pages = RunTool(pdftotext, {file, QStringLiteral("-")}).Output.split(QLatin1Char('\f'));
     ASSERT_GE(pages.size(), 2);
-    EXPECT_FALSE(pages[0].trimmed().isEmpty());
-    EXPECT_FALSE(pages[1].trimmed().isEmpty());
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("Marker of page 2"))) << pages[0].toStdString();
+    EXPECT_TRUE(pages[1].contains(QStringLiteral("Marker of page 3"))) << pages[1].toStdString();
 
-    // The queue's conversion to PostScript drops the text's character codes, so the pages are told
-    // apart by their looks: each printed page must match its page of the document as converted here.
+    // Each printed page also looks like its page of the document as the PDF converter draws it.
     QTemporaryDir folder;
     const QString reference = folder.filePath(QStringLiteral("reference.pdf"));
     PdfConverter().ConvertToPdf(surface, reference);
@@ -204,13 +141,19 @@ TEST_F(PrintQueueTest, PrintsTheChosenPageRangeToTheQueue)
         }
         EXPECT_EQ(closest + 1, i + 2) << "printed page " << i + 1;
     }
-    QFile::remove(file);
+}
+
+TEST_F(PrintQueueTest, EachQueueOffersItsOwnDefaultPaper)
+{
+    EXPECT_EQ(QPrinterInfo::defaultPrinterName(), kQueue);
+    EXPECT_EQ(QPrinterInfo::printerInfo(kQueue).defaultPageSize().id(), QPageSize::Letter);
+    EXPECT_EQ(QPrinterInfo::printerInfo(kA4Queue).defaultPageSize().id(), QPageSize::A4);
 }
 
 TEST_F(PrintQueueTest, CancellingThePageProgressRaisesUserAbort)
 {
     PrintSurface surface;
-    BuildFivePages(surface, QStringLiteral("surface-abort-%1").arg(QDateTime::currentMSecsSinceEpoch()));
+    BuildFivePages(surface, QStringLiteral("surface-abort"));
     int errors = 0;
     QObject::connect(&surface, &PrintSurface::Error, [&] { ++errors; });
     surface.SetShowPageProgress(true);

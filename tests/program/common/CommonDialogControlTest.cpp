@@ -1,10 +1,11 @@
 #include "program/common/Application.h"
 #include "program/common/CommonDialogs.h"
-#include "program/common/SystemPrinter.h"
+#include "program/common/Globals.h"
 #include "program/common/ktCmDlg.h"
 
 #include "RecordingUiServices.h"
 
+#include "platform/printsurface/PrintSurface.h"
 #include "platform/ui/QtUiServices.h"
 #include "platform/vb/VbError.h"
 
@@ -19,6 +20,13 @@ using namespace CommonDialogs;
 using platform::FileDialogResult;
 using platform::com::PropertyBag;
 using testing_support::FakeUi;
+
+// The program's current printer, its print surface, for one test: g_vsPrinter lets go of it as it goes.
+struct CurrentPrinterScope {
+    CurrentPrinterScope() { g_vsPrinter = &Surface; }
+
+    platform::PrintSurface Surface;
+};
 
 FileDialogResult Chosen(const QStringList& paths)
 {
@@ -169,6 +177,7 @@ TEST(CommonDialogControl, ACancelledDialogIsAnErrorOnlyWhenAskedFor)
         [](ktCmDlg& c) { c.ShowFont(); },   [](ktCmDlg& c) { c.ShowColor(); },
         [](ktCmDlg& c) { c.ShowPageSetup(); }, [](ktCmDlg& c) { c.ShowPrinter(); },
     };
+    CurrentPrinterScope printer;
     for (const auto& show : dialogs) {
         ktCmDlg control;
         FakeUi().FileDialogReplies << Chosen({QStringLiteral("/a/kept.vbs")});
@@ -257,6 +266,7 @@ TEST(CommonDialogControl, ShowColorReturnsTheChosenColourOrNothing)
 
 TEST(CommonDialogControl, ShowPageSetupKeepsNothing)
 {
+    CurrentPrinterScope printer;
     ktCmDlg control;
     control.SetCancelError(true);
     FakeUi().PageSetupDialogReplies << [](QPrinter& printer) {
@@ -265,32 +275,44 @@ TEST(CommonDialogControl, ShowPageSetupKeepsNothing)
     };
     EXPECT_NO_THROW(control.ShowPageSetup());
     EXPECT_EQ(FakeUi().CallsOf(QStringLiteral("PageSetupDialog")).size(), 1);
-    EXPECT_EQ(SystemPrinter().pageLayout().orientation(), QPageLayout::Portrait);
+    EXPECT_EQ(printer.Surface.PageOrientation(), platform::orPortrait);
 }
 
 TEST(CommonDialogControl, ShowPrinterAppliesTheChoiceToTheCurrentPrinter)
 {
-    QPrinter& current = SystemPrinter();
-    current.setCopyCount(1);
-    const QString device = current.printerName();
+    CurrentPrinterScope printer;
+    platform::PrintSurface& current = printer.Surface;
+    const QString device = current.Device();
 
     ktCmDlg control;
-    current.setPageOrientation(QPageLayout::Landscape);
+    current.SetPageOrientation(platform::orLandscape);
+    current.SetPaperSize(platform::kPaperLetter);
+    current.SetColorMode(platform::cmMonochrome);
     QPageLayout::Orientation offered = QPageLayout::Portrait;
-    FakeUi().PrintDialogReplies << [&offered](QPrinter& printer) {
-        offered = printer.pageLayout().orientation();
-        printer.setCopyCount(3);
-        printer.setPageOrientation(QPageLayout::Portrait);
-        printer.setColorMode(QPrinter::GrayScale);
-        printer.setPrinterName(QStringLiteral("No Such Printer"));
+    QPageSize offeredPaper;
+    QPrinter::ColorMode offeredColor = QPrinter::Color;
+    FakeUi().PrintDialogReplies << [&](QPrinter& chosen) {
+        offered = chosen.pageLayout().orientation();
+        offeredPaper = chosen.pageLayout().pageSize();
+        offeredColor = chosen.colorMode();
+        chosen.setCopyCount(3);
+        chosen.setPageOrientation(QPageLayout::Portrait);
+        chosen.setPageSize(QPageSize(QPageSize::A4));
+        chosen.setColorMode(QPrinter::Color);
+        chosen.setPaperSource(QPrinter::Manual);
+        chosen.setPrinterName(QStringLiteral("No Such Printer"));
         return true;
     };
     control.ShowPrinter();
     EXPECT_EQ(offered, QPageLayout::Landscape);
-    EXPECT_EQ(current.copyCount(), 3);
-    EXPECT_EQ(current.pageLayout().orientation(), QPageLayout::Portrait);
-    EXPECT_EQ(current.colorMode(), QPrinter::GrayScale);
-    EXPECT_EQ(current.printerName(), device);
+    EXPECT_EQ(offeredPaper.id(), QPageSize::Letter);
+    EXPECT_EQ(offeredColor, QPrinter::GrayScale);
+    EXPECT_EQ(current.Copies(), 3);
+    EXPECT_EQ(current.PageOrientation(), platform::orPortrait);
+    EXPECT_EQ(current.PaperSize(), platform::kPaperA4);
+    EXPECT_EQ(current.ColorMode(), platform::cmColor);
+    EXPECT_EQ(current.PaperBin(), 4);   // manual feed
+    EXPECT_EQ(current.Device(), device);
 }
 
 } // namespace

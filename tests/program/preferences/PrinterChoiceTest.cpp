@@ -6,42 +6,29 @@
 
 #include "program/preferences/frmPageLayoutPreferences.h"
 
-#include "OutsideTools.h"
-
 #include <algorithm>
 
 namespace preferences_test {
 namespace {
 
-using testing_support::PpdPaper;
 using testing_support::PrivateCups;
 
 class PrinterChoiceTest : public PreferenceTest {
 protected:
     static void SetUpTestSuite()
     {
-        // One scheduler for the process, set before its first printer look-up: the process keeps the
-        // scheduler it found first.
-        const bool first = !s_cups;
-        if (first) {
-            s_cups = std::make_unique<PrivateCups>();
-            qputenv("CUPS_SERVER", QFile::encodeName(s_cups->Server()));
-        }
-        if (!s_cups->Start()
-            || (first && (!s_cups->AddQueue(QStringLiteral("QuilleryLetterQueue"), {{"Letter", 612, 792}, {"Legal", 612, 1008}})
-                          || !s_cups->AddQueue(QStringLiteral("QuilleryA5Queue"), {{"A5", 420, 595}, {"A4", 595, 842}}))))
-            s_failure = s_cups->Error();
+        if (PrivateCups::MissingTools().isEmpty())
+            s_cups = std::make_unique<PrivateCups>(QList<PrivateCups::Queue>{
+                {QStringLiteral("QuilleryLetterQueue"), {{"Letter", 612, 792}, {"Legal", 612, 1008}}},
+                {QStringLiteral("QuilleryA5Queue"), {{"A5", 420, 595}, {"A4", 595, 842}}}});
     }
 
-    static void TearDownTestSuite() { s_cups->Stop(); }
+    static void TearDownTestSuite() { s_cups.reset(); }
 
     void SetUp() override
     {
-        if (!s_failure.isEmpty()) {
-            if (testing_support::UnderCi())
-                FAIL() << s_failure.toStdString();
-            GTEST_SKIP() << s_failure.toStdString();
-        }
+        REQUIRE_PRIVATE_CUPS();
+        ASSERT_TRUE(s_cups->IsRunning()) << s_cups->Error().toStdString();
         PreferenceTest::SetUp();
     }
 
@@ -61,7 +48,6 @@ protected:
     }
 
     static inline std::unique_ptr<PrivateCups> s_cups;
-    static inline QString s_failure;
 };
 
 TEST_F(PrinterChoiceTest, ThePaperListIsThePrintersOwnAtTheLoadingAndAfterEachChoice)

@@ -5,6 +5,7 @@
 #include "tests/program/common/ProgramTestFixture.h"
 
 #include "platform/com/ControlHost.h"
+#include "platform/vb/Twips.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -29,7 +30,7 @@ void ExpectBannerCentredAtTheTop(QWidget& window, const QString& name)
     ASSERT_FALSE(banner->pixmap().isNull());
     EXPECT_EQ(banner->pixmap().size(), QSize(216, 36));
     EXPECT_EQ(banner->x(), (window.width() - banner->width()) / 2);
-    EXPECT_EQ(banner->y(), 150 / 15);
+    EXPECT_EQ(banner->y(), platform::TwipsToPixelsY(150));
 }
 
 TEST_F(InfoWindowsTest, SplashShowsBannerNoticeAndTheMakersLinks)

@@ -186,7 +186,7 @@ TEST_F(MainWindowTest, ClosingSavesGeometrySplittersAndHomeFolder)
     main.spltVertical_MouseUp(30 + 3000 - twips::Left(main.spltVertical));
     main.spltHorizontal_MouseDown(Qt::LeftButton, 0);
     main.spltHorizontal_MouseUp(30 + 1500 - twips::Top(main.spltHorizontal));
-    main.resize(twips::ToPixels(10500), twips::ToPixels(7500));
+    main.resize(platform::TwipsToPixels(QSize(10500, 7500)));
     main.mnuFileArray_Click(9);
 
     g_Options = clsOptions();

@@ -1,7 +1,7 @@
 // Exports read back by outside readers: LibreOffice for RTF (as text, and as PDF through pdftotext),
 // xmllint for HTML.
 
-#include "../OutsideTools.h"
+#include "OutsideTools.h"
 #include "SurfaceDocument.h"
 
 #include "platform/printsurface/export/ExportFormats.h"
@@ -100,11 +100,7 @@ TEST_F(ExportRoundTrip, LibreOfficeReadsTheRtfTextVerbatimAndEachFilesHeaderOnIt
     }
     surface.EndDoc();
 
-    const QString text = QString::fromUtf8(ReadAll(Convert(soffice, Target(u"listing.rtf"_s), u"txt:Text (encoded):UTF8"_s, u".txt"_s)));
-    QStringList read = text.split(QRegularExpression(u"\r?\n"_s));
-    read.removeAll(QString());
-    EXPECT_EQ(read, lines);
-
+    // One conversion serves every check: the word processor's pages, read back as text.
     const QString pdf = Convert(soffice, Target(u"listing.rtf"_s), u"pdf"_s, u".pdf"_s);
     const auto layout = RunTool(pdftotext, {pdf, u"-"_s});
     ASSERT_EQ(layout.ExitCode, 0) << layout.Errors.toStdString();
@@ -112,6 +108,17 @@ TEST_F(ExportRoundTrip, LibreOfficeReadsTheRtfTextVerbatimAndEachFilesHeaderOnIt
     if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
         pages.removeLast();
     ASSERT_EQ(pages.size(), 3);
+
+    // The source lines verbatim and in order, once the header texts of the pages are left out.
+    const QRegularExpression header(uR"(^(C:\\Scripts\\first\.vbs|second\.vbs|Page \d+)$)"_s);
+    QStringList read;
+    for (const QString& page : pages) {
+        for (const QString& line : page.split(u'\n')) {
+            if (!line.isEmpty() && !header.match(line).hasMatch())
+                read << line;
+        }
+    }
+    EXPECT_EQ(read.join(u'\n').toStdString(), lines.join(u'\n').toStdString());
     const std::pair<const char*, const char*> headers[] = {
         {"C:\\Scripts\\first.vbs", "Page 1"}, {"C:\\Scripts\\first.vbs", "Page 2"}, {"second.vbs", "Page 3"}};
     for (int p = 0; p < 3; ++p) {

@@ -1,9 +1,0 @@
-#include "SystemPrinter.h"
-
-#include <QPrinter>
-
-QPrinter& SystemPrinter()
-{
-    static QPrinter printer;
-    return printer;
-}
