@@ -2,6 +2,9 @@
 
 #include "platform/printsurface/FontMetricsCache.h"
 #include "platform/printsurface/PaperTable.h"
+#include "platform/printsurface/export/Exporters.h"
+#include "platform/printsurface/rtf/RichTextFlow.h"
+#include "platform/printsurface/tables/SurfaceTable.h"
 #include "platform/vb/VbError.h"
 
 #include <QFontMetricsF>
@@ -110,7 +113,7 @@ void PrintSurface::StartDoc()
     m_exportRtfHeader.clear();   // set per source file: an earlier document's must not head this one
     if (!m_exportFile.isEmpty()) {
         try {
-            m_exporter = extensions::CreateExporter(*this);
+            m_exporter = exports::CreateExporter(*this);
         } catch (const VbError&) {
             RaiseError(errCannotOpenFile);
         }
@@ -566,8 +569,7 @@ void PrintSurface::WrapParagraph(const QString& text, bool measureOnly, double* 
 void PrintSurface::TextRTF(const QString& rtf)
 {
     EnsureDocumentOpen();
-    if (const RichTextFlow& flow = extensions::RichText())
-        flow(*this, rtf);
+    flow::FlowRichText(*this, rtf);
 }
 
 void PrintSurface::RefreshTextArea()
@@ -853,13 +855,10 @@ void PrintSurface::SetExportNavigation(int index, const QString& html)
 
 // ---- tables ----
 
-TableBuilder& PrintSurface::Tables() const
+tables::SurfaceTable& PrintSurface::Tables() const
 {
     if (!m_tables)
-        m_tables = extensions::CreateTableBuilder();
-    if (!m_tables)
-        throw VbError(vbErrInvalidProcedureCall, QStringLiteral("PrintSurface"),
-                      QStringLiteral("Tables are not available on this print surface"));
+        m_tables = std::make_unique<tables::SurfaceTable>();
     return *m_tables;
 }
 
@@ -877,12 +876,12 @@ void PrintSurface::AddTable(const QString& format, const QString& header, const 
 
 QVariant PrintSurface::TableCell(int setting, int row1, int col1, int row2, int col2) const
 {
-    return Tables().TableCell(*this, TableCellRef{setting, row1, col1, row2, col2});
+    return Tables().TableCell(*this, tables::TableCellRef{setting, row1, col1, row2, col2});
 }
 
 void PrintSurface::SetTableCell(int setting, const QVariant& value, int row1, int col1, int row2, int col2)
 {
-    Tables().SetTableCell(*this, TableCellRef{setting, row1, col1, row2, col2}, value);
+    Tables().SetTableCell(*this, tables::TableCellRef{setting, row1, col1, row2, col2}, value);
 }
 
 void PrintSurface::EndTable()

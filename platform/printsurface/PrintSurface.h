@@ -23,7 +23,6 @@
 #include "platform/printsurface/FontMetricsCache.h"
 #include "platform/printsurface/PrintStyles.h"
 #include "platform/printsurface/RecentEntries.h"
-#include "platform/printsurface/SurfaceExtensions.h"
 #include "platform/vb/OleColor.h"
 
 #include <QFont>
@@ -39,6 +38,9 @@ class QFontMetricsF;
 class QPrinter;
 
 namespace platform {
+
+namespace exports { class DocumentExporter; }
+namespace tables { class SurfaceTable; }
 
 // DocumentState values.
 enum DocumentStateCode : int { docNone = 0, docOpen = 1, docEnded = 2, docPrinting = 3 };
@@ -153,7 +155,7 @@ public:
     // ---- output ----
     void Paragraph(const QString& text);  // "" ends the current line; text prints as a wrapped paragraph
     void Text(const QString& text);       // at the current position, advancing CurrentX
-    void TextRTF(const QString& rtf);     // rich text through the registered reader
+    void TextRTF(const QString& rtf);     // rich text flowed at the current position (rtf/RichTextFlow.h)
     double CurrentX() const { return m_currentX; }
     void SetCurrentX(double twips) { m_currentX = twips; }
     double CurrentY() const { return m_currentY; }
@@ -263,7 +265,7 @@ public:
     QString ExportRtfHeader() const { return m_exportRtfHeader; }
     void SetExportRtfHeader(const QString& rtf) { m_exportRtfHeader = rtf; }   // from this page on; StartDoc clears it
 
-    // ---- tables (through the registered table builder) ----
+    // ---- tables (the table printer, tables/SurfaceTable.h) ----
     void StartTable();
     void AddTable(const QString& format, const QString& header, const QString& body);
     QVariant TableCell(int setting, int row1 = -1, int col1 = -1, int row2 = -1, int col2 = -1) const;
@@ -317,7 +319,7 @@ private:
     void UserZoom(double zoom, int mode);
     void UserPage(int page);
     bool PrintPages(QPrinter& printer, int firstPage, int lastPage);
-    TableBuilder& Tables() const;
+    tables::SurfaceTable& Tables() const;
 
     Document m_document;
     int m_documentState = docNone;
@@ -394,11 +396,11 @@ private:
     int m_exportPaged = 0;
     QString m_exportNavigation[2];
     QString m_exportRtfHeader;
-    std::unique_ptr<DocumentExporter> m_exporter;
+    std::unique_ptr<exports::DocumentExporter> m_exporter;
 
     QString m_tableSeparators = QStringLiteral("|;");
     int m_tableMode = 0;
-    mutable std::unique_ptr<TableBuilder> m_tables;
+    mutable std::unique_ptr<tables::SurfaceTable> m_tables;
 };
 
 } // namespace platform

@@ -1,6 +1,6 @@
 #include "program/engine/CoverSheetText.h"
 
-#include "program/engine/RtfText.h"
+#include "platform/printsurface/export/Escaping.h"
 
 #include <QLocale>
 #include <QProcessEnvironment>
@@ -61,7 +61,7 @@ QString ReplaceEnvironmentReferences(const QString& text, Kind kind)
             continue;
         }
         const QString value = environment.value(text.mid(open + 1, close - open - 1));
-        result += kind == Kind::RichText ? rtftext::Escape(value) : value;
+        result += kind == Kind::RichText ? platform::exports::RtfEscaped(value) : value;
         from = close + 1;
     }
     return result;

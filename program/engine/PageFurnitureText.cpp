@@ -1,6 +1,6 @@
 #include "program/engine/PageFurnitureText.h"
 
-#include "program/engine/RtfText.h"
+#include "platform/printsurface/export/Escaping.h"
 
 #include <QLocale>
 #include <QStringList>
@@ -62,7 +62,7 @@ QString RtfExportHeader(const QString& headerSurfaceText)
     const QStringList parts = headerSurfaceText.split(QLatin1Char('|'));
     const auto part = [&parts](int index) {
         // Escaped first, so that the page field's own braces stay markup.
-        return rtftext::Escape(parts.value(index))
+        return platform::exports::RtfEscaped(parts.value(index))
             .replace(QStringLiteral("%d"), QStringLiteral("{\\field{\\*\\fldinst PAGE}}"), Qt::CaseInsensitive);
     };
     rtf.replace(QStringLiteral("{{left}}"), part(0));

@@ -3,7 +3,6 @@
 #include "platform/vb/VbError.h"
 
 #include <QHash>
-#include <algorithm>
 #include <memory>
 
 std::unique_ptr<RegExpObject> g_objRegExp;
@@ -38,20 +37,21 @@ void RegExpObject::SetPattern(const QString& pattern)
     m_current = found->get();
 }
 
-RegExpObject::Match RegExpObject::Execute(const QString& text, qsizetype from) const
+RegExpObject::Match RegExpObject::Execute(QStringView text) const
 {
-    if (!m_current || from > text.size())
+    if (!m_current)
         return {};
-    // The matcher checks its whole subject before it starts, so a search over the rest of a large file
-    // would cost the rest of the file every time: search a window after `from` that doubles until the
-    // match lies wholly inside it or the window reaches the end of the text.
-    for (qsizetype window = 256;; window *= 2) {
-        const qsizetype length = std::min(window, text.size() - from);
-        const bool toTheEnd = length == text.size() - from;
-        const QRegularExpressionMatch match = m_current->match(QStringView(text).mid(from, length));
-        if (match.hasMatch() && (toTheEnd || match.capturedEnd() < length))
-            return {true, from + match.capturedStart(), match.capturedLength()};
-        if (toTheEnd)
-            return {};
-    }
+    // Unchecked: the check would read the whole subject before every search.
+    const QRegularExpressionMatch match =
+        m_current->match(text, 0, QRegularExpression::NormalMatch, QRegularExpression::DontCheckSubjectStringMatchOption);
+    if (!match.hasMatch())
+        return {};
+    return {true, match.capturedStart(), match.capturedLength()};
+}
+
+RegExpObject& CurrentRegExp()
+{
+    if (!g_objRegExp)
+        throw platform::VbError(platform::vbErrObjectRequired);
+    return *g_objRegExp;
 }

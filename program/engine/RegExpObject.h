@@ -5,6 +5,7 @@
 
 #include <QRegularExpression>
 #include <QString>
+#include <QStringView>
 #include <memory>
 
 class RegExpObject {
@@ -17,9 +18,10 @@ public:
 
     void SetPattern(const QString& pattern);
     const QString& Pattern() const { return m_pattern; }
-    // The first match at or after `from`; "^" stands for `from`.
-    Match Execute(const QString& text, qsizetype from = 0) const;
-    bool Test(const QString& text) const { return Execute(text).Found; }
+    // The first match. The text must be well-formed UTF-16, as source reading makes all engine text
+    // (no surrogate without its partner): the matcher does not check it.
+    Match Execute(QStringView text) const;
+    bool Test(QStringView text) const { return Execute(text).Found; }
 
 private:
     QString m_pattern;
@@ -28,3 +30,6 @@ private:
 
 // Created by the job driver for each source file and released at its end.
 extern std::unique_ptr<RegExpObject> g_objRegExp;
+
+// g_objRegExp; raises "object required" while there is none.
+RegExpObject& CurrentRegExp();

@@ -1,20 +1,19 @@
 #pragma once
 // The normalised text of one source file as the tokenizer reads it: a read position moves forward over
 // the text instead of cutting its front off, so reading a file costs time in proportion to its length.
+// The text is as source reading gives it, every surrogate with its partner (SourceFileText.h).
 
 #include <QString>
 
 class SourceText {
 public:
     SourceText() = default;
-    explicit SourceText(QString text) : m_text(std::move(text)), m_wellFormed(QStringView(m_text).isValidUtf16()) {}
+    explicit SourceText(QString text) : m_text(std::move(text)) {}
 
     bool IsEmpty() const { return m_position >= m_text.size(); }
     qsizetype Remaining() const { return m_text.size() - m_position; }
     qsizetype Position() const { return m_position; }
     const QString& Text() const { return m_text; }
-    // No surrogate stands without its partner.
-    bool IsWellFormed() const { return m_wellFormed; }
     // The character at an offset from the read position; a NUL past the end.
     QChar At(qsizetype offset) const
     {
@@ -32,6 +31,5 @@ public:
 
 private:
     QString m_text;
-    bool m_wellFormed = true;
     qsizetype m_position = 0;
 };

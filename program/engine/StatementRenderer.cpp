@@ -27,36 +27,23 @@ const QString kProcedureEnd = QStringLiteral("^(end function|end sub|end propert
 const QLatin1String kProcedureHeaderInitials("pfs");
 const QLatin1String kProcedureEndInitials("e");
 
-RegExpObject& RegExp()
-{
-    if (!g_objRegExp)
-        throw platform::VbError(platform::vbErrObjectRequired);
-    return *g_objRegExp;
-}
-
 // A pattern anchored at the start, tried only where the text could match it: a text that starts with an
 // ASCII character other than the pattern's initials (either case) cannot.
 bool MatchesAtStart(const QString& pattern, QLatin1String initials, const QString& text)
 {
-    RegExpObject& regExp = RegExp();
     if (text.isEmpty())
         return false;
     const QChar first = text[0];
     if (first.unicode() < 0x80 && !initials.contains(first.toLower()))
         return false;
+    RegExpObject& regExp = CurrentRegExp();
     regExp.SetPattern(pattern);
     return regExp.Test(text);
 }
 
-// The blanks a line starts with, as the expression "[ ]*" counts them; its matcher refuses text with a
-// broken surrogate pair, so such text is left to it.
+// The blanks a line starts with, as the expression "[ ]*" counts them.
 qsizetype LeadingBlanks(const QString& text)
 {
-    RegExpObject& regExp = RegExp();
-    if (!QStringView(text).isValidUtf16()) {
-        regExp.SetPattern(QStringLiteral("[ ]*"));
-        return regExp.Execute(text).Length;
-    }
     qsizetype blanks = 0;
     while (blanks < text.size() && text[blanks] == QLatin1Char(' '))
         ++blanks;

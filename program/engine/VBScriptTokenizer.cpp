@@ -1,7 +1,6 @@
 // The tokenizer of clsCodeProcessor: one physical source line into its tokens.
 
 #include "platform/vb/DoEvents.h"
-#include "platform/vb/VbError.h"
 #include "program/common/Globals.h"
 #include "program/common/Traced.h"
 #include "program/engine/RegExpObject.h"
@@ -31,29 +30,17 @@ bool IsNotDigit(QChar c) { return !IsDigit(c); }
 bool IsLineEnd(QChar c) { return c == kLineEnd; }
 bool IsQuote(QChar c) { return c == kQuote; }
 
-RegExpObject& RegExp()
+// Characters before the first one that `matches`, from the read position, or -1 when none follows: what
+// the file's expression object finds with the pattern for that one character class. Like the object's
+// searches, it cannot run without the object.
+qsizetype CharactersBefore(const SourceText& text, bool (*matches)(QChar))
 {
-    if (!g_objRegExp)
-        throw platform::VbError(platform::vbErrObjectRequired);
-    return *g_objRegExp;
-}
-
-// Characters before the first match of the pattern, a single character that `matches`, from the read
-// position, or -1 when none follows. On well-formed text a plain scan finds what the expression finds;
-// text with a broken surrogate pair is left to the expression, whose matcher refuses such text.
-qsizetype CharactersBefore(const SourceText& text, const QString& pattern, bool (*matches)(QChar))
-{
-    RegExpObject& regExp = RegExp();
-    if (text.IsWellFormed()) {
-        const QString& whole = text.Text();
-        for (qsizetype i = text.Position(); i < whole.size(); ++i)
-            if (matches(whole[i]))
-                return i - text.Position();
-        return -1;
-    }
-    regExp.SetPattern(pattern);
-    const RegExpObject::Match match = regExp.Execute(text.Text(), text.Position());
-    return match.Found ? match.FirstIndex - text.Position() : -1;
+    CurrentRegExp();
+    const QString& whole = text.Text();
+    for (qsizetype i = text.Position(); i < whole.size(); ++i)
+        if (matches(whole[i]))
+            return i - text.Position();
+    return -1;
 }
 
 // c followed by the text, leading blanks removed, begins with "REM " (any case).
@@ -155,7 +142,7 @@ QStringList clsCodeProcessor::ParseVBScriptStatement(SourceText& text, QString& 
             if (c == QLatin1Char('\t')) {
                 c = GetNextChar(text);
             } else if (c == kBlank) {
-                const qsizetype blanks = CharactersBefore(text, QStringLiteral("[^ ]"), IsNotBlank);
+                const qsizetype blanks = CharactersBefore(text, IsNotBlank);
                 text.Skip(blanks < 0 ? text.Remaining() : blanks);
                 tokens << CharacterToken(kBlank);
                 c = GetNextChar(text);
@@ -168,7 +155,7 @@ QStringList clsCodeProcessor::ParseVBScriptStatement(SourceText& text, QString& 
                     tokens << gather(c, IsWordCharacter);
                 }
             } else if (IsDigit(c)) {
-                const qsizetype digits = CharactersBefore(text, QStringLiteral("[^0-9]"), IsNotDigit);
+                const qsizetype digits = CharactersBefore(text, IsNotDigit);
                 tokens << (digits < 0 ? CharacterToken(c) : c + text.Take(digits));
                 c = GetNextChar(text);
             } else if (c == QLatin1Char('&')) {
@@ -184,7 +171,7 @@ QStringList clsCodeProcessor::ParseVBScriptStatement(SourceText& text, QString& 
                         continue;  // c is classified next
                 }
             } else if (c == QLatin1Char('\'')) {
-                const qsizetype length = CharactersBefore(text, QStringLiteral("\\r"), IsLineEnd);
+                const qsizetype length = CharactersBefore(text, IsLineEnd);
                 if (length < 0) {
                     tokens << c + text.Take(text.Remaining());
                     break;
@@ -198,7 +185,7 @@ QStringList clsCodeProcessor::ParseVBScriptStatement(SourceText& text, QString& 
                 if (StartsRemComment(c, text))
                     tokens << restOfLine(c);
             } else if (c == kQuote) {
-                const qsizetype length = CharactersBefore(text, QStringLiteral("\\x22"), IsQuote);
+                const qsizetype length = CharactersBefore(text, IsQuote);
                 if (length >= 0) {
                     QString literal = kQuote + text.Take(length + 1);
                     literal.replace(kLineEnd, kBlank);

@@ -1,6 +1,7 @@
 #pragma once
-// The escaping every exporter applies to document text before it enters a file. The Append forms let
-// an exporter build a page at a time without a string per run, straight into the file's bytes.
+// The escaping every exporter applies to document text before it enters a file, and the program to text
+// it places in rich text (header lines, cover sheets). The Append forms let an exporter build a page at
+// a time without a string per run, straight into the file's bytes.
 
 #include <QByteArray>
 #include <QString>

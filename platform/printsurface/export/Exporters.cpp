@@ -1,4 +1,4 @@
-// Offers the surface an exporter for each ExportFormat code.
+#include "platform/printsurface/export/Exporters.h"
 
 #include "platform/printsurface/PrintSurface.h"
 #include "platform/printsurface/export/ExportFormats.h"
@@ -8,9 +8,7 @@
 
 namespace platform::exports {
 
-namespace {
-
-std::unique_ptr<DocumentExporter> ExporterFor(const PrintSurface& surface)
+std::unique_ptr<DocumentExporter> CreateExporter(const PrintSurface& surface)
 {
     const QString target = surface.ExportFile();
     switch (surface.ExportFormat()) {
@@ -29,9 +27,5 @@ std::unique_ptr<DocumentExporter> ExporterFor(const PrintSurface& surface)
         return std::make_unique<TextExporter>(target);
     }
 }
-
-[[maybe_unused]] const bool registered = (RegisterExporterFactory(ExporterFor), true);
-
-} // namespace
 
 } // namespace platform::exports

@@ -3,8 +3,8 @@
 // above and below each page. Text keeps the fonts and colours of its runs. Pages are written as they
 // complete; the style sheet, which needs every style of the document, goes in front at the end.
 
-#include "platform/printsurface/SurfaceExtensions.h"
 #include "platform/printsurface/export/ExportFiles.h"
+#include "platform/printsurface/export/Exporters.h"
 
 #include <QByteArray>
 #include <QHash>

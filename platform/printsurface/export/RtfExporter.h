@@ -5,8 +5,8 @@
 // colour of the document, go in front at the end.
 
 #include "platform/printsurface/Document.h"
-#include "platform/printsurface/SurfaceExtensions.h"
 #include "platform/printsurface/export/ExportFiles.h"
+#include "platform/printsurface/export/Exporters.h"
 
 #include <QByteArray>
 #include <QHash>

@@ -2,8 +2,8 @@
 // Plain-text export: one UTF-8 file, a line per printed line with its indentation and gaps as blanks,
 // header and footer lines, and a form feed between pages.
 
-#include "platform/printsurface/SurfaceExtensions.h"
 #include "platform/printsurface/export/ExportFiles.h"
+#include "platform/printsurface/export/Exporters.h"
 
 #include <QByteArray>
 #include <QString>

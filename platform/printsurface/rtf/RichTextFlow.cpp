@@ -1,5 +1,7 @@
-// TextRTF: rich text read into runs and flowed on the surface like paragraphs, wrapping at the
-// column edge, with the surface's own paging.
+// Rich text read into runs and flowed on the surface like paragraphs, wrapping at the column edge,
+// with the surface's own paging.
+
+#include "platform/printsurface/rtf/RichTextFlow.h"
 
 #include "platform/printsurface/PrintSurface.h"
 #include "platform/printsurface/rtf/LineBreaking.h"
@@ -97,13 +99,11 @@ private:
     const RunStyle m_base;
 };
 
+} // namespace
+
 void FlowRichText(PrintSurface& surface, const QString& rtf)
 {
     RichTextWriter(surface).Write(rtf::ReadRtf(rtf));
 }
-
-[[maybe_unused]] const bool registered = (RegisterRichTextFlow(FlowRichText), true);
-
-} // namespace
 
 } // namespace platform::flow

@@ -198,9 +198,4 @@ void SurfaceTable::PrintRow(PrintSurface& surface, int row, const QStringList& c
     }
 }
 
-namespace {
-[[maybe_unused]] const bool registered =
-    (RegisterTableBuilderFactory([] { return std::make_unique<SurfaceTable>(); }), true);
-} // namespace
-
 } // namespace platform::tables

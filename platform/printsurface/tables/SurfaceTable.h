@@ -5,22 +5,33 @@
 // (unless it is taller than a column), and the surface pages as for any other output.
 
 #include "platform/printsurface/Document.h"
-#include "platform/printsurface/SurfaceExtensions.h"
+#include <QVariant>
 
 #include <QMap>
 #include <QStringList>
 #include <tuple>
 #include <vector>
 
-namespace platform::tables {
+namespace platform {
 
-class SurfaceTable final : public TableBuilder {
+class PrintSurface;
+
+namespace tables {
+
+// The cells a TableCell setting addresses; -1 means "not given".
+struct TableCellRef {
+    int Setting = 0;
+    int Row1 = -1, Col1 = -1, Row2 = -1, Col2 = -1;
+};
+
+// The table members of the surface (StartTable ... TableMode) forward here.
+class SurfaceTable {
 public:
-    void StartTable(PrintSurface& surface) override;
-    void AddTable(PrintSurface& surface, const QString& format, const QString& header, const QString& body) override;
-    QVariant TableCell(const PrintSurface& surface, const TableCellRef& cell) const override;
-    void SetTableCell(PrintSurface& surface, const TableCellRef& cell, const QVariant& value) override;
-    void EndTable(PrintSurface& surface) override;
+    void StartTable(PrintSurface& surface);
+    void AddTable(PrintSurface& surface, const QString& format, const QString& header, const QString& body);
+    QVariant TableCell(const PrintSurface& surface, const TableCellRef& cell) const;
+    void SetTableCell(PrintSurface& surface, const TableCellRef& cell, const QVariant& value);
+    void EndTable(PrintSurface& surface);
 
 private:
     struct Column {
@@ -38,4 +49,6 @@ private:
     QMap<CellKey, QVariant> m_settings;
 };
 
-} // namespace platform::tables
+} // namespace tables
+
+} // namespace platform

@@ -1,5 +1,7 @@
 #include "program/engine/CoverSheetText.h"
 
+#include "platform/printsurface/rtf/RtfReader.h"
+
 #include <QLocale>
 #include <gtest/gtest.h>
 
@@ -48,6 +50,14 @@ TEST(CoverSheet, EnvironmentReferences)
     EXPECT_EQ(ReplaceEnvironmentReferences(QStringLiteral("100%"), Kind::PlainText), QStringLiteral("100%"));
     EXPECT_EQ(ReplaceEnvironmentReferences(QStringLiteral("x %QUILLERY_COVER_MISSING% y"), Kind::PlainText),
               QStringLiteral("x  y"));
+}
+
+TEST(CoverSheet, AnEnvironmentValueReadsBackFromRichTextAsItIs)
+{
+    qputenv("QUILLERY_COVER_LINES", "Ann\tLee\nsecond line\x07 {end}");
+    const QString rtf = ReplaceEnvironmentReferences(QStringLiteral("{\\rtf1 By %QUILLERY_COVER_LINES%.\\par}"),
+                                                     Kind::RichText);
+    EXPECT_EQ(platform::rtf::ReadRtf(rtf).PlainText(), QStringLiteral("By Ann\tLee\nsecond line {end}."));
 }
 
 TEST(CoverSheet, ParagraphsAtEveryKindOfLineEnd)

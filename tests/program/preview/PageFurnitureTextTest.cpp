@@ -1,5 +1,7 @@
 #include "program/engine/PageFurnitureText.h"
 
+#include "platform/printsurface/rtf/RtfReader.h"
+
 #include <QLocale>
 #include <gtest/gtest.h>
 
@@ -81,6 +83,14 @@ TEST(RtfHeader, NonAsciiBecomesUnicodeEscapes)
 {
     EXPECT_EQ(RtfExportHeader(QStringLiteral("Grüße||")),
               QStringLiteral("{\\rtf1\\viewkind4\\uc1\\pard\\lang2057\\b\\f0\\fs17 Gr\\u252?\\u223?e \\tab  \\tab \\par }"));
+}
+
+TEST(RtfHeader, AReaderSeesTheFileNameAsItIsWithTabsAndLineBreaks)
+{
+    // Linux file names may hold tabs, line feeds and other control characters.
+    const QString name = QStringLiteral("/src/two\nlines\tand\u0007bell {x}.vbs");
+    const QString read = platform::rtf::ReadRtf(RtfExportHeader(name + QStringLiteral("||"))).PlainText();
+    EXPECT_EQ(read, QStringLiteral("/src/two\nlines\tandbell {x}.vbs \t \t"));
 }
 
 TEST(RtfHeader, KeepsOnlyTheFirstThreePartsAndDropsMissingSlots)

@@ -3,6 +3,7 @@
 #include "platform/vb/VbError.h"
 
 #include <QFile>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -34,6 +35,31 @@ TEST(SourceFileText, DecodesByMarkThenNulInterleavingThenUtf8ThenWindows1252)
     };
     for (const auto& c : cases)
         EXPECT_EQ(DecodeSourceBytes(c.bytes), c.text) << c.bytes.toHex().constData();
+}
+
+// The engine searches source text without checking it first: no reading may leave a surrogate alone.
+TEST(SourceFileText, NoReadingLeavesALoneSurrogate)
+{
+    QList<QByteArray> inputs = {
+        QByteArray("\xEF\xBB\xBFa\xED\xA0\x80b"),             // UTF-8 with a mark, an encoded surrogate
+        QByteArray("a\xED\xA0\x80\xED\xB0\x80b"),             // without a mark, an encoded pair
+        QByteArray("\xFF\xFE\x00\xDCx\0\x00\xD8", 8),         // UTF-16LE: low first, high at the end
+        QByteArray("\xFE\xFF\xD8\x00\xD8\x00\0x", 8),         // UTF-16BE: two highs
+        QByteArray("x\0\x00\xDCy\0z\0", 8),                    // NUL-interleaved without a mark
+        QByteArray("\xFF\xFE\x3D\xD8", 4),                      // a pair cut off at the end
+    };
+    // And bytes of every kind behind each mark.
+    QRandomGenerator random(16);
+    for (const QByteArray mark : {QByteArray(), QByteArray("\xEF\xBB\xBF"), QByteArray("\xFF\xFE"), QByteArray("\xFE\xFF")}) {
+        for (int i = 0; i < 500; ++i) {
+            QByteArray bytes = mark;
+            for (int n = random.bounded(1, 64); n > 0; --n)
+                bytes += char(random.bounded(4) == 0 ? 0xD8 + random.bounded(8) : random.bounded(256));
+            inputs << bytes;
+        }
+    }
+    for (const QByteArray& bytes : inputs)
+        EXPECT_TRUE(QStringView(DecodeSourceBytes(bytes)).isValidUtf16()) << bytes.toHex().constData();
 }
 
 TEST(SourceFileText, MissingFileAndFolderRaiseFileErrors)
