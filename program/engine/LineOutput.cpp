@@ -8,6 +8,8 @@
 #include "program/engine/clsCodeProcessor.h"
 #include "program/settings/clsOptions.h"
 
+#include <algorithm>
+
 qint32 g_lLineNumberWidth = 0;
 
 namespace {
@@ -107,6 +109,30 @@ void clsCodeProcessor::DrawText(const QString& text)
                 i += length - 1;
             }
         }
+    });
+}
+
+void clsCodeProcessor::DrawIndentation(qsizetype blanks)
+{
+    Traced(kModule, QStringLiteral("DrawIndentation"), [&](Tracer&) {
+        if (blanks <= 0 || g_bAbortRequested)
+            return;
+        platform::PrintSurface& printer = CurrentPrinter();
+        printer.RefreshTextArea();
+        const platform::ColumnSpan area = printer.TextArea();
+        const qint32 full = Round(area.Right - area.Left - g_lLineNumberWidth);
+        const qint32 room = Round(area.Right - printer.CurrentX());
+        // Deep lines have up to 32,767 blanks: far more than fit anywhere is known without measuring them.
+        const double roughly = double(blanks) * printer.TextWidth(QStringLiteral(" "));
+        const bool far = roughly > 2.0 * std::max(room, full);
+        const QString indentation = far ? QString() : QString(blanks, QLatin1Char(' '));
+        const double width = far ? roughly : printer.TextWidth(indentation);
+        if (width > room && width >= full) {
+            // Broken where the room ends, the blanks would fill lines and pages before any text.
+            WrapBehindMark(printer, QString());
+            return;
+        }
+        DrawText(indentation);
     });
 }
 

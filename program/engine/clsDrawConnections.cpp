@@ -174,26 +174,17 @@ void clsDrawConnections::DrawConnections()
         const qint32 h = Round(printer.TextHeight(QStringLiteral("Ag")));
         const qint32 w = Round(printer.TextWidth(QStringLiteral("W")) / 2);
         printer.SetPenWidth(1);
-        // The walk from the bottom of the stack, over the entries with anything to draw: start and end
-        // entries, and those not yet drawn on this page or column. A closed block ends it.
-        std::size_t start = 0, end = 0;
-        qint32 fresh = m_walked;
-        for (;;) {
-            qint32 next = fresh <= m_Tos ? fresh : m_Tos + 1;
-            if (start < m_starts.size())
-                next = std::min(next, m_starts[start]);
-            if (end < m_ends.size())
-                next = std::min(next, m_ends[end]);
-            if (next > m_Tos)
+        // The walk from the bottom of the stack: first the entries walked before that draw again, then
+        // those pushed since. A closed block shortens it.
+        for (std::size_t start = 0, end = 0;;) {
+            const bool haveStart = start < m_starts.size(), haveEnd = end < m_ends.size();
+            if (!haveStart && !haveEnd)
                 break;
-            if (start < m_starts.size() && m_starts[start] == next)
-                ++start;
-            if (end < m_ends.size() && m_ends[end] == next)
-                ++end;
-            if (next == fresh)
-                ++fresh;
-            DrawEntry(next, printer, h, w);
+            const bool takeStart = haveStart && (!haveEnd || m_starts[start].Entry < m_ends[end]);
+            DrawEntry(takeStart ? m_starts[start++].Entry : m_ends[end++], printer, h, w);
         }
+        for (qint32 next = m_walked; next <= m_Tos; ++next)
+            DrawNewEntry(next, printer, h, w);
         m_walked = m_Tos + 1;
     });
 }
@@ -206,41 +197,86 @@ clsDrawConnections::Drawn& clsDrawConnections::DrawnOn(qint32 entry)
     return drawn;
 }
 
+clsDrawConnections::Place clsDrawConnections::PlaceOf(const clsConnection& entry, platform::PrintSurface& printer,
+                                                      qint32 h, qint32 w) const
+{
+    const platform::ColumnSpan area = printer.TextArea();
+    return {Round(area.Left + entry.xPos - w), Round(entry.yPos + h / 2.0 + 20), w, area.Left, area.Right};
+}
+
 void clsDrawConnections::DrawEntry(qint32 index, platform::PrintSurface& printer, qint32 h, qint32 w)
 {
-    const clsConnection entry = *m_Stack.at(std::size_t(index));
-    Drawn& drawn = DrawnOn(index);
-    const qint32 x = Round(printer.TextAreaLeft() + entry.xPos - w);
-    const qint32 y = Round(entry.yPos + h / 2.0 + 20);
-    // A tick is drawn once: the same tick again would change nothing.
-    const auto tick = [&] {
-        if (!drawn.Tick)
-            printer.DrawLine(x, y, x + w, y);
-        drawn.Tick = true;
-    };
+    const clsConnection& entry = *m_Stack.at(std::size_t(index));
+    const Place place = PlaceOf(entry, printer, h, w);
     if (entry.isStartKeyword) {
         if (!entry.Continued)
-            tick();
-        // Down to the current line: the longest of the lines drawn so far on this page or column covers
-        // the others, so one line is kept and redrawn at its new length.
-        const double y2 = Round(printer.CurrentY() + h / 2.0 + 20);
-        if (!drawn.Vertical.Id) {
-            drawn.Top = std::min<double>(y, y2);
-            drawn.Bottom = std::max<double>(y, y2);
-            drawn.Vertical = printer.DrawLine(x, y, x, y2);
+            DrawTick(index, place, printer);
+        DrawVertical(index, place, printer, h);
+    } else if (entry.isEndKeyword) {
+        EndBlock(index, place, printer);
+    }
+}
+
+void clsDrawConnections::DrawNewEntry(qint32 index, platform::PrintSurface& printer, qint32 h, qint32 w)
+{
+    const clsConnection& entry = *m_Stack.at(std::size_t(index));
+    const Place place = PlaceOf(entry, printer, h, w);
+    if (entry.isStartKeyword) {
+        if (!entry.Continued)
+            DrawTick(index, place, printer);
+        if (!place.HasLine() || !m_linesAt.insert(place.LineX()).second)
             return;
-        }
-        drawn.Top = std::min(drawn.Top, y2);
-        drawn.Bottom = std::max(drawn.Bottom, y2);
-        if (!printer.RedrawLine(drawn.Vertical, x, drawn.Top, x, drawn.Bottom))
-            drawn.Vertical = printer.DrawLine(x, drawn.Top, x, drawn.Bottom);
+        m_starts.push_back({index, place.LineX()});
+        DrawVertical(index, place, printer, h);
     } else if (entry.isMiddleKeyword) {
         if (!entry.Continued)
-            tick();
+            DrawTick(index, place, printer);
     } else if (entry.isEndKeyword) {
-        tick();
-        Unstack();
+        EndBlock(index, place, printer);
+        if (index <= m_Tos)
+            m_ends.push_back(index);   // nothing closed: it ticks and tries again at every line end
     }
+}
+
+// A tick is drawn once a page or column, as far as it lies inside the text area: the same tick again
+// would change nothing.
+void clsDrawConnections::DrawTick(qint32 index, const Place& place, platform::PrintSurface& printer)
+{
+    Drawn& drawn = DrawnOn(index);
+    if (drawn.Tick)
+        return;
+    drawn.Tick = true;
+    const double left = std::max<double>(place.X, place.Left);
+    const double right = std::min<double>(place.X + place.W, place.Right);
+    if (left <= right)
+        printer.DrawLine(left, place.Y, right, place.Y);
+}
+
+void clsDrawConnections::DrawVertical(qint32 index, const Place& place, platform::PrintSurface& printer, qint32 h)
+{
+    if (!place.HasLine())
+        return;
+    const double x = place.LineX();
+    Drawn& drawn = DrawnOn(index);
+    // Down to the current line: the longest of the lines drawn so far on this page or column covers
+    // the others, so one line is kept and redrawn at its new length.
+    const double y2 = Round(printer.CurrentY() + h / 2.0 + 20);
+    if (!drawn.Vertical.Id) {
+        drawn.Top = std::min<double>(place.Y, y2);
+        drawn.Bottom = std::max<double>(place.Y, y2);
+        drawn.Vertical = printer.DrawLine(x, place.Y, x, y2);
+        return;
+    }
+    drawn.Top = std::min(drawn.Top, y2);
+    drawn.Bottom = std::max(drawn.Bottom, y2);
+    if (!printer.RedrawLine(drawn.Vertical, x, drawn.Top, x, drawn.Bottom))
+        drawn.Vertical = printer.DrawLine(x, drawn.Top, x, drawn.Bottom);
+}
+
+void clsDrawConnections::EndBlock(qint32 index, const Place& place, platform::PrintSurface& printer)
+{
+    DrawTick(index, place, printer);
+    Unstack();
 }
 
 void clsDrawConnections::Unstack()
@@ -267,6 +303,7 @@ void clsDrawConnections::UnstackAll()
             PopKeyword();
         m_Tos = -1;
         m_Stack.assign(1, std::nullopt);
+        m_linesAt.clear();
     });
 }
 
@@ -292,10 +329,6 @@ void clsDrawConnections::PushKeyword(const QString& Keyword, bool StartKeyword, 
         if (m_drawn.size() < m_Stack.size())
             m_drawn.resize(m_Stack.size());
         m_drawn[std::size_t(m_Tos)] = Drawn{};
-        if (StartKeyword)
-            m_starts.push_back(m_Tos);
-        else if (EndKeyword)
-            m_ends.push_back(m_Tos);
     });
 }
 
@@ -304,8 +337,10 @@ void clsDrawConnections::PopKeyword()
     Traced(kModule, QStringLiteral("PopKeyword"), [&](Tracer&) {
         if (m_Tos < 0)
             return;
-        if (!m_starts.empty() && m_starts.back() == m_Tos)
+        if (!m_starts.empty() && m_starts.back().Entry == m_Tos) {
+            m_linesAt.erase(m_starts.back().X);
             m_starts.pop_back();
+        }
         if (!m_ends.empty() && m_ends.back() == m_Tos)
             m_ends.pop_back();
         m_Stack[std::size_t(m_Tos)].reset();
