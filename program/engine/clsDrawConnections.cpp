@@ -59,14 +59,30 @@ void clsDrawConnections::AdjustCoordinates(qint32 AdjustmentReason)
 {
     Q_UNUSED(AdjustmentReason)  // a new column and a new page move open blocks alike
     Traced(kModule, QStringLiteral("AdjustCoordinates"), [&](Tracer&) {
-        const qint32 top = Round(CurrentPrinter().MarginTop());
-        for (qint32 i = m_Tos; i >= 0; --i) {
-            auto& entry = m_Stack.at(std::size_t(i));
-            entry->yPos = top;
-            entry->Continued = true;
-        }
+        m_continuedTop = Round(CurrentPrinter().MarginTop());
+        m_continuedUpTo = m_Tos;
         ++m_sheet;   // what the entries drew is on the page or column left behind
     });
+}
+
+const clsConnection& clsDrawConnections::Entry(qint32 index)
+{
+    clsConnection& entry = *m_Stack.at(std::size_t(index));
+    if (index <= m_continuedUpTo) {
+        entry.yPos = m_continuedTop;
+        entry.Continued = true;
+    }
+    return entry;
+}
+
+clsDrawConnections::Slots clsDrawConnections::ConnectionStack() const
+{
+    Slots stack = m_Stack;
+    for (qint32 i = 0; i <= m_continuedUpTo; ++i) {
+        stack[std::size_t(i)]->yPos = m_continuedTop;
+        stack[std::size_t(i)]->Continued = true;
+    }
+    return stack;
 }
 
 clsDrawConnections::PartResult clsDrawConnections::ClassifyPart(QStringView w, QStringView w2, bool hasW2,
@@ -171,8 +187,8 @@ void clsDrawConnections::DrawConnections()
         printer.SetFontSize(keywords->Size);
         printer.SetFontName(keywords->Name);
         printer.SetPenColor(platform::OleColor(lineNumbers->Color));
-        const qint32 h = Round(printer.TextHeight(QStringLiteral("Ag")));
-        const qint32 w = Round(printer.TextWidth(QStringLiteral("W")) / 2);
+        const Measures measures{Round(printer.TextHeight(QStringLiteral("Ag"))),
+                                Round(printer.TextWidth(QStringLiteral("W")) / 2), printer.TextArea()};
         printer.SetPenWidth(1);
         // The walk from the bottom of the stack: first the entries walked before that draw again, then
         // those pushed since. A closed block shortens it.
@@ -181,10 +197,10 @@ void clsDrawConnections::DrawConnections()
             if (!haveStart && !haveEnd)
                 break;
             const bool takeStart = haveStart && (!haveEnd || m_starts[start].Entry < m_ends[end]);
-            DrawEntry(takeStart ? m_starts[start++].Entry : m_ends[end++], printer, h, w);
+            DrawEntry(takeStart ? m_starts[start++].Entry : m_ends[end++], printer, measures);
         }
         for (qint32 next = m_walked; next <= m_Tos; ++next)
-            DrawNewEntry(next, printer, h, w);
+            DrawNewEntry(next, printer, measures);
         m_walked = m_Tos + 1;
     });
 }
@@ -197,37 +213,36 @@ clsDrawConnections::Drawn& clsDrawConnections::DrawnOn(qint32 entry)
     return drawn;
 }
 
-clsDrawConnections::Place clsDrawConnections::PlaceOf(const clsConnection& entry, platform::PrintSurface& printer,
-                                                      qint32 h, qint32 w) const
+clsDrawConnections::Place clsDrawConnections::PlaceOf(const clsConnection& entry, const Measures& measures) const
 {
-    const platform::ColumnSpan area = printer.TextArea();
-    return {Round(area.Left + entry.xPos - w), Round(entry.yPos + h / 2.0 + 20), w, area.Left, area.Right};
+    return {Round(measures.Area.Left + entry.xPos - measures.W), Round(entry.yPos + measures.H / 2.0 + 20), measures.W,
+            measures.Area.Left, measures.Area.Right};
 }
 
-void clsDrawConnections::DrawEntry(qint32 index, platform::PrintSurface& printer, qint32 h, qint32 w)
+void clsDrawConnections::DrawEntry(qint32 index, platform::PrintSurface& printer, const Measures& measures)
 {
-    const clsConnection& entry = *m_Stack.at(std::size_t(index));
-    const Place place = PlaceOf(entry, printer, h, w);
+    const clsConnection& entry = Entry(index);
+    const Place place = PlaceOf(entry, measures);
     if (entry.isStartKeyword) {
         if (!entry.Continued)
             DrawTick(index, place, printer);
-        DrawVertical(index, place, printer, h);
+        DrawVertical(index, place, printer, measures.H);
     } else if (entry.isEndKeyword) {
         EndBlock(index, place, printer);
     }
 }
 
-void clsDrawConnections::DrawNewEntry(qint32 index, platform::PrintSurface& printer, qint32 h, qint32 w)
+void clsDrawConnections::DrawNewEntry(qint32 index, platform::PrintSurface& printer, const Measures& measures)
 {
-    const clsConnection& entry = *m_Stack.at(std::size_t(index));
-    const Place place = PlaceOf(entry, printer, h, w);
+    const clsConnection& entry = Entry(index);
+    const Place place = PlaceOf(entry, measures);
     if (entry.isStartKeyword) {
         if (!entry.Continued)
             DrawTick(index, place, printer);
         if (!place.HasLine() || !m_linesAt.insert(place.LineX()).second)
             return;
         m_starts.push_back({index, place.LineX()});
-        DrawVertical(index, place, printer, h);
+        DrawVertical(index, place, printer, measures.H);
     } else if (entry.isMiddleKeyword) {
         if (!entry.Continued)
             DrawTick(index, place, printer);
@@ -345,6 +360,7 @@ void clsDrawConnections::PopKeyword()
             m_ends.pop_back();
         m_Stack[std::size_t(m_Tos)].reset();
         --m_Tos;
+        m_continuedUpTo = std::min(m_continuedUpTo, m_Tos);
         m_walked = std::min(m_walked, m_Tos + 1);
     });
 }

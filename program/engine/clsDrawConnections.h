@@ -29,7 +29,7 @@ public:
     static clsDrawConnections& Instance();
 
     qint32 Tos() const { return m_Tos; }
-    Slots ConnectionStack() const { return m_Stack; }
+    Slots ConnectionStack() const;
 
     void AdjustCoordinates(qint32 AdjustmentReason);
     void FilterConnectionKeyword(const QString& SourceLine, const QString& Keyword);
@@ -60,11 +60,18 @@ private:
         double LineX() const { return std::max<double>(X, Left); }
         bool HasLine() const { return X <= Right; }
     };
+    // What a line end measures once: the keyword font's h and w, and the text area.
+    struct Measures {
+        qint32 H = 0, W = 0;
+        platform::ColumnSpan Area;
+    };
     Drawn& DrawnOn(qint32 entry);
-    Place PlaceOf(const clsConnection& entry, platform::PrintSurface& printer, qint32 h, qint32 w) const;
+    // The open entry, with what page and column breaks since its push made of it.
+    const clsConnection& Entry(qint32 entry);
+    Place PlaceOf(const clsConnection& entry, const Measures& measures) const;
     // An entry walked before, and one pushed since the last line end.
-    void DrawEntry(qint32 entry, platform::PrintSurface& printer, qint32 h, qint32 w);
-    void DrawNewEntry(qint32 entry, platform::PrintSurface& printer, qint32 h, qint32 w);
+    void DrawEntry(qint32 entry, platform::PrintSurface& printer, const Measures& measures);
+    void DrawNewEntry(qint32 entry, platform::PrintSurface& printer, const Measures& measures);
     void DrawTick(qint32 entry, const Place& place, platform::PrintSurface& printer);
     void DrawVertical(qint32 entry, const Place& place, platform::PrintSurface& printer, qint32 h);
     void EndBlock(qint32 entry, const Place& place, platform::PrintSurface& printer);
@@ -86,4 +93,8 @@ private:
     // Entries from here up were pushed since the last line end; the ones below were walked.
     qint32 m_walked = 0;
     quint64 m_sheet = 1;                   // counts pages and columns begun
+    // A break continues every open entry at the top margin: the entries up to here, set as they are
+    // read, so that a page of a deep file does not cost every open block.
+    qint32 m_continuedUpTo = -1;
+    qint32 m_continuedTop = 0;
 };
