@@ -36,6 +36,17 @@ bool IsOneCharacter(const QString& text)
     return text.size() == 1 || (text.size() == 2 && text.at(0).isHighSurrogate() && text.at(1).isLowSurrogate());
 }
 
+// The width of a whole line of code, and what is left of the current line, in whole twips.
+struct LineRoom {
+    qint32 Full = 0, Room = 0;
+};
+LineRoom RoomOnLine(platform::PrintSurface& printer)
+{
+    printer.RefreshTextArea();
+    const platform::ColumnSpan area = printer.TextArea();
+    return {Round(area.Right - area.Left - g_lLineNumberWidth), Round(area.Right - printer.CurrentX())};
+}
+
 // Starts a new output line behind the continuation mark, which stands at the right end of the
 // line-number column in 8 pt black "Times New Roman"; the text keeps its own font and colour.
 void WrapBehindMark(platform::PrintSurface& printer, const QString& text)
@@ -92,10 +103,7 @@ void clsCodeProcessor::DrawText(const QString& text)
         if (text.isEmpty() || g_bAbortRequested)
             return;
         platform::PrintSurface& printer = CurrentPrinter();
-        printer.RefreshTextArea();
-        const platform::ColumnSpan area = printer.TextArea();
-        const qint32 full = Round(area.Right - area.Left - g_lLineNumberWidth);
-        const qint32 room = Round(area.Right - printer.CurrentX());
+        const auto [full, room] = RoomOnLine(printer);
         const double width = printer.TextWidth(text);
         if (width <= room) {
             printer.Text(text);
@@ -118,10 +126,7 @@ void clsCodeProcessor::DrawIndentation(qsizetype blanks)
         if (blanks <= 0 || g_bAbortRequested)
             return;
         platform::PrintSurface& printer = CurrentPrinter();
-        printer.RefreshTextArea();
-        const platform::ColumnSpan area = printer.TextArea();
-        const qint32 full = Round(area.Right - area.Left - g_lLineNumberWidth);
-        const qint32 room = Round(area.Right - printer.CurrentX());
+        const auto [full, room] = RoomOnLine(printer);
         // Deep lines have up to 32,767 blanks: far more than fit anywhere is known without measuring them.
         const double roughly = double(blanks) * printer.TextWidth(QStringLiteral(" "));
         const bool far = roughly > 2.0 * std::max(room, full);

@@ -197,10 +197,10 @@ void clsDrawConnections::DrawConnections()
             if (!haveStart && !haveEnd)
                 break;
             const bool takeStart = haveStart && (!haveEnd || m_starts[start].Entry < m_ends[end]);
-            DrawEntry(takeStart ? m_starts[start++].Entry : m_ends[end++], printer, measures);
+            DrawEntry(takeStart ? m_starts[start++].Entry : m_ends[end++], printer, measures, false);
         }
         for (qint32 next = m_walked; next <= m_Tos; ++next)
-            DrawNewEntry(next, printer, measures);
+            DrawEntry(next, printer, measures, true);
         m_walked = m_Tos + 1;
     });
 }
@@ -219,36 +219,26 @@ clsDrawConnections::Place clsDrawConnections::PlaceOf(const clsConnection& entry
             measures.Area.Left, measures.Area.Right};
 }
 
-void clsDrawConnections::DrawEntry(qint32 index, platform::PrintSurface& printer, const Measures& measures)
+void clsDrawConnections::DrawEntry(qint32 index, platform::PrintSurface& printer, const Measures& measures,
+                                   bool firstWalk)
 {
     const clsConnection& entry = Entry(index);
     const Place place = PlaceOf(entry, measures);
     if (entry.isStartKeyword) {
         if (!entry.Continued)
             DrawTick(index, place, printer);
-        DrawVertical(index, place, printer, measures.H);
-    } else if (entry.isEndKeyword) {
-        EndBlock(index, place, printer);
-    }
-}
-
-void clsDrawConnections::DrawNewEntry(qint32 index, platform::PrintSurface& printer, const Measures& measures)
-{
-    const clsConnection& entry = Entry(index);
-    const Place place = PlaceOf(entry, measures);
-    if (entry.isStartKeyword) {
-        if (!entry.Continued)
-            DrawTick(index, place, printer);
-        if (!place.HasLine() || !m_linesAt.insert(place.LineX()).second)
-            return;
-        m_starts.push_back({index, place.LineX()});
+        if (firstWalk) {
+            if (!place.HasLine() || !m_linesAt.insert(place.LineX()).second)
+                return;
+            m_starts.push_back({index, place.LineX()});
+        }
         DrawVertical(index, place, printer, measures.H);
     } else if (entry.isMiddleKeyword) {
         if (!entry.Continued)
             DrawTick(index, place, printer);
     } else if (entry.isEndKeyword) {
         EndBlock(index, place, printer);
-        if (index <= m_Tos)
+        if (firstWalk && index <= m_Tos)
             m_ends.push_back(index);   // nothing closed: it ticks and tries again at every line end
     }
 }

@@ -69,9 +69,9 @@ private:
     // The open entry, with what page and column breaks since its push made of it.
     const clsConnection& Entry(qint32 entry);
     Place PlaceOf(const clsConnection& entry, const Measures& measures) const;
-    // An entry walked before, and one pushed since the last line end.
-    void DrawEntry(qint32 entry, platform::PrintSurface& printer, const Measures& measures);
-    void DrawNewEntry(qint32 entry, platform::PrintSurface& printer, const Measures& measures);
+    // firstWalk: the entry was pushed since the last line end; a start entry then finds out whether it
+    // has a line of its own, an end entry whether it stays open.
+    void DrawEntry(qint32 entry, platform::PrintSurface& printer, const Measures& measures, bool firstWalk);
     void DrawTick(qint32 entry, const Place& place, platform::PrintSurface& printer);
     void DrawVertical(qint32 entry, const Place& place, platform::PrintSurface& printer, qint32 h);
     void EndBlock(qint32 entry, const Place& place, platform::PrintSurface& printer);
