@@ -237,7 +237,8 @@ void clsDrawConnections::DrawEntry(qint32 index, platform::PrintSurface& printer
         if (!entry.Continued)
             DrawTick(index, place, printer);
     } else if (entry.isEndKeyword) {
-        EndBlock(index, place, printer);
+        DrawTick(index, place, printer);
+        Unstack();
         if (firstWalk && index <= m_Tos)
             m_ends.push_back(index);   // nothing closed: it ticks and tries again at every line end
     }
@@ -278,12 +279,6 @@ void clsDrawConnections::DrawVertical(qint32 index, const Place& place, platform
         drawn.Vertical = printer.DrawLine(x, drawn.Top, x, drawn.Bottom);
 }
 
-void clsDrawConnections::EndBlock(qint32 index, const Place& place, platform::PrintSurface& printer)
-{
-    DrawTick(index, place, printer);
-    Unstack();
-}
-
 void clsDrawConnections::Unstack()
 {
     Traced(kModule, QStringLiteral("Unstack"), [&](Tracer&) {
@@ -308,7 +303,6 @@ void clsDrawConnections::UnstackAll()
             PopKeyword();
         m_Tos = -1;
         m_Stack.assign(1, std::nullopt);
-        m_linesAt.clear();
     });
 }
 

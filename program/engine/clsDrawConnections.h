@@ -74,7 +74,6 @@ private:
     void DrawEntry(qint32 entry, platform::PrintSurface& printer, const Measures& measures, bool firstWalk);
     void DrawTick(qint32 entry, const Place& place, platform::PrintSurface& printer);
     void DrawVertical(qint32 entry, const Place& place, platform::PrintSurface& printer, qint32 h);
-    void EndBlock(qint32 entry, const Place& place, platform::PrintSurface& printer);
 
     Slots m_Stack;
     qint32 m_Tos = -1;
