@@ -4,9 +4,9 @@
 // Every line end draws the open blocks down to the current line. What that draws again unchanged (a tick
 // already drawn on this page or column) is skipped, and a block's vertical line is drawn once per page or
 // column and then redrawn longer, so a line end costs the blocks that open or close there and the start
-// keywords still open, not every Case of a long Select. Nothing is drawn outside the text area, and a
-// block whose line would stand where an enclosing open block's line already runs draws no line of its
-// own: deep nesting puts thousands of keywords at the same place, and a line end costs the lines it shows.
+// keywords still open, not every Case of a long Select. Nothing is drawn beyond the edges of the text
+// area, and a block whose line would stand on the line of an enclosing open block draws none of its own:
+// deep nesting puts thousands of keywords at one place, and a line end costs the lines it shows.
 
 #include "platform/printsurface/PrintSurface.h"
 #include "program/engine/clsConnection.h"
@@ -14,8 +14,8 @@
 #include <QString>
 #include <QStringView>
 #include <QtGlobal>
-#include <optional>
 #include <algorithm>
+#include <optional>
 #include <unordered_set>
 #include <vector>
 
