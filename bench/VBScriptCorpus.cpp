@@ -96,6 +96,17 @@ QString WriteSelectCase(const QString& file, int cases)
     return file;
 }
 
+QString WriteNestedIfs(const QString& file, int depth)
+{
+    QDir().mkpath(QFileInfo(file).path());
+    const QByteArray text = QByteArray("If a Then\r\n").repeated(depth) + "b = 1\r\n" + QByteArray("End If\r\n").repeated(depth);
+    QFile out(file);
+    if (!out.open(QIODevice::WriteOnly))
+        return {};
+    out.write(text);
+    return file;
+}
+
 QStringList SourcesIn(const QString& folder)
 {
     QStringList paths;

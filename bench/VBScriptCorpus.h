@@ -16,6 +16,9 @@ QString WriteJoined(const QStringList& paths, const QString& file);
 // One procedure whose Select Case has `cases` Case lines, each with a statement; returns its path.
 QString WriteSelectCase(const QString& file, int cases);
 
+// `depth` nested If blocks around one statement, a line each, with CRLF line ends; returns its path.
+QString WriteNestedIfs(const QString& file, int depth);
+
 // The .vbs files of a folder, sorted by name.
 QStringList SourcesIn(const QString& folder);
 

@@ -2,12 +2,15 @@
 // time (all threads) and peak memory per format.
 //
 //   bench_output_runs                     the generated corpus at 1x, 2x and 4x its size (one file each) in
-//                                         every format, and a Select Case of 10,000 and 20,000 Case lines;
-//                                         ends with time and peak memory per MB and the growth between sizes
+//                                         every format, a Select Case of 10,000 and 20,000 Case lines, and
+//                                         If blocks nested 4,000 and 100,000 deep in every format; ends with
+//                                         time and peak memory per MB, the growth between sizes and the
+//                                         time and peak memory of the nested blocks
 //   bench_output_runs FOLDER              the .vbs files of a folder as one run, in every format
 //   bench_output_runs --write-corpus DIR  writes DIR/many/ (6 MB in a few thousand files), the same bytes
 //                                         in one file DIR/one/corpus.vbs, their first quarter in
-//                                         DIR/quarter/corpus.vbs, and DIR/select10k/ and DIR/select20k/, and ends
+//                                         DIR/quarter/corpus.vbs, DIR/select10k/, DIR/select20k/, DIR/nested4k/
+//                                         and DIR/nested100k/, and ends
 //   bench_output_runs --keep DIR ...      leaves the exported files in DIR/<corpus>/, to compare runs
 // --benchmark_filter=Export/PDF/ and the like choose formats and corpora.
 
@@ -49,6 +52,7 @@ constexpr Format kFormats[] = {{"PDF", 99, ".pdf"}, {"HTML", 0, ".html"}, {"RTF"
 
 constexpr qint64 kCorpusBytes = 1536 * 1024;   // 1x; 4x is the 6 MB of the peer comparison
 constexpr qint64 kManyFileBytes = 1400;         // about one procedure a file
+constexpr int kNestingDepths[] = {4000, 100000};
 
 struct Corpus {
     QString Name;
@@ -170,6 +174,15 @@ void PrintScaling()
         std::printf("Select Case 20,000 Case lines against 10,000: CPU x%.2f (%.2f s against %.2f s)\n",
                     twenty->second.CpuSeconds / ten->second.CpuSeconds, twenty->second.CpuSeconds,
                     ten->second.CpuSeconds);
+    for (int depth : kNestingDepths)
+        for (const Format& format : kFormats) {
+            const auto found = results.find({QStringLiteral("nested%1k").arg(depth / 1000), QString::fromLatin1(format.Name)});
+            if (found == results.end())
+                continue;
+            const Measured& m = found->second;
+            std::printf("If blocks nested %d deep, %-4s %.2f s, CPU %.2f s, peak %.0f MB (%.0f MB above the start)\n",
+                        depth, format.Name, m.Seconds, m.CpuSeconds, m.PeakMegabytes, m.GrowthMegabytes);
+        }
 }
 
 } // namespace
@@ -196,6 +209,8 @@ int main(int argc, char** argv)
         benchcorpus::WriteJoined(many.mid(0, many.size() / 4), folder + QStringLiteral("/quarter/corpus.vbs"));
         for (int cases : {10000, 20000})
             benchcorpus::WriteSelectCase(folder + QStringLiteral("/select%1k/select.vbs").arg(cases / 1000), cases);
+        for (int depth : kNestingDepths)
+            benchcorpus::WriteNestedIfs(folder + QStringLiteral("/nested%1k/nested.vbs").arg(depth / 1000), depth);
         return 0;
     }
 
@@ -235,6 +250,11 @@ int main(int argc, char** argv)
             const QString name = QStringLiteral("select%1k").arg(cases / 1000);
             corpora.append({name, {benchcorpus::WriteSelectCase(home.filePath(name + QStringLiteral(".vbs")), cases)},
                             QStringLiteral("PDF")});
+        }
+        // Indentation and connection lines of blocks nested deeper than a line is wide.
+        for (int depth : kNestingDepths) {
+            const QString name = QStringLiteral("nested%1k").arg(depth / 1000);
+            corpora.append({name, {benchcorpus::WriteNestedIfs(home.filePath(name + QStringLiteral(".vbs")), depth)}});
         }
     }
     for (const Corpus& corpus : corpora)

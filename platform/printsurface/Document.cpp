@@ -47,9 +47,10 @@ quint32 Page::AddLine(const LineItem& line)
     Shape shape;
     SetLine(shape, line);
     shape.RecordsBefore = quint32(Runs.RecordCount());
-    shape.Id = ++m_lastLineId;
+    m_lineIndex.push_back(quint32(Shapes.size()));
+    shape.Id = quint32(m_lineIndex.size());
     Shapes.push_back(shape);
-    return m_lastLineId;
+    return shape.Id;
 }
 
 void Page::AddPicture(PictureItem picture)
@@ -63,24 +64,45 @@ void Page::AddPicture(PictureItem picture)
 
 bool Page::RedrawLine(quint32 id, const LineItem& line)
 {
-    // Lines that grow are redrawn over and over, so they are found near the end.
-    for (size_t i = Shapes.size(); i-- > 0;) {
-        if (Shapes[i].Id != id)
-            continue;
-        SetLine(Shapes[i], line);
-        Shapes[i].RecordsBefore = quint32(Runs.RecordCount());
-        std::rotate(Shapes.begin() + std::ptrdiff_t(i), Shapes.begin() + std::ptrdiff_t(i) + 1, Shapes.end());
-        return true;
+    if (id == 0 || id > m_lineIndex.size())
+        return false;
+    quint32& index = m_lineIndex[id - 1];
+    if (index + 1 < Shapes.size()) {
+        // It is drawn now, after everything drawn so far: its old place stays behind, marked.
+        Shape moved = Shapes[index];
+        Shapes[index].Picture = Shape::kRedrawnLater;
+        ++m_redrawnPlaces;
+        index = quint32(Shapes.size());
+        Shapes.push_back(moved);
     }
-    return false;
+    Shape& shape = Shapes[index];
+    SetLine(shape, line);
+    shape.RecordsBefore = quint32(Runs.RecordCount());
+    if (m_redrawnPlaces > 64 && m_redrawnPlaces > Shapes.size() / 2)
+        DropRedrawnPlaces();
+    return true;
+}
+
+void Page::DropRedrawnPlaces()
+{
+    if (m_redrawnPlaces == 0)
+        return;
+    std::erase_if(Shapes, [](const Shape& shape) { return !shape.IsDrawn(); });
+    for (size_t i = 0; i < Shapes.size(); ++i)
+        if (Shapes[i].Picture == Shape::kLine)
+            m_lineIndex[Shapes[i].Id - 1] = quint32(i);
+    m_redrawnPlaces = 0;
 }
 
 void Page::Squeeze()
 {
     Runs.Squeeze();
     m_lengths.Squeeze();
+    DropRedrawnPlaces();
     if (Shapes.capacity() > Shapes.size())
         Shapes.shrink_to_fit();
+    if (m_lineIndex.capacity() > m_lineIndex.size())
+        m_lineIndex.shrink_to_fit();
 }
 
 Page::ItemList Page::Items() const

@@ -85,8 +85,12 @@ struct Page {
         PackedLengths::Packed X1 = 0, Y1 = 0, X2 = 0, Y2 = 0, PenWidth = 0;   // a line's, unless Picture >= 0
         OleColor Color = 0;
         quint32 RecordsBefore = 0;
-        qint32 Picture = -1;      // index into Pictures
+        qint32 Picture = kLine;   // index into Pictures, or one of the kinds below
         quint32 Id = 0;           // a line's, for RedrawLine
+
+        static constexpr qint32 kLine = -1;
+        static constexpr qint32 kRedrawnLater = -2;   // the place a redrawn line left: drawn nowhere
+        bool IsDrawn() const { return Picture != kRedrawnLater; }
     };
     std::vector<Shape> Shapes;
     std::vector<PictureItem> Pictures;
@@ -97,7 +101,7 @@ struct Page {
     // Gives the line of that id new ends and draws it now, in place of where it was: a line that grows as
     // output goes on is kept once. False when the page has no such line.
     bool RedrawLine(quint32 id, const LineItem& line);
-    // Gives back the room a finished page does not use.
+    // Gives back the room a finished page does not use (and the places redrawn lines left).
     void Squeeze();
     bool IsEmpty() const { return Runs.IsEmpty() && Shapes.empty(); }
     // Calls visit(const TextRun&), visit(const LineItem&) or visit(const PictureItem&) for everything
@@ -120,9 +124,15 @@ private:
     template <class Visit>
     void VisitItems(const QString& characters, Visit&& visit) const;
     void SetLine(Shape& shape, const LineItem& line);
+    // Drops the places redrawn lines left.
+    void DropRedrawnPlaces();
 
     PackedLengths m_lengths;  // of the shapes
-    quint32 m_lastLineId = 0;
+    // Where in Shapes each line stands, by id - 1: a page redraws dozens of growing lines at every line
+    // end, each found at once. The place a line leaves is only marked; they are dropped together once
+    // they outnumber the shapes drawn.
+    std::vector<quint32> m_lineIndex;
+    size_t m_redrawnPlaces = 0;
 };
 
 class Document {
@@ -151,6 +161,8 @@ void Page::VisitItems(const QString& characters, Visit&& visit) const
 {
     size_t drawn = 0;   // records
     for (const Shape& shape : Shapes) {
+        if (!shape.IsDrawn())
+            continue;
         Runs.ForEach(characters, drawn, shape.RecordsBefore, visit);
         drawn = std::max(drawn, size_t(shape.RecordsBefore));
         if (shape.Picture >= 0)

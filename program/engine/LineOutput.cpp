@@ -8,6 +8,8 @@
 #include "program/engine/clsCodeProcessor.h"
 #include "program/settings/clsOptions.h"
 
+#include <algorithm>
+
 qint32 g_lLineNumberWidth = 0;
 
 namespace {
@@ -32,6 +34,17 @@ QString NumberText()
 bool IsOneCharacter(const QString& text)
 {
     return text.size() == 1 || (text.size() == 2 && text.at(0).isHighSurrogate() && text.at(1).isLowSurrogate());
+}
+
+// The width of a whole line of code, and what is left of the current line, in whole twips.
+struct LineRoom {
+    qint32 Full = 0, Room = 0;
+};
+LineRoom RoomOnLine(platform::PrintSurface& printer)
+{
+    printer.RefreshTextArea();
+    const platform::ColumnSpan area = printer.TextArea();
+    return {Round(area.Right - area.Left - g_lLineNumberWidth), Round(area.Right - printer.CurrentX())};
 }
 
 // Starts a new output line behind the continuation mark, which stands at the right end of the
@@ -90,10 +103,7 @@ void clsCodeProcessor::DrawText(const QString& text)
         if (text.isEmpty() || g_bAbortRequested)
             return;
         platform::PrintSurface& printer = CurrentPrinter();
-        printer.RefreshTextArea();
-        const platform::ColumnSpan area = printer.TextArea();
-        const qint32 full = Round(area.Right - area.Left - g_lLineNumberWidth);
-        const qint32 room = Round(area.Right - printer.CurrentX());
+        const auto [full, room] = RoomOnLine(printer);
         const double width = printer.TextWidth(text);
         if (width <= room) {
             printer.Text(text);
@@ -107,6 +117,27 @@ void clsCodeProcessor::DrawText(const QString& text)
                 i += length - 1;
             }
         }
+    });
+}
+
+void clsCodeProcessor::DrawIndentation(qsizetype blanks)
+{
+    Traced(kModule, QStringLiteral("DrawIndentation"), [&](Tracer&) {
+        if (blanks <= 0 || g_bAbortRequested)
+            return;
+        platform::PrintSurface& printer = CurrentPrinter();
+        const auto [full, room] = RoomOnLine(printer);
+        // Deep lines have up to 32,767 blanks: far more than fit anywhere is known without measuring them.
+        const double roughly = double(blanks) * printer.TextWidth(QStringLiteral(" "));
+        const bool far = roughly > 2.0 * std::max(room, full);
+        const QString indentation = far ? QString() : QString(blanks, QLatin1Char(' '));
+        const double width = far ? roughly : printer.TextWidth(indentation);
+        if (width > room && width >= full) {
+            // Broken where the room ends, the blanks would fill lines and pages before any text.
+            WrapBehindMark(printer, QString());
+            return;
+        }
+        DrawText(indentation);
     });
 }
 

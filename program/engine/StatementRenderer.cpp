@@ -150,8 +150,10 @@ void clsCodeProcessor::OutputVBScriptStatement(QStringList& tokens, QString& ter
         }
 
         if (options.IndentSourceCode) {
-            connectionText = clsIndentVBScript::Instance().IndentLine(vbtext::Trim(lineText));
-            DrawText(QString(LeadingBlanks(connectionText), QLatin1Char(' ')));
+            const clsIndentVBScript::IndentedLine indented =
+                clsIndentVBScript::Instance().IndentLineParts(vbtext::Trim(lineText));
+            connectionText = indented.Text;   // its parts are read trimmed: the indentation changes nothing there
+            DrawIndentation(indented.Blanks + LeadingBlanks(indented.Text));
         }
 
         QString previous;

@@ -55,6 +55,9 @@ private:
 
     void OutputLineNumber();
     void DrawText(const QString& text);
+    // A line's indentation of so many blanks; one wider than a whole line that does not fit the room left
+    // starts the line's text on the next printed line behind the continuation mark instead.
+    void DrawIndentation(qsizetype blanks);
     void NewPageOrColumn(bool& pageOnly);
 
     std::unique_ptr<CStringBuilder> m_builder;

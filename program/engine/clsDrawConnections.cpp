@@ -59,14 +59,30 @@ void clsDrawConnections::AdjustCoordinates(qint32 AdjustmentReason)
 {
     Q_UNUSED(AdjustmentReason)  // a new column and a new page move open blocks alike
     Traced(kModule, QStringLiteral("AdjustCoordinates"), [&](Tracer&) {
-        const qint32 top = Round(CurrentPrinter().MarginTop());
-        for (qint32 i = m_Tos; i >= 0; --i) {
-            auto& entry = m_Stack.at(std::size_t(i));
-            entry->yPos = top;
-            entry->Continued = true;
-        }
+        m_continuedTop = Round(CurrentPrinter().MarginTop());
+        m_continuedUpTo = m_Tos;
         ++m_sheet;   // what the entries drew is on the page or column left behind
     });
+}
+
+const clsConnection& clsDrawConnections::Entry(qint32 index)
+{
+    clsConnection& entry = *m_Stack.at(std::size_t(index));
+    if (index <= m_continuedUpTo) {
+        entry.yPos = m_continuedTop;
+        entry.Continued = true;
+    }
+    return entry;
+}
+
+clsDrawConnections::Slots clsDrawConnections::ConnectionStack() const
+{
+    Slots stack = m_Stack;
+    for (qint32 i = 0; i <= m_continuedUpTo; ++i) {
+        stack[std::size_t(i)]->yPos = m_continuedTop;
+        stack[std::size_t(i)]->Continued = true;
+    }
+    return stack;
 }
 
 clsDrawConnections::PartResult clsDrawConnections::ClassifyPart(QStringView w, QStringView w2, bool hasW2,
@@ -171,29 +187,20 @@ void clsDrawConnections::DrawConnections()
         printer.SetFontSize(keywords->Size);
         printer.SetFontName(keywords->Name);
         printer.SetPenColor(platform::OleColor(lineNumbers->Color));
-        const qint32 h = Round(printer.TextHeight(QStringLiteral("Ag")));
-        const qint32 w = Round(printer.TextWidth(QStringLiteral("W")) / 2);
+        const Measures measures{Round(printer.TextHeight(QStringLiteral("Ag"))),
+                                Round(printer.TextWidth(QStringLiteral("W")) / 2), printer.TextArea()};
         printer.SetPenWidth(1);
-        // The walk from the bottom of the stack, over the entries with anything to draw: start and end
-        // entries, and those not yet drawn on this page or column. A closed block ends it.
-        std::size_t start = 0, end = 0;
-        qint32 fresh = m_walked;
-        for (;;) {
-            qint32 next = fresh <= m_Tos ? fresh : m_Tos + 1;
-            if (start < m_starts.size())
-                next = std::min(next, m_starts[start]);
-            if (end < m_ends.size())
-                next = std::min(next, m_ends[end]);
-            if (next > m_Tos)
+        // The walk from the bottom of the stack: first the entries walked before that draw again, then
+        // those pushed since. A closed block shortens it.
+        for (std::size_t start = 0, end = 0;;) {
+            const bool haveStart = start < m_starts.size(), haveEnd = end < m_ends.size();
+            if (!haveStart && !haveEnd)
                 break;
-            if (start < m_starts.size() && m_starts[start] == next)
-                ++start;
-            if (end < m_ends.size() && m_ends[end] == next)
-                ++end;
-            if (next == fresh)
-                ++fresh;
-            DrawEntry(next, printer, h, w);
+            const bool takeStart = haveStart && (!haveEnd || m_starts[start].Entry < m_ends[end]);
+            DrawEntry(takeStart ? m_starts[start++].Entry : m_ends[end++], printer, measures, false);
         }
+        for (qint32 next = m_walked; next <= m_Tos; ++next)
+            DrawEntry(next, printer, measures, true);
         m_walked = m_Tos + 1;
     });
 }
@@ -206,41 +213,70 @@ clsDrawConnections::Drawn& clsDrawConnections::DrawnOn(qint32 entry)
     return drawn;
 }
 
-void clsDrawConnections::DrawEntry(qint32 index, platform::PrintSurface& printer, qint32 h, qint32 w)
+clsDrawConnections::Place clsDrawConnections::PlaceOf(const clsConnection& entry, const Measures& measures) const
 {
-    const clsConnection entry = *m_Stack.at(std::size_t(index));
-    Drawn& drawn = DrawnOn(index);
-    const qint32 x = Round(printer.TextAreaLeft() + entry.xPos - w);
-    const qint32 y = Round(entry.yPos + h / 2.0 + 20);
-    // A tick is drawn once: the same tick again would change nothing.
-    const auto tick = [&] {
-        if (!drawn.Tick)
-            printer.DrawLine(x, y, x + w, y);
-        drawn.Tick = true;
-    };
+    return {Round(measures.Area.Left + entry.xPos - measures.W), Round(entry.yPos + measures.H / 2.0 + 20), measures.W,
+            measures.Area.Left, measures.Area.Right};
+}
+
+void clsDrawConnections::DrawEntry(qint32 index, platform::PrintSurface& printer, const Measures& measures,
+                                   bool firstWalk)
+{
+    const clsConnection& entry = Entry(index);
+    const Place place = PlaceOf(entry, measures);
     if (entry.isStartKeyword) {
         if (!entry.Continued)
-            tick();
-        // Down to the current line: the longest of the lines drawn so far on this page or column covers
-        // the others, so one line is kept and redrawn at its new length.
-        const double y2 = Round(printer.CurrentY() + h / 2.0 + 20);
-        if (!drawn.Vertical.Id) {
-            drawn.Top = std::min<double>(y, y2);
-            drawn.Bottom = std::max<double>(y, y2);
-            drawn.Vertical = printer.DrawLine(x, y, x, y2);
-            return;
+            DrawTick(index, place, printer);
+        if (firstWalk) {
+            if (!place.HasLine() || !m_linesAt.insert(place.LineX()).second)
+                return;
+            m_starts.push_back({index, place.LineX()});
         }
-        drawn.Top = std::min(drawn.Top, y2);
-        drawn.Bottom = std::max(drawn.Bottom, y2);
-        if (!printer.RedrawLine(drawn.Vertical, x, drawn.Top, x, drawn.Bottom))
-            drawn.Vertical = printer.DrawLine(x, drawn.Top, x, drawn.Bottom);
+        DrawVertical(index, place, printer, measures.H);
     } else if (entry.isMiddleKeyword) {
         if (!entry.Continued)
-            tick();
+            DrawTick(index, place, printer);
     } else if (entry.isEndKeyword) {
-        tick();
+        DrawTick(index, place, printer);
         Unstack();
+        if (firstWalk && index <= m_Tos)
+            m_ends.push_back(index);   // nothing closed: it ticks and tries again at every line end
     }
+}
+
+// A tick is drawn once a page or column, as far as it lies inside the text area: the same tick again
+// would change nothing.
+void clsDrawConnections::DrawTick(qint32 index, const Place& place, platform::PrintSurface& printer)
+{
+    Drawn& drawn = DrawnOn(index);
+    if (drawn.Tick)
+        return;
+    drawn.Tick = true;
+    const double left = std::max<double>(place.X, place.Left);
+    const double right = std::min<double>(place.X + place.W, place.Right);
+    if (left <= right)
+        printer.DrawLine(left, place.Y, right, place.Y);
+}
+
+void clsDrawConnections::DrawVertical(qint32 index, const Place& place, platform::PrintSurface& printer, qint32 h)
+{
+    if (!place.HasLine())
+        return;
+    const double x = place.LineX();
+    Drawn& drawn = DrawnOn(index);
+    // Down to the current line: the longest of the lines drawn so far on this page or column covers
+    // the others, so one line is kept and redrawn at its new length.
+    const double y2 = Round(printer.CurrentY() + h / 2.0 + 20);
+    if (!drawn.Vertical.Id) {
+        drawn.Top = std::min<double>(place.Y, y2);
+        drawn.Bottom = std::max<double>(place.Y, y2);
+        drawn.Vertical = printer.DrawLine(x, place.Y, x, y2);
+        return;
+    }
+    drawn.Top = std::min(drawn.Top, y2);
+    drawn.Bottom = std::max(drawn.Bottom, y2);
+    if (!printer.RedrawLine(drawn.Vertical, x, drawn.Top, x, drawn.Bottom))
+        drawn.Vertical = printer.DrawLine(x, drawn.Top, x, drawn.Bottom);
 }
 
 void clsDrawConnections::Unstack()
@@ -292,10 +328,6 @@ void clsDrawConnections::PushKeyword(const QString& Keyword, bool StartKeyword, 
         if (m_drawn.size() < m_Stack.size())
             m_drawn.resize(m_Stack.size());
         m_drawn[std::size_t(m_Tos)] = Drawn{};
-        if (StartKeyword)
-            m_starts.push_back(m_Tos);
-        else if (EndKeyword)
-            m_ends.push_back(m_Tos);
     });
 }
 
@@ -304,12 +336,15 @@ void clsDrawConnections::PopKeyword()
     Traced(kModule, QStringLiteral("PopKeyword"), [&](Tracer&) {
         if (m_Tos < 0)
             return;
-        if (!m_starts.empty() && m_starts.back() == m_Tos)
+        if (!m_starts.empty() && m_starts.back().Entry == m_Tos) {
+            m_linesAt.erase(m_starts.back().X);
             m_starts.pop_back();
+        }
         if (!m_ends.empty() && m_ends.back() == m_Tos)
             m_ends.pop_back();
         m_Stack[std::size_t(m_Tos)].reset();
         --m_Tos;
+        m_continuedUpTo = std::min(m_continuedUpTo, m_Tos);
         m_walked = std::min(m_walked, m_Tos + 1);
     });
 }

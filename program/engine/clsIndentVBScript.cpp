@@ -153,10 +153,9 @@ void clsIndentVBScript::CheckLine(const QString& sLine, qint16& miIndentNext, qi
     });
 }
 
-QString clsIndentVBScript::Indentation(qint32 levels) const
+qsizetype clsIndentVBScript::Indentation(qint32 levels) const
 {
-    const qint64 width = std::clamp<qint64>(qint64(levels) * m_iTabSize, 0, kMaxIndentWidth);
-    return QString(width, QLatin1Char(' '));
+    return qsizetype(std::clamp<qint64>(qint64(levels) * m_iTabSize, 0, kMaxIndentWidth));
 }
 
 void clsIndentVBScript::ExamineStatement(const QString& statement, bool firstOnLine)
@@ -174,7 +173,7 @@ void clsIndentVBScript::ExamineStatement(const QString& statement, bool firstOnL
     }
 }
 
-QString clsIndentVBScript::IndentStatements(const QString& line)
+clsIndentVBScript::IndentedLine clsIndentVBScript::IndentStatements(const QString& line)
 {
     qsizetype start = 0;
     bool inString = false;
@@ -197,26 +196,32 @@ QString clsIndentVBScript::IndentStatements(const QString& line)
             continue;
         if (p == 0) {
             if (m_bAlignCommentsWithCode)
-                return Indentation(m_iIndentLevel) + line;
-            return Indentation(m_iIndentLevel > 0 ? 1 : 0) + line;
+                return {Indentation(m_iIndentLevel), line};
+            return {Indentation(m_iIndentLevel > 0 ? 1 : 0), line};
         }
         ExamineStatement(line.mid(start, p - start), start == 0);
         const QString code = line.left(p);
-        const QString indented = Indentation(m_bContinued ? m_iIndentLevel + 2 : m_iIndentLevel) + code;
+        const qsizetype indentation = Indentation(m_bContinued ? m_iIndentLevel + 2 : m_iIndentLevel);
         m_bContinued = EndsWithContinuation(code);
         const QString gap = m_iTabSize > 0 ? QString(m_iTabSize, QLatin1Char(' ')) : QStringLiteral(" ");
-        return indented + gap + line.mid(p);
+        return {indentation, code + gap + line.mid(p)};
     }
     if (start < line.size() - 1)
         ExamineStatement(line.mid(start), start == 0);
-    const QString indented = Indentation(m_bContinued ? m_iIndentLevel + 2 : m_iIndentLevel) + line;
+    const qsizetype indentation = Indentation(m_bContinued ? m_iIndentLevel + 2 : m_iIndentLevel);
     m_bContinued = EndsWithContinuation(line);
-    return indented;
+    return {indentation, line};
 }
 
 QString clsIndentVBScript::IndentLine(const QString& sLine)
 {
-    QString result;
+    const IndentedLine indented = IndentLineParts(sLine);
+    return QString(indented.Blanks, QLatin1Char(' ')) + indented.Text;
+}
+
+clsIndentVBScript::IndentedLine clsIndentVBScript::IndentLineParts(const QString& sLine)
+{
+    IndentedLine result;
     Traced(kModule, QStringLiteral("IndentLine"), [&](Tracer&) {
         m_bAlignCommentsWithCode = g_Options.VBScriptOptions->CommentsIndentStyle == 1;
         m_iTabSize = vbtext::ClampTabSize(g_Options.VBScriptOptions->TabSize);

@@ -13,14 +13,21 @@ public:
     void Initialise();
     void Reset();
     QString IndentLine(const QString& sLine);
+    // The same line as the blanks it begins with and the text after them: a deep line's indentation is
+    // thousands of blanks, counted instead of written out.
+    struct IndentedLine {
+        qsizetype Blanks = 0;
+        QString Text;
+    };
+    IndentedLine IndentLineParts(const QString& sLine);
     void CheckLine(const QString& sLine, qint16& miIndentNext, qint16& iOutdentThis, bool& bProcStart,
                    bool& bFirstProcLine);
 
 private:
     bool IsRem(const QString& line, qsizetype pos);
-    QString IndentStatements(const QString& line);
+    IndentedLine IndentStatements(const QString& line);
     void ExamineStatement(const QString& statement, bool firstOnLine);
-    QString Indentation(qint32 levels) const;
+    qsizetype Indentation(qint32 levels) const;   // in blanks
 
     qint32 m_iIndentLevel = 0;
     qint32 m_iPendingIndent = 0;

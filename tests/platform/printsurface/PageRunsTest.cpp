@@ -3,6 +3,7 @@
 #include "platform/printsurface/Document.h"
 #include "platform/printsurface/PrintSurface.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -125,6 +126,50 @@ TEST(Page, LinesAndPicturesKeepTheirPlaceAmongTheRuns)
     const auto& redrawn = std::get<LineItem>(items.back());
     EXPECT_EQ(redrawn.Color, 0x112233u);
     EXPECT_EQ(redrawn.PenWidth, 1);
+}
+
+TEST(Page, ManyGrowingLinesRedrawnInTurnStandOnceEachInTheOrderLastDrawn)
+{
+    // As at the line ends of deep blocks: every open block's line grows at every line end, in stack order.
+    Page page;
+    std::vector<quint32> lines;
+    for (int i = 0; i < 40; ++i)
+        lines.push_back(page.AddLine({double(i), 0, double(i), 10, 1, 0}));
+    for (int row = 1; row <= 50; ++row) {
+        page.Runs.Place(u"x", 0, 0, row * 20.0, 10, 30, 20, false);
+        page.Runs.EndLine(10);
+        for (size_t i = 0; i < lines.size(); ++i) {
+            if ((i + size_t(row)) % 3 == 0)
+                continue;   // some lines are left as they were
+            ASSERT_TRUE(page.RedrawLine(lines[i], {double(i), 0, double(i), row * 20.0 + 10, 1, 0}));
+        }
+    }
+    const auto check = [&](const char* when) {
+        // Each line once, after the runs up to the row where it was drawn last, with its ends of then.
+        std::vector<double> bottoms;
+        std::vector<int> xs;
+        int runsBefore = 0;
+        for (const DisplayItem& item : page.Items()) {
+            if (std::holds_alternative<TextRun>(item)) {
+                ++runsBefore;
+            } else if (const auto* line = std::get_if<LineItem>(&item)) {
+                EXPECT_EQ(line->Y2, runsBefore * 20.0 + 10) << when << " line " << line->X1;
+                bottoms.push_back(line->Y2);
+                xs.push_back(int(line->X1));
+            }
+        }
+        ASSERT_EQ(xs.size(), lines.size()) << when;
+        EXPECT_TRUE(std::is_sorted(bottoms.begin(), bottoms.end())) << when;
+        std::sort(xs.begin(), xs.end());
+        for (int i = 0; i < int(xs.size()); ++i)
+            EXPECT_EQ(xs[size_t(i)], i) << when;
+    };
+    check("while current");
+    page.Squeeze();
+    EXPECT_EQ(page.Shapes.size(), lines.size());
+    check("finished");
+    ASSERT_TRUE(page.RedrawLine(lines[7], {7, 0, 7, 2000, 1, 0}));
+    EXPECT_EQ(page.LineOf(page.Shapes.back()).Y2, 2000);
 }
 
 TEST(Page, ALineMarkHoldsOnlyOnItsOwnPage)

@@ -113,6 +113,37 @@ TEST_F(ConnectionsTest, RecordsWhereTheKeywordIsPrinted)
     EXPECT_FALSE(entry.Continued);
 }
 
+TEST_F(ConnectionsTest, ABreakContinuesTheEntriesOpenAtItFromTheTopMargin)
+{
+    clsDrawConnections& drawer = clsDrawConnections::Instance();
+    const auto pushAt = [&](qint32 y, bool start) {
+        surface.SetCurrentY(y);
+        drawer.PushKeyword(start ? QStringLiteral("For") : QStringLiteral("Case"), start, !start, false);
+    };
+    const auto states = [&] {
+        std::vector<std::pair<qint32, bool>> result;
+        const auto stack = drawer.ConnectionStack();
+        for (qint32 i = 0; i <= drawer.Tos(); ++i)
+            result.emplace_back(stack.at(size_t(i))->yPos, stack.at(size_t(i))->Continued);
+        return result;
+    };
+    const qint32 top = Round(surface.MarginTop());
+    pushAt(2000, true);
+    pushAt(2300, false);
+    pushAt(2600, true);
+    drawer.AdjustCoordinates(clsDrawConnections::arNewPage);
+    drawer.PopKeyword();
+    pushAt(3000, true);
+    EXPECT_EQ(states(), (std::vector<std::pair<qint32, bool>>{{top, true}, {top, true}, {3000, false}}));
+    surface.SetMarginTop(1000);
+    drawer.AdjustCoordinates(clsDrawConnections::arNewColumn);
+    pushAt(4000, false);
+    EXPECT_EQ(states(), (std::vector<std::pair<qint32, bool>>{{1000, true}, {1000, true}, {1000, true}, {4000, false}}));
+    drawer.UnstackAll();
+    pushAt(5000, true);
+    EXPECT_EQ(states(), (std::vector<std::pair<qint32, bool>>{{5000, false}}));
+}
+
 class BlockDrawing : public EngineTest {
 protected:
     void SetUp() override
