@@ -43,7 +43,7 @@ QPointer<frmPreview> frmPreview::s_instance;
 frmPreview& frmPreview::Instance()
 {
     if (!s_instance)
-        s_instance = new frmPreview;
+        new frmPreview;
     return *s_instance;
 }
 
@@ -51,6 +51,8 @@ bool frmPreview::IsLoaded() { return !s_instance.isNull(); }
 
 frmPreview::frmPreview()
 {
+    // Known before the window loads: a read of g_vsPrinter while it loads finds this window, not a second one.
+    s_instance = this;
     setObjectName(QStringLiteral("frmPreview"));
     setAttribute(Qt::WA_DeleteOnClose);
     BuildControls();
