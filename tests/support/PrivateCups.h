@@ -3,7 +3,7 @@
 // folder, so the queues a test adds are seen only by processes pointed at that socket (CUPS_SERVER)
 // and go with the folder. The machine's own scheduler and queues are left alone.
 //
-// Needs cupsd and lpadmin (FindTool from OutsideTools); compile OutsideTools.cpp into the test too.
+// Needs cupsd and lpadmin.
 
 #include <QList>
 #include <QProcess>

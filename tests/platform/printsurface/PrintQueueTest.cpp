@@ -1,6 +1,7 @@
 // Printing through a real CUPS queue that writes PDF files (cups-pdf).
 
 #include "OutsideTools.h"
+#include "PdfCheck.h"
 #include "platform/printsurface/PdfConverter.h"
 #include "platform/printsurface/PrintSurface.h"
 
@@ -174,6 +175,7 @@ TEST_F(PrintQueueTest, PrintsTheChosenPageRangeToTheQueue)
         return RunTool(pdfinfo, {file}, 10000).ExitCode == 0;   // complete once it reads
     }, 60000)) << "no PDF in " << OutputFolders().join(QStringLiteral(", ")).toStdString();
 
+    EXPECT_SOUND_PDF(file);
     const auto info = RunTool(pdfinfo, {file});
     EXPECT_TRUE(info.Output.contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n")))) << info.Output.toStdString();
     EXPECT_TRUE(info.Output.contains(QRegularExpression(QStringLiteral("Page size:\\s+612 x 792 pts"))))
@@ -188,6 +190,7 @@ TEST_F(PrintQueueTest, PrintsTheChosenPageRangeToTheQueue)
     QTemporaryDir folder;
     const QString reference = folder.filePath(QStringLiteral("reference.pdf"));
     PdfConverter().ConvertToPdf(surface, reference);
+    EXPECT_SOUND_PDF(reference);
     const QList<QImage> expected = Pictures(reference, folder.path());
     const QList<QImage> printed = Pictures(file, folder.path());
     ASSERT_EQ(expected.size(), 5);

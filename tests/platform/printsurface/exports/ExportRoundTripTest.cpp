@@ -1,7 +1,8 @@
 // Exports read back by outside readers: LibreOffice for RTF (as text, and as PDF through pdftotext),
 // xmllint for HTML.
 
-#include "../OutsideTools.h"
+#include "OutsideTools.h"
+#include "PdfCheck.h"
 #include "SurfaceDocument.h"
 
 #include "platform/printsurface/export/ExportFormats.h"
@@ -106,6 +107,7 @@ TEST_F(ExportRoundTrip, LibreOfficeReadsTheRtfTextVerbatimAndEachFilesHeaderOnIt
     EXPECT_EQ(read, lines);
 
     const QString pdf = Convert(soffice, Target(u"listing.rtf"_s), u"pdf"_s, u".pdf"_s);
+    EXPECT_SOUND_PDF(pdf);
     const auto layout = RunTool(pdftotext, {pdf, u"-"_s});
     ASSERT_EQ(layout.ExitCode, 0) << layout.Errors.toStdString();
     QStringList pages = layout.Output.split(u'\f');
