@@ -39,9 +39,9 @@ QString RtfHeaderLine(const QString& left, const QString& right)
 QString NavigationBar()
 {
     return u"<p style=\"background-color:#000099\";>"_s
-        u"<font face=Wingdings size=2 color=#99CCFF><b> <a%s style=\"color:#99CCFF\">çç</a> <a%s style=\"color:#99CCFF\">ç</a> </b></font>"_s
+        u"<font face=Arial,Helvetica,sans-serif size=2 color=#99CCFF><b> <a%s style=\"color:#99CCFF\">\u2190\u2190</a> <a%s style=\"color:#99CCFF\">\u2190</a> </b></font>"_s
         u"<font face=Tahoma size=2 color=#99CCFF>|<b>&nbsp;&nbsp;&nbsp;&nbsp;Page %d of %d&nbsp;&nbsp;&nbsp;&nbsp;</b>|</font>"_s
-        u"<font face=Wingdings size=2 color=#99CCFF><b> <a%s style=\"color:#99CCFF\">è</a> <a%s style=\"color:#99CCFF\">èè</a> </b></font>"_s
+        u"<font face=Arial,Helvetica,sans-serif size=2 color=#99CCFF><b> <a%s style=\"color:#99CCFF\">\u2192</a> <a%s style=\"color:#99CCFF\">\u2192\u2192</a> </b></font>"_s
         u"</p>"_s;
 }
 
