@@ -10,7 +10,7 @@ packages=(
   libpugixml-dev libglib2.0-dev libdeflate-dev
   fonts-liberation fonts-dejavu-core
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  poppler-utils libreoffice-writer-nogui libxml2-utils
+  poppler-utils qpdf libreoffice-writer-nogui libxml2-utils chromium
   cups cups-client cups-filters
   xvfb xauth openbox x11-utils
 )

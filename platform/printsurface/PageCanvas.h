@@ -7,6 +7,8 @@
 
 #include <QPointF>
 #include <QRectF>
+#include <array>
+#include <functional>
 
 class QImage;
 
@@ -26,5 +28,19 @@ public:
 
 // page from 1
 void ComposePage(const Document& document, int page, FontMetricsCache& metrics, PageCanvas& canvas);
+
+// One part of a header or footer line as the page shows it.
+struct FurniturePart {
+    QString Text;
+    double X = 0;       // where it starts
+    double Width = 0;
+};
+
+// The left, centre and right parts of a header or footer line between left and right: the left part
+// from the left, the centre one centred, the right one to the right. The right part stays whole; where
+// the parts would run into each other, the centre part (to the middle half of the line when there is a
+// left part) and then the left part are cut short with "...".
+std::array<FurniturePart, 3> PlaceFurniture(const QStringList& parts, double left, double right,
+                                            const std::function<double(const QString&)>& measure);
 
 } // namespace platform

@@ -2,6 +2,7 @@
 
 #include "platform/printsurface/FontMetricsCache.h"
 
+#include <QTextBoundaryFinder>
 #include <algorithm>
 
 namespace platform {
@@ -11,9 +12,29 @@ namespace {
 constexpr double kBorderGap = 90;      // between the text area and the border
 constexpr double kBorderWidth = 15;
 constexpr OleColor kBorderColor = 0;
+constexpr double kFurnitureGap = 144;   // between two parts of a header line
+
+const QString kEllipsis = QStringLiteral("...");
 
 template <class... Ts> struct Overloaded : Ts... { using Ts::operator()...; };
 template <class... Ts> Overloaded(Ts...) -> Overloaded<Ts...>;
+
+// text itself when it is no wider than room, else its longest beginning (whole graphemes) that fits
+// with "..." behind it; nothing when not even that fits.
+QString Elided(const QString& text, double room, const std::function<double(const QString&)>& measure)
+{
+    if (measure(text) <= room)
+        return text;
+    std::vector<qsizetype> ends;
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
+    for (qsizetype at = graphemes.toNextBoundary(); at > 0 && at < text.size(); at = graphemes.toNextBoundary())
+        ends.push_back(at);
+    const auto fits = [&](qsizetype end) { return measure(text.left(end) + kEllipsis) <= room; };
+    const auto firstTooLong = std::partition_point(ends.begin(), ends.end(), fits);
+    if (firstTooLong == ends.begin())
+        return measure(kEllipsis) <= room ? kEllipsis : QString();
+    return text.left(*(firstTooLong - 1)) + kEllipsis;
+}
 
 void ComposeFurniture(const Document& document, const Page& page, int pageNumber, FontMetricsCache& metrics,
                       PageCanvas& canvas)
@@ -22,15 +43,12 @@ void ComposeFurniture(const Document& document, const Page& page, int pageNumber
         return;
     const RunStyle& style = document.Styles.at(size_t(page.HeaderStyle));
     const QFontMetricsF& fontMetrics = metrics.Metrics(style);
-    const double left = page.MarginLeft;
-    const double right = page.Width - page.MarginRight;
+    const auto measure = [&](const QString& text) { return metrics.Width(style, text); };
     auto drawParts = [&](const QString& text, double top) {
-        const QStringList parts = HeaderParts(text, pageNumber);
         const double baseline = top + fontMetrics.ascent();
-        canvas.DrawText(page.HeaderStyle, QPointF(left, baseline), parts[0]);
-        const double centreWidth = metrics.Width(style, parts[1]);
-        canvas.DrawText(page.HeaderStyle, QPointF((left + right - centreWidth) / 2, baseline), parts[1]);
-        canvas.DrawText(page.HeaderStyle, QPointF(right - metrics.Width(style, parts[2]), baseline), parts[2]);
+        for (const FurniturePart& part :
+             PlaceFurniture(HeaderParts(text, pageNumber), page.MarginLeft, page.Width - page.MarginRight, measure))
+            canvas.DrawText(page.HeaderStyle, QPointF(part.X, baseline), part.Text);
     };
     // Each stands in the middle of its margin.
     if (!page.Header.isEmpty())
@@ -63,6 +81,35 @@ void ComposeBorder(const Page& page, PageCanvas& canvas)
 }
 
 } // namespace
+
+std::array<FurniturePart, 3> PlaceFurniture(const QStringList& parts, double left, double right,
+                                            const std::function<double(const QString&)>& measure)
+{
+    std::array<FurniturePart, 3> placed;
+    FurniturePart& leftPart = placed[0];
+    FurniturePart& centre = placed[1];
+    FurniturePart& rightPart = placed[2];
+    rightPart.Text = parts.value(2);
+    rightPart.Width = measure(rightPart.Text);
+    rightPart.X = right - rightPart.Width;
+    // The centre stays centred, clear of the right part, and leaves a left part a quarter of the line.
+    const double middle = (left + right) / 2;
+    double centreRoom = right - left;
+    if (!rightPart.Text.isEmpty())
+        centreRoom = std::min(centreRoom, 2 * (rightPart.X - kFurnitureGap - middle));
+    if (!parts.value(0).isEmpty())
+        centreRoom = std::min(centreRoom, 2 * (middle - (right - left) / 4 - kFurnitureGap - left));
+    centre.Text = Elided(parts.value(1), centreRoom, measure);
+    centre.Width = measure(centre.Text);
+    centre.X = middle - centre.Width / 2;
+    // The left part ends before whichever comes next.
+    const double leftEnd = !centre.Text.isEmpty() ? centre.X - kFurnitureGap
+                         : !rightPart.Text.isEmpty() ? rightPart.X - kFurnitureGap : right;
+    leftPart.Text = Elided(parts.value(0), leftEnd - left, measure);
+    leftPart.Width = measure(leftPart.Text);
+    leftPart.X = left;
+    return placed;
+}
 
 void ComposePage(const Document& document, int pageNumber, FontMetricsCache& metrics, PageCanvas& canvas)
 {

@@ -81,7 +81,7 @@ void PageRenderer::DrawText(int style, QPointF origin, QStringView text)
         m_painter->drawText(origin, text.toString());
         return;
     }
-    for (const QGlyphRun& glyphRun : m_styles[size_t(style)].Shaped.Shape(text, font, m_painter->device()))
+    for (const QGlyphRun& glyphRun : m_styles[size_t(style)].Shaped.Shape(text, font, m_painter->device()).Runs)
         m_painter->drawGlyphRun(origin, glyphRun);
 }
 

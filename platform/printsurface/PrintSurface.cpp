@@ -1,6 +1,7 @@
 #include "platform/printsurface/PrintSurface.h"
 
 #include "platform/printsurface/FontMetricsCache.h"
+#include "platform/printsurface/LineBreaker.h"
 #include "platform/printsurface/PaperTable.h"
 #include "platform/printsurface/export/Exporters.h"
 #include "platform/printsurface/rtf/RichTextFlow.h"
@@ -46,21 +47,6 @@ bool SameStyle(const RunStyle& a, const RunStyle& b)
 {
     return a.Color == b.Color && a.FontSize == b.FontSize && a.Bold == b.Bold && a.Italic == b.Italic
         && a.Underline == b.Underline && a.FontName == b.FontName;
-}
-
-bool HasLineBreak(const QString& text)
-{
-    for (QChar c : text) {
-        if (c == QLatin1Char('\n') || c == QLatin1Char('\r'))
-            return true;
-    }
-    return false;
-}
-
-QStringList HardLines(const QString& text)
-{
-    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
-    return HasLineBreak(text) ? text.split(lineBreak) : QStringList{text};
 }
 
 } // namespace
@@ -509,58 +495,39 @@ void PrintSurface::Paragraph(const QString& text)
     m_currentY += m_spaceAfter;
 }
 
-// Greedy word wrap within the text area; a word wider than a whole line breaks between characters.
+// Lines as full as the text area takes them, from the current position on; the last stays open.
 void PrintSurface::WrapParagraph(const QString& text, bool measureOnly, double* height)
 {
     // Placing text may move to another column, so the edges are read afresh.
     auto lineStart = [this] { return TextAreaLeft() + m_indentLeft; };
-    auto full = [&] { return std::max(0.0, TextAreaRight() - lineStart()); };
-    auto widthOf = [this](const QString& piece) {
-        qsizetype end = piece.size();
-        while (end > 0 && piece.at(end - 1) == QLatin1Char(' '))
-            --end;
-        return CurrentFont().Width(piece.left(end));
-    };
     double measuredX = m_currentX;
     auto x = [&] { return measureOnly ? measuredX : m_currentX; };
     int endedLines = 0;
-    auto flush = [&](const QString& line, bool endLine) {
+    auto endLine = [&](const QString& line) {
         if (!measureOnly) {
             PlaceRun(line);
-            if (endLine)
-                EndLine();
+            EndLine();
         }
-        if (endLine) {
-            ++endedLines;
-            measuredX = lineStart();
-        }
+        ++endedLines;
+        measuredX = lineStart();
     };
+    const platform::MeasureText measure = [this](const QString& piece) { return CurrentFont().Width(piece); };
 
     const QStringList hardLines = HardLines(text);
     for (qsizetype h = 0; h < hardLines.size(); ++h) {
-        const QStringList words = hardLines[h].split(QLatin1Char(' '));
+        LineBreaker breaker(hardLines[h], measure);
         QString line;
-        for (qsizetype w = 0; w < words.size(); ++w) {
-            const QString piece = w + 1 < words.size() ? words[w] + QLatin1Char(' ') : words[w];
-            if (widthOf(line + piece) <= TextAreaRight() - x()) {
-                line += piece;
-                continue;
-            }
-            if (!line.isEmpty() || x() > lineStart() + kSamePosition) {
-                flush(line, true);
-                line.clear();
-            }
-            QString rest = piece;
-            while (rest.size() > 1 && widthOf(rest) > full()) {
-                qsizetype fit = 1;
-                while (fit < rest.size() && CurrentFont().Width(rest.left(fit + 1)) <= full())
-                    ++fit;
-                flush(rest.left(fit), true);
-                rest = rest.mid(fit);
-            }
-            line = rest;
+        while (!breaker.AtEnd()) {
+            line = breaker.Next(TextAreaRight() - x(), x() <= lineStart() + kSamePosition);
+            if (breaker.AtEnd())
+                break;
+            endLine(line);
+            line.clear();
         }
-        flush(line, h + 1 < hardLines.size());
+        if (h + 1 < hardLines.size())
+            endLine(line);
+        else if (!measureOnly)
+            PlaceRun(line);
     }
     if (height)
         *height = (endedLines + 1) * CurrentLineHeight();

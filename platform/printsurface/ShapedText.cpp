@@ -1,5 +1,7 @@
 #include "platform/printsurface/ShapedText.h"
 
+#include "platform/printsurface/TextClusters.h"
+
 #include <QTextLayout>
 
 namespace platform {
@@ -10,29 +12,33 @@ constexpr qsizetype kTextsKept = 256;
 
 } // namespace
 
-const QList<QGlyphRun>& ShapedTextCache::Shape(QStringView text, const QFont& font, QPaintDevice* device)
+const ShapedLine& ShapedTextCache::Shape(QStringView text, const QFont& font, QPaintDevice* device, Detail detail)
 {
     // Looked up without copying the text; a text kept is a copy of its own.
-    auto found = m_runs.constFind(QString::fromRawData(text.data(), text.size()));
-    if (found != m_runs.constEnd())
+    auto found = m_lines.constFind(QString::fromRawData(text.data(), text.size()));
+    if (found != m_lines.constEnd() && (detail == GlyphsOnly || found->HasClusters))
         return *found;
     // Frequent words come back at once after a clear.
-    if (m_runs.size() >= kTextsKept)
-        m_runs.clear();
+    if (found == m_lines.constEnd() && m_lines.size() >= kTextsKept)
+        m_lines.clear();
     const QString kept = text.toString();
     QTextLayout layout(kept, font, device);
     layout.setCacheEnabled(false);
     layout.beginLayout();
     QTextLine line = layout.createLine();
     layout.endLayout();
-    QList<QGlyphRun> glyphs = layout.glyphRuns();
-    for (QGlyphRun& glyphRun : glyphs) {
+    ShapedLine shaped;
+    // The line's runs come in the order they are drawn; the layout's would come in no fixed order.
+    shaped.Runs = line.glyphRuns();
+    if (detail == WithClusters)
+        FindClusters(kept, line, shaped);
+    for (QGlyphRun& glyphRun : shaped.Runs) {
         QList<QPointF> positions = glyphRun.positions();
         for (QPointF& position : positions)
             position.ry() -= line.ascent();
         glyphRun.setPositions(positions);
     }
-    return *m_runs.insert(kept, std::move(glyphs));
+    return *m_lines.insert(kept, std::move(shaped));
 }
 
 } // namespace platform

@@ -40,15 +40,17 @@ constexpr qint32 kSilentStop = qint32(0x80040201);
 constexpr int kPdfFormat = 99;
 constexpr int kRtfFormat = 4;
 
+// The links to the first, previous, next and last page are arrows: plain Unicode arrows in faces every
+// browser has (a symbol font's letters would show as letters where the font is missing).
 QString NavigationBar()
 {
     return QStringLiteral("<p style=\"background-color:#000099\";>")
-        + QStringLiteral("<font face=Wingdings size=2 color=#99CCFF><b> <a%s style=\"color:#99CCFF\">çç</a> "
-                         "<a%s style=\"color:#99CCFF\">ç</a> </b></font>")
+        + QStringLiteral("<font face=Arial,Helvetica,sans-serif size=2 color=#99CCFF><b> "
+                         "<a%s style=\"color:#99CCFF\">\u2190\u2190</a> <a%s style=\"color:#99CCFF\">\u2190</a> </b></font>")
         + QStringLiteral("<font face=Tahoma size=2 color=#99CCFF>|<b>&nbsp;&nbsp;&nbsp;&nbsp;Page %d of "
                          "%d&nbsp;&nbsp;&nbsp;&nbsp;</b>|</font>")
-        + QStringLiteral("<font face=Wingdings size=2 color=#99CCFF><b> <a%s style=\"color:#99CCFF\">è</a> "
-                         "<a%s style=\"color:#99CCFF\">èè</a> </b></font>")
+        + QStringLiteral("<font face=Arial,Helvetica,sans-serif size=2 color=#99CCFF><b> "
+                         "<a%s style=\"color:#99CCFF\">\u2192</a> <a%s style=\"color:#99CCFF\">\u2192\u2192</a> </b></font>")
         + QStringLiteral("</p>");
 }
 

@@ -2,6 +2,7 @@
 
 #include "OutputRunFixture.h"
 #include "OutsideTools.h"
+#include "PdfCheck.h"
 #include "PrivateCups.h"
 #include "RecordingUiServices.h"
 
@@ -55,6 +56,7 @@ TEST_F(OutputRunE2ETest, PdfExportOfTwoFiles)
     const QString second = WriteSource(QStringLiteral("second.vbs"), 2);
     const QString pdf = m_folder.filePath(QStringLiteral("listing.pdf"));
     Export(99, pdf, {first, second});
+    EXPECT_SOUND_PDF(pdf);
 
     const QString info = RunTool(pdfinfo, {pdf}).Output;
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n")))) << info.toStdString();
@@ -109,6 +111,7 @@ TEST_F(OutputRunE2ETest, RtfExportReadByTheWordProcessor)
                                          180000);
     const QString pdf = outDir + QStringLiteral("/listing.pdf");
     ASSERT_TRUE(QFileInfo::exists(pdf)) << converted.Errors.toStdString();
+    EXPECT_SOUND_PDF(pdf);
     const QString all = RunTool(pdftotext, {pdf, QStringLiteral("-")}).Output;
     EXPECT_TRUE(all.contains(QStringLiteral("total = 1 + 2 ' sum"))) << all.toStdString();
     // Keywords print capitalised: first letter upper, the rest lower.

@@ -5,6 +5,7 @@
 #include "DocumentText.h"
 #include "OutputRunFixture.h"
 #include "OutsideTools.h"
+#include "PdfCheck.h"
 #include "RecordingUiServices.h"
 
 #include "program/common/Globals.h"
@@ -73,6 +74,8 @@ TEST_F(SampleDuringRunTest, ActivatingThePageLayoutWindowDuringAnExportLeavesThe
     const QString meanwhile = m_folder.filePath(QStringLiteral("meanwhile.pdf"));
     ExportPdf(meanwhile, source);
     ASSERT_EQ(activations, 1);
+    EXPECT_SOUND_PDF(alone);
+    EXPECT_SOUND_PDF(meanwhile);
 
     const auto pages = [&](const QString& pdf) {
         const QRegularExpressionMatch match

@@ -39,7 +39,7 @@ QByteArray SubsetTag(const std::set<quint32>& glyphs, const QByteArray& faceName
 
 PdfFont::PdfFont(const QRawFont& font, QByteArray resourceName)
     : m_font(font), m_face(font), m_resourceName(std::move(resourceName)), m_glyphOf(0x10000, kUnknown),
-      m_used(size_t(m_face.GlyphCount()), false), m_textOf(size_t(m_face.GlyphCount()))
+      m_used(size_t(m_face.GlyphCount()), false), m_characterOf(size_t(m_face.GlyphCount()), 0)
 {
 }
 
@@ -56,13 +56,22 @@ quint32 PdfFont::GlyphOf(char16_t c)
     return glyph;
 }
 
-void PdfFont::Use(quint32 glyph, QStringView text)
+void PdfFont::Use(quint32 glyph)
 {
-    if (glyph >= m_used.size())
-        return;
+    if (glyph < m_used.size())
+        m_used[glyph] = true;
+}
+
+bool PdfFont::UseFor(quint32 glyph, QChar c)
+{
+    // The missing glyph stands for whatever a face lacks; a lone surrogate or a nul is no text.
+    if (glyph == 0 || glyph >= m_used.size() || c.isSurrogate() || c.isNull())
+        return false;
     m_used[glyph] = true;
-    if (m_textOf[glyph].isEmpty() && !text.isEmpty())
-        m_textOf[glyph] = text.toString();
+    char16_t& known = m_characterOf[glyph];
+    if (known == 0)
+        known = c.unicode();
+    return known == c.unicode();
 }
 
 QByteArray PdfFont::Widths() const
@@ -107,14 +116,13 @@ QByteArray PdfFont::CharacterMap() const
         inBlock = 0;
         ++blocks;
     };
-    for (quint32 glyph = 0; glyph < m_textOf.size(); ++glyph) {
-        if (!m_used[glyph] || m_textOf[glyph].isEmpty())
+    for (quint32 glyph = 0; glyph < m_characterOf.size(); ++glyph) {
+        if (!m_used[glyph] || m_characterOf[glyph] == 0)
             continue;
         entries.append('<');
         AppendHex16(entries, quint16(glyph));
         entries.append("> <");
-        for (const QChar c : m_textOf[glyph])
-            AppendHex16(entries, c.unicode());
+        AppendHex16(entries, m_characterOf[glyph]);
         entries.append(">\n");
         if (++inBlock == kCharacterMapBlock)
             flush();

@@ -1,6 +1,7 @@
 #pragma once
 // The fonts of a PDF being written: one embedded composite font per face, glyphs addressed by their
-// numbers in the face, with widths and a character map for the glyphs the document draws.
+// numbers in the face, with widths and a character map for the glyphs the document draws. The map gives
+// a glyph one UTF-16 character at most; any other text a glyph stands for is given where it is drawn.
 
 #include "platform/printsurface/pdf/TrueTypeFace.h"
 
@@ -24,8 +25,12 @@ public:
     const QByteArray& ResourceName() const { return m_resourceName; }
     // The glyph the face's character map gives c; 0 when the face has none.
     quint32 GlyphOf(char16_t c);
-    // Records that glyph is drawn, standing for text (empty when that is not known).
-    void Use(quint32 glyph, QStringView text);
+    // Records that glyph is drawn.
+    void Use(quint32 glyph);
+    // Records that glyph is drawn for the character c alone. False when the map gives the glyph another
+    // character already (two characters the face draws alike), or cannot give it one: then the
+    // character must be given where the glyph is drawn.
+    bool UseFor(quint32 glyph, QChar c);
     // Writes the font's objects; returns the number of the one pages refer to.
     int Write(PdfFile& file) const;
 
@@ -38,7 +43,7 @@ private:
     QByteArray m_resourceName;
     std::vector<quint32> m_glyphOf;    // per UTF-16 code; kUnknown until looked up
     std::vector<bool> m_used;          // per glyph
-    std::vector<QString> m_textOf;     // per glyph
+    std::vector<char16_t> m_characterOf;   // per glyph; 0 while it has none
 };
 
 class PdfFontSet {

@@ -1,6 +1,7 @@
 #include "platform/printsurface/pdf/PdfPageContent.h"
 
 #include "platform/printsurface/PrintSurface.h"
+#include "platform/printsurface/TextClusters.h"
 #include "platform/printsurface/pdf/PdfFonts.h"
 #include "platform/printsurface/pdf/PdfImages.h"
 #include "platform/printsurface/pdf/PdfSyntax.h"
@@ -10,6 +11,7 @@ namespace platform::pdf {
 namespace {
 
 constexpr double kTwipsPerPoint = 20;
+constexpr double kSamePlace = 0.5;   // twips
 
 // Characters whose drawing may depend on their neighbours or on Qt's choices: controls, combining
 // marks, scripts that join or reorder, direction and joiner controls, surrogates and presentation forms.
@@ -64,11 +66,12 @@ PdfPageContent::StyleFonts& PdfPageContent::FontsOf(int style)
         fonts.Color = runStyle.Color;
         fonts.Underline = runStyle.Underline;
         const QRawFont face = QRawFont::fromFont(fonts.Font);
-        if (face.isValid()) {
+        if (!IsBoxFace(face)) {
             PdfFont& font = m_fonts.FontOf(face);
             // A bold or italic the family lacks is made up by the painter; only Qt's writer does that.
             if ((runStyle.Bold && !font.Face().IsBold()) || (runStyle.Italic && !font.Face().IsItalic()))
                 throw UnembeddableFont("a synthesized bold or italic face");
+            fonts.Primary = &font;
             if (!ShapesByContext(face))
                 fonts.Direct = &font;
         }
@@ -101,85 +104,184 @@ bool PdfPageContent::WriteDirect(StyleFonts& fonts, QPointF origin, QStringView 
             return false;
         m_glyphs.push_back(glyph);
     }
+    bool allMapped = true;
+    for (qsizetype i = 0; i < text.size(); ++i)
+        allMapped = font.UseFor(m_glyphs[size_t(i)], text[i]) && allMapped;
     SetFill(fonts.Color);
-    SetFont(font, fonts.Size);
-    m_out.append("BT ");
-    MoveTo(origin);
-    m_out.append(" <");
     double advance = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const quint32 glyph = m_glyphs[size_t(i)];
-        font.Use(glyph, text.mid(i, 1));
-        AppendHex16(m_out, quint16(glyph));
-        advance += font.Face().Width(glyph);
+    if (allMapped) {
+        // The common case, written in one show operator.
+        SetFont(font, fonts.Size);
+        m_out.append("BT ");
+        MoveTo(origin);
+        m_out.append(" <");
+        for (const quint32 glyph : m_glyphs) {
+            AppendHex16(m_out, quint16(glyph));
+            advance += font.Face().Width(glyph);
+        }
+        m_out.append("> Tj ET\n");
+        advance *= fonts.Size / 1000;
+    } else {
+        BeginText();
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const quint32 glyph = m_glyphs[size_t(i)];
+            // A character drawn like another one the map gives already.
+            const bool mapped = font.UseFor(glyph, text[i]);
+            if (!mapped)
+                BeginSpan(text.mid(i, 1));
+            Show(font, fonts.Size, glyph, QPointF(origin.x() + advance, origin.y()));
+            if (!mapped)
+                EndSpan();
+            advance += font.Face().Width(glyph) * fonts.Size / 1000;
+        }
+        EndText();
     }
-    m_out.append("> Tj ET\n");
     if (fonts.Underline)
-        Underline(font, fonts.Size, origin, advance * fonts.Size / 1000, fonts.Color);
+        Underline(font, fonts.Size, origin, advance, fonts.Color);
     return true;
 }
 
 void PdfPageContent::WriteShaped(StyleFonts& fonts, QPointF origin, QStringView text)
 {
-    double width = 0;
-    const PdfFont* firstFont = nullptr;   // its face places the underline
-    double firstSize = 0;
-    SetFill(fonts.Color);
-    for (const QGlyphRun& glyphRun : fonts.Shaped.Shape(text, fonts.Font, &TwipsDevice())) {
-        const QList<quint32> glyphs = glyphRun.glyphIndexes();
-        const QList<QPointF> positions = glyphRun.positions();
-        if (glyphs.isEmpty() || positions.size() != glyphs.size())
+    const ShapedLine& shaped = fonts.Shaped.Shape(text, fonts.Font, &TwipsDevice(), ShapedTextCache::WithClusters);
+    // Glyphs of the box face Qt draws for what no installed face has are drawn as the missing glyph of
+    // the face asked for.
+    m_runFaces.assign(size_t(shaped.Runs.size()), RunFace());
+    m_placed.clear();
+    for (qsizetype r = 0; r < shaped.Runs.size(); ++r) {
+        const QGlyphRun& run = shaped.Runs[r];
+        RunFace& face = m_runFaces[size_t(r)];
+        face.Glyphs = run.glyphIndexes();
+        face.Positions = run.positions();
+        if (face.Positions.size() != face.Glyphs.size())
             continue;
-        PdfFont& font = m_fonts.FontOf(glyphRun.rawFont());
-        const double size = glyphRun.rawFont().pixelSize();
-        // The characters this face draws, for copying text out of the PDF.
-        QHash<quint32, qsizetype> characterOf;
-        for (qsizetype i = 0; i < text.size(); ++i)
-            if (const quint32 glyph = font.GlyphOf(text[i].unicode()))
-                characterOf.insert(glyph, i);
-        for (const quint32 glyph : glyphs) {
-            const auto character = characterOf.constFind(glyph);
-            font.Use(glyph, character == characterOf.constEnd() ? QStringView() : text.mid(*character, 1));
-        }
-        SetFont(font, size);
-        bool oneLine = true;
-        for (const QPointF& position : positions)
-            oneLine = oneLine && position.y() == positions.front().y();
-        m_out.append("BT ");
-        if (oneLine) {
-            // One show operator, with the shaper's offsets from the plain advances.
-            MoveTo(origin + positions.front());
-            m_out.append(" [<");
-            for (qsizetype i = 0; i < glyphs.size(); ++i) {
-                AppendHex16(m_out, quint16(glyphs[i]));
-                if (i + 1 == glyphs.size())
-                    break;
-                const double expected = positions[i].x() + font.Face().Width(glyphs[i]) * size / 1000;
-                const double shift = (expected - positions[i + 1].x()) * 1000 / size;
-                if (std::abs(shift) >= 0.05) {
-                    m_out.append("> ");
-                    AppendNumber(m_out, shift, 1);
-                    m_out.append(" <");
-                }
-            }
-            m_out.append(">] TJ");
+        const QRawFont raw = run.rawFont();
+        if (!IsBoxFace(raw)) {
+            face.Font = &m_fonts.FontOf(raw);
+            face.Size = raw.pixelSize();
+        } else if (fonts.Primary) {
+            face.Font = fonts.Primary;
+            face.Size = fonts.Size;
+            face.Missing = true;
         } else {
-            for (qsizetype i = 0; i < glyphs.size(); ++i) {
-                MoveTo(origin + positions[i]);
-                m_out.append(" <");
-                AppendHex16(m_out, quint16(glyphs[i]));
-                m_out.append("> Tj ");
+            throw UnembeddableFont("no face with outlines for the text");
+        }
+        for (size_t i = 0; i < shaped.ClusterOf[size_t(r)].size(); ++i)
+            m_placed.push_back({shaped.ClusterOf[size_t(r)][i], int(r), int(i)});
+    }
+    const auto byCluster = [](const PlacedGlyph& a, const PlacedGlyph& b) { return a.Cluster < b.Cluster; };
+    if (!std::is_sorted(m_placed.begin(), m_placed.end(), byCluster))
+        std::stable_sort(m_placed.begin(), m_placed.end(), byCluster);
+
+    const auto show = [&](const PlacedGlyph& placed) {
+        const RunFace& face = m_runFaces[size_t(placed.Run)];
+        const quint32 glyph = face.Glyph(placed.Index);
+        face.Font->Use(glyph);
+        Show(*face.Font, face.Size, glyph, origin + face.Positions[placed.Index]);
+    };
+    const auto x = [&](const PlacedGlyph& placed) { return m_runFaces[size_t(placed.Run)].Positions[placed.Index].x(); };
+    SetFill(fonts.Color);
+    BeginText();
+    for (auto first = m_placed.begin(); first != m_placed.end();) {
+        const auto end = std::find_if(first, m_placed.end(), [&](const PlacedGlyph& p) { return p.Cluster != first->Cluster; });
+        const TextCluster& cluster = shaped.Clusters[size_t(first->Cluster)];
+        const QStringView piece = text.mid(cluster.Start, cluster.Length);
+        const RunFace& face = m_runFaces[size_t(first->Run)];
+        if (end - first == 1 && piece.size() == 1 && !shaped.Runs[first->Run].isRightToLeft()
+            && face.Font->UseFor(face.Glyph(first->Index), piece.front())) {
+            show(*first);
+        } else {
+            // Readers spread a span's text from its first glyph to the end of its last: the glyphs go
+            // left to right, and those reaching past the piece (a mark that is wider in its face than
+            // where the shaper put it) follow in a span that stands for nothing.
+            std::stable_sort(first, end, [&](const PlacedGlyph& a, const PlacedGlyph& b) { return x(a) < x(b); });
+            const auto beyond = std::stable_partition(first + 1, end, [&](const PlacedGlyph& placed) {
+                return m_runFaces[size_t(placed.Run)].Right(placed.Index) <= cluster.Right + kSamePlace;
+            });
+            BeginSpan(piece);
+            std::for_each(first, beyond, show);
+            EndSpan();
+            if (beyond != end) {
+                BeginSpan(QStringView());
+                std::for_each(beyond, end, show);
+                EndSpan();
             }
         }
-        m_out.append(" ET\n");
-        width = std::max(width, positions.back().x() + font.Face().Width(glyphs.back()) * size / 1000);
-        if (!firstFont) {
-            firstFont = &font;
-            firstSize = size;
-        }
+        first = end;
     }
-    if (fonts.Underline && firstFont)
-        Underline(*firstFont, firstSize, origin, width, fonts.Color);
+    EndText();
+
+    const RunFace* firstFace = nullptr;   // places the underline
+    double width = 0;
+    for (const RunFace& face : m_runFaces) {
+        if (!face.Font || face.Positions.isEmpty())
+            continue;
+        width = std::max(width, face.Right(int(face.Positions.size() - 1)));
+        if (!firstFace)
+            firstFace = &face;
+    }
+    if (fonts.Underline && firstFace)
+        Underline(*firstFace->Font, firstFace->Size, origin, width, fonts.Color);
+}
+
+double PdfPageContent::RunFace::Right(int index) const
+{
+    return Positions[index].x() + Font->Face().Width(Glyph(index)) * Size / 1000;
+}
+
+void PdfPageContent::BeginText()
+{
+    m_out.append("BT\n");
+}
+
+void PdfPageContent::Show(const PdfFont& font, double size, quint32 glyph, QPointF position)
+{
+    if (m_showing && &font == m_font && size == m_fontSize && position.y() == m_showY) {
+        // The shaper's offset from the plain advance.
+        const double shift = (m_nextX - position.x()) * 1000 / size;
+        if (std::abs(shift) >= 0.05) {
+            m_out.append("> ");
+            AppendNumber(m_out, shift, 1);
+            m_out.append(" <");
+        }
+    } else {
+        EndShow();
+        SetFont(font, size);
+        MoveTo(position);
+        m_out.append(" [<");
+        m_showing = true;
+        m_showY = position.y();
+    }
+    AppendHex16(m_out, quint16(glyph));
+    m_nextX = position.x() + font.Face().Width(glyph) * size / 1000;
+}
+
+void PdfPageContent::BeginSpan(QStringView actualText)
+{
+    EndShow();
+    m_out.append("/Span <</ActualText ");
+    AppendTextString(m_out, actualText);
+    m_out.append(">> BDC\n");
+}
+
+void PdfPageContent::EndSpan()
+{
+    EndShow();
+    m_out.append("EMC\n");
+}
+
+void PdfPageContent::EndShow()
+{
+    if (!m_showing)
+        return;
+    m_out.append(">] TJ\n");
+    m_showing = false;
+}
+
+void PdfPageContent::EndText()
+{
+    EndShow();
+    m_out.append("ET\n");
 }
 
 void PdfPageContent::Underline(const PdfFont& font, double size, QPointF origin, double width, OleColor color)

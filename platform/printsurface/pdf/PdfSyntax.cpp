@@ -65,7 +65,7 @@ void AppendName(QByteArray& out, const QByteArray& name)
     }
 }
 
-void AppendTextString(QByteArray& out, const QString& text)
+void AppendTextString(QByteArray& out, QStringView text)
 {
     out.append("<FEFF");
     for (const QChar c : text)

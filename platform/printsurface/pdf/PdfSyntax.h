@@ -14,7 +14,7 @@ void AppendHex16(QByteArray& out, quint16 value);
 // A name object ("/Name") of printable ASCII, other bytes written as #hh.
 void AppendName(QByteArray& out, const QByteArray& name);
 // A text string as UTF-16BE with its byte-order mark, in hex.
-void AppendTextString(QByteArray& out, const QString& text);
+void AppendTextString(QByteArray& out, QStringView text);
 
 // "<number> 0 R"
 QByteArray Reference(int object);

@@ -62,16 +62,14 @@ private:
             m_surface.SetCurrentX(stop);
     }
 
-    // Tabs go to the next default stop, line breaks end the line; the words between them wrap.
+    // Tabs go to the next default stop, line breaks end the line; the text between them wraps.
     void WriteText(const QString& text)
     {
-        const MeasureText measure = [this](const QString& piece) { return m_surface.TextWidth(piece); };
         qsizetype start = 0;
         for (qsizetype i = 0; i <= text.size(); ++i) {
             if (i < text.size() && text[i] != u'\t' && text[i] != u'\n')
                 continue;
-            for (const QString& word : Words(text.mid(start, i - start)))
-                WriteWord(word, measure);
+            WrapPiece(text.mid(start, i - start));
             if (i < text.size()) {
                 if (text[i] == u'\t')
                     Tab();
@@ -82,17 +80,16 @@ private:
         }
     }
 
-    void WriteWord(QString word, const MeasureText& measure)
+    // Goes on from where the line stands; the last line of the piece stays open for what follows.
+    void WrapPiece(const QString& piece)
     {
-        if (!AtLineStart() && m_surface.CurrentX() + InkWidth(word, measure) > m_surface.TextAreaRight())
-            BreakLine(m_surface);
-        while (word.size() > 1 && InkWidth(word, measure) > m_surface.TextAreaRight() - m_surface.CurrentX()) {
-            const qsizetype fit = FittingLength(word, m_surface.TextAreaRight() - m_surface.CurrentX(), measure);
-            m_surface.Text(word.left(fit));
-            BreakLine(m_surface);
-            word = word.mid(fit);
+        LineBreaker breaker(piece, [this](const QString& part) { return m_surface.TextWidth(part); });
+        while (!breaker.AtEnd()) {
+            const QString line = breaker.Next(m_surface.TextAreaRight() - m_surface.CurrentX(), AtLineStart());
+            m_surface.Text(line);
+            if (!breaker.AtEnd())
+                BreakLine(m_surface);
         }
-        m_surface.Text(word);
     }
 
     PrintSurface& m_surface;

@@ -1,5 +1,7 @@
 // Page furniture drawn from the page record: the border styles and the header in its margin.
 
+#include "platform/printsurface/FontMetricsCache.h"
+#include "platform/printsurface/PageCanvas.h"
 #include "platform/printsurface/PageRenderer.h"
 #include "platform/printsurface/PrintSurface.h"
 
@@ -98,6 +100,91 @@ TEST(PageRenderer, HeaderAndFooterStandInTheirMarginsInTheHeaderColour)
     EXPECT_EQ(redIn(QRect(width / 2, 0, width / 2 - 1, margin)), 0);                      // nothing right
     EXPECT_GT(redIn(QRect(width * 2 / 3, image.height() - margin, width / 3 - margin, margin - 1)), 50);
     EXPECT_EQ(redIn(QRect(0, margin, width - 1, image.height() - 2 * margin)), 0);        // body empty
+}
+
+TEST(PageFurniture, PartsThatWouldRunIntoEachOtherAreCutShortAndTheRightOneStaysWhole)
+{
+    // 100 twips a character between 0 and 10000: a line of 100 characters.
+    const auto measure = [](const QString& text) { return 100.0 * text.size(); };
+    struct Case {
+        QStringList Parts;
+        QStringList Shown;
+    };
+    const QString path = QStringLiteral("C:\\Scripts\\") + QString(90, u'x') + QStringLiteral(".vbs");
+    const Case cases[] = {
+        {{QStringLiteral("left"), QStringLiteral("centre"), QStringLiteral("Page 1")},
+         {QStringLiteral("left"), QStringLiteral("centre"), QStringLiteral("Page 1")}},
+        // The left part up to the right one.
+        {{path, QString(), QStringLiteral("Page 12")}, {path.left(88) + QStringLiteral("..."), QString(), QStringLiteral("Page 12")}},
+        // Up to the centre.
+        {{path, QStringLiteral("Listing"), QStringLiteral("Page 3")},
+         {path.left(42) + QStringLiteral("..."), QStringLiteral("Listing"), QStringLiteral("Page 3")}},
+        // A long centre in the middle half, clear of the right part.
+        {{QStringLiteral("a"), path, QStringLiteral("Page 3")},
+         {QStringLiteral("a"), path.left(44) + QStringLiteral("..."), QStringLiteral("Page 3")}},
+        {{QString(), path, QStringLiteral("Page 3")}, {QString(), path.left(82) + QStringLiteral("..."), QStringLiteral("Page 3")}},
+        {{path, path, QString()}, {path.left(22) + QStringLiteral("..."), path.left(44) + QStringLiteral("..."), QString()}},
+    };
+    for (const Case& c : cases) {
+        const auto placed = PlaceFurniture(c.Parts, 0, 10000, measure);
+        QStringList shown;
+        for (const FurniturePart& part : placed)
+            shown << part.Text;
+        EXPECT_EQ(shown, c.Shown);
+        EXPECT_EQ(placed[0].X, 0);
+        EXPECT_EQ(placed[2].X + placed[2].Width, 10000);
+        EXPECT_NEAR(placed[1].X + placed[1].Width / 2, 5000, 0.01);
+        // In order, apart.
+        for (int i = 0; i < 2; ++i)
+            for (int j = i + 1; j < 3; ++j)
+                if (!placed[i].Text.isEmpty() && !placed[j].Text.isEmpty())
+                    EXPECT_LT(placed[i].X + placed[i].Width, placed[j].X) << c.Parts.join(u'|').toStdString();
+    }
+}
+
+// The header as a page draws it: the texts in the order drawn, with where they start and end.
+class RecordingCanvas : public PageCanvas {
+public:
+    struct Drawn {
+        QString Text;
+        double Left, Right;
+    };
+    RecordingCanvas(const Document& document, FontMetricsCache& metrics) : m_document(document), m_metrics(metrics) {}
+    void DrawText(int style, QPointF origin, QStringView text) override
+    {
+        if (!text.isEmpty())
+            Texts.push_back({text.toString(), origin.x(),
+                             origin.x() + m_metrics.Width(m_document.Styles.at(size_t(style)), text.toString())});
+    }
+    void DrawLine(QPointF, QPointF, double, OleColor) override {}
+    void DrawFrame(const QRectF&, double, OleColor) override {}
+    void DrawPicture(const QRectF&, const QImage&) override {}
+
+    std::vector<Drawn> Texts;
+
+private:
+    const Document& m_document;
+    FontMetricsCache& m_metrics;
+};
+
+TEST(PageFurniture, ALongPathInTheHeaderLeavesThePageNumberWholeAndClear)
+{
+    PrintSurface surface;
+    surface.SetHeaderFontName(QStringLiteral("Arial"));
+    surface.SetHeaderFontSize(10);
+    surface.SetHeader(QStringLiteral("C:\\Users\\someone\\Documents\\Projects\\Administration\\Nightly "
+                                     "maintenance\\scripts that run every night\\cleanup of old backups.vbs||Page %d"));
+    surface.StartDoc();
+    surface.EndDoc();
+    FontMetricsCache metrics;
+    RecordingCanvas canvas(surface.GetDocument(), metrics);
+    ComposePage(surface.GetDocument(), 1, metrics, canvas);
+    ASSERT_EQ(canvas.Texts.size(), 2u);
+    EXPECT_TRUE(canvas.Texts[0].Text.startsWith(QStringLiteral("C:\\Users\\someone")));
+    EXPECT_TRUE(canvas.Texts[0].Text.endsWith(QStringLiteral("...")));
+    EXPECT_EQ(canvas.Texts[1].Text, QStringLiteral("Page 1"));
+    EXPECT_LT(canvas.Texts[0].Right, canvas.Texts[1].Left);
+    EXPECT_NEAR(canvas.Texts[1].Right, surface.PageWidth() - surface.MarginRight(), 0.01);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The PDF converter read back with the outside PDF readers.
 
 #include "OutsideTools.h"
+#include "PdfCheck.h"
 #include "platform/printsurface/PdfConverter.h"
 #include "platform/printsurface/PrintSurface.h"
 #include "platform/vb/VbError.h"
@@ -59,6 +60,7 @@ TEST(PdfConverter, WritesPagesOfTheirSizeWithTheTextInReadingOrder)
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("listing.pdf"));
     PdfConverter().ConvertToPdf(surface, file);
+    EXPECT_SOUND_PDF(file);
 
     const auto info = RunTool(pdfinfo, {file});
     ASSERT_EQ(info.ExitCode, 0) << info.Errors.toStdString();

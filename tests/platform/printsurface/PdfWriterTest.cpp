@@ -2,6 +2,7 @@
 // painted by the preview's renderer must look alike; fonts are embedded subsets with their text.
 
 #include "OutsideTools.h"
+#include "PdfCheck.h"
 #include "SampleDocument.h"
 #include "platform/printsurface/PageRenderer.h"
 #include "platform/printsurface/PdfConverter.h"
@@ -82,6 +83,7 @@ TEST(PdfWriter, PagesLookAsThePreviewPaintsThem)
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("listing.pdf"));
     WritePdf(document, file);
+    EXPECT_SOUND_PDF(file);
     const QString artifacts = QStringLiteral(QUILLERY_ARTIFACTS);
     QDir().mkpath(artifacts);
     for (int page = 1; page <= 2; ++page) {
@@ -110,6 +112,7 @@ TEST(PdfWriter, FontsAreEmbeddedSubsetsWithTheirText)
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("listing.pdf"));
     PdfConverter().ConvertToPdf(surface, file);
+    EXPECT_SOUND_PDF(file);
 
     const QStringList fonts = RunTool(pdffonts, {file}).Output.split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(2);
     ASSERT_GE(fonts.size(), 3) << "regular and bold listing faces, the header's face";
@@ -142,7 +145,57 @@ TEST(PdfWriter, AFaceWithoutTrueTypeOutlinesStillGivesItsText)
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("listing.pdf"));
     PdfConverter().ConvertToPdf(surface, file);
+    EXPECT_SOUND_PDF(file);
     EXPECT_TRUE(RunTool(pdftotext, {file, QStringLiteral("-")}).Output.contains(QStringLiteral("Const Answer = 42")));
+}
+
+// Copying or searching the PDF gives the text as written: characters beyond one UTF-16 unit, marks that
+// combine with their letter, ligatures, joined and right-to-left scripts, characters the face draws with
+// the same glyph, and characters no installed face has. Each case stands alone on a page of its own.
+TEST(PdfWriter, TextReadsBackAsWritten)
+{
+    REQUIRE_TOOL(pdftotext, "pdftotext");
+    struct Case {
+        const char* Face;
+        QString Text;
+    };
+    const Case cases[] = {
+        {"Courier New", QStringLiteral("x \U0001D400 y")},
+        {"Courier New", QStringLiteral("ok \U0001F600 ok")},
+        {"Arial", QStringLiteral("ok \U0001F600 ok")},
+        {"Arial", QStringLiteral("e\u0301te\u0301")},
+        {"DejaVu Sans", QStringLiteral("e\u0301te\u0301")},
+        {"Courier New", QStringLiteral("e\u0301te\u0301")},
+        {"Arial", QStringLiteral("\u0639\u0627\u0644\u0645")},
+        {"Courier New", QStringLiteral("\u0639\u0627\u0644\u0645")},
+        {"DejaVu Sans", QStringLiteral("office fluff")},
+        {"Times New Roman", QStringLiteral("Grüße ΑΒΓ Жизнь → ✓")},
+        {"Courier New", QStringLiteral("a;b\u037E c\u2044d\u2215e")},
+        {"Arial", QStringLiteral("\u1230\u120B\u121D \u0915\u093F \u0928\u092E\u0938\u094D\u0924\u0947")},
+    };
+    PrintSurface surface;
+    surface.SetFontSize(14);
+    surface.StartDoc();
+    for (const Case& c : cases) {
+        if (&c != cases)
+            surface.NewPage();
+        surface.SetFontName(QString::fromLatin1(c.Face));
+        surface.Text(c.Text);
+    }
+    surface.EndDoc();
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("texts.pdf"));
+    PdfConverter().ConvertToPdf(surface, file);
+    EXPECT_SOUND_PDF(file);
+
+    const auto read = RunTool(pdftotext, {QStringLiteral("-enc"), QStringLiteral("UTF-8"), file, QStringLiteral("-")});
+    ASSERT_EQ(read.ExitCode, 0) << read.Errors.toStdString();
+    // The reader marks a right-to-left stretch with embedding controls, which are not text.
+    const QStringList pages = QString(read.Output).remove(QRegularExpression(QStringLiteral("[\u202A-\u202E]")))
+                                  .split(QLatin1Char('\f'));
+    ASSERT_GE(pages.size(), std::size(cases));
+    for (size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(pages[qsizetype(i)].trimmed().toUcs4(), cases[i].Text.toUcs4()) << cases[i].Face << ", case " << i;
 }
 
 TEST(PdfSyntax, NumbersAreShortAndExact)

@@ -1,5 +1,6 @@
 // Printing through a real CUPS queue of a scheduler of the test's own, whose queues write PDF files.
 
+#include "PdfCheck.h"
 #include "PrivateCups.h"
 #include "platform/printsurface/PdfConverter.h"
 #include "platform/printsurface/PrintSurface.h"
@@ -112,6 +113,7 @@ TEST_F(PrintQueueTest, PrintsTheChosenPageRangeToTheQueue)
     const QString file = cups->Output(kQueue);
     ASSERT_TRUE(QFileInfo::exists(file)) << cups->Log().toStdString();
 
+    EXPECT_SOUND_PDF(file);
     const auto info = RunTool(pdfinfo, {file});
     EXPECT_TRUE(info.Output.contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n")))) << info.Output.toStdString();
     EXPECT_TRUE(info.Output.contains(QRegularExpression(QStringLiteral("Page size:\\s+612 x 792 pts"))))
@@ -125,6 +127,7 @@ TEST_F(PrintQueueTest, PrintsTheChosenPageRangeToTheQueue)
     QTemporaryDir folder;
     const QString reference = folder.filePath(QStringLiteral("reference.pdf"));
     PdfConverter().ConvertToPdf(surface, reference);
+    EXPECT_SOUND_PDF(reference);
     const QList<QImage> expected = Pictures(reference, folder.path());
     const QList<QImage> printed = Pictures(file, folder.path());
     ASSERT_EQ(expected.size(), 5);

@@ -308,6 +308,21 @@ TEST_F(SurfaceTest, AWordWiderThanALineBreaksBetweenCharacters)
     EXPECT_EQ(joined, QString(200, QLatin1Char('x')));
 }
 
+TEST_F(SurfaceTest, AParagraphBreaksWhereUnicodesRulesAllow)
+{
+    // 90 characters of 10 pt Courier New fill the line; the break after the hyphen comes first.
+    const QString first = QString(85, u'a') + u'-';
+    const QString second = QString(10, u'b');
+    surface.StartDoc();
+    surface.MeasureParagraph(first + second);
+    EXPECT_NEAR(surface.MeasuredHeight(), 2 * surface.TextHeight(QStringLiteral("x")), 0.01);
+    surface.Paragraph(first + second);
+    const auto runs = RunsOf(surface.GetDocument().Pages[0]);
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_EQ(runs[0].Text, first);
+    EXPECT_EQ(runs[1].Text, second);
+}
+
 TEST_F(SurfaceTest, LineSpacingScalesTheLineHeight)
 {
     const double single = surface.TextHeight(QStringLiteral("x"));

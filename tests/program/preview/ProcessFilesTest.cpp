@@ -143,8 +143,19 @@ TEST_F(ProcessFilesTest, PagedHtmlExportGetsTheNavigationBars)
     g_sExportFileName = m_folder.filePath(QStringLiteral("paged.html"));
     Run({source});
     EXPECT_EQ(Surface().ExportPaged(), 1);
-    EXPECT_TRUE(Surface().ExportNavigation(0).contains(QStringLiteral("Page %d of %d")));
-    EXPECT_EQ(Surface().ExportNavigation(1), QStringLiteral("<br><br>") + Surface().ExportNavigation(0));
+    const QString bar = Surface().ExportNavigation(0);
+    EXPECT_TRUE(bar.contains(QStringLiteral("Page %d of %d")));
+    EXPECT_EQ(Surface().ExportNavigation(1), QStringLiteral("<br><br>") + bar);
+    // First, previous, next and last: four links with arrows of a face every browser has, in that order.
+    const QRegularExpression links(QStringLiteral("<a%s[^>]*>([^<]*)</a>"));
+    QStringList arrows;
+    for (auto match = links.globalMatch(bar); match.hasNext();)
+        arrows << match.next().captured(1);
+    EXPECT_EQ(arrows, (QStringList{QStringLiteral("\u2190\u2190"), QStringLiteral("\u2190"), QStringLiteral("\u2192"),
+                                   QStringLiteral("\u2192\u2192")}));
+    EXPECT_LT(bar.indexOf(arrows[1]), bar.indexOf(QStringLiteral("Page %d")));
+    EXPECT_FALSE(bar.contains(QStringLiteral("Wingdings")));
+    EXPECT_TRUE(bar.contains(QStringLiteral("sans-serif")));
 }
 
 TEST_F(ProcessFilesTest, PdfThatCannotBeWrittenIsReportedAndNothingIsOpened)

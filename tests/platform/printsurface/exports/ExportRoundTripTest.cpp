@@ -2,6 +2,7 @@
 // xmllint for HTML.
 
 #include "OutsideTools.h"
+#include "PdfCheck.h"
 #include "SurfaceDocument.h"
 
 #include "platform/printsurface/export/ExportFormats.h"
@@ -38,9 +39,9 @@ QString RtfHeaderLine(const QString& left, const QString& right)
 QString NavigationBar()
 {
     return u"<p style=\"background-color:#000099\";>"_s
-        u"<font face=Wingdings size=2 color=#99CCFF><b> <a%s style=\"color:#99CCFF\">çç</a> <a%s style=\"color:#99CCFF\">ç</a> </b></font>"_s
+        u"<font face=Arial,Helvetica,sans-serif size=2 color=#99CCFF><b> <a%s style=\"color:#99CCFF\">\u2190\u2190</a> <a%s style=\"color:#99CCFF\">\u2190</a> </b></font>"_s
         u"<font face=Tahoma size=2 color=#99CCFF>|<b>&nbsp;&nbsp;&nbsp;&nbsp;Page %d of %d&nbsp;&nbsp;&nbsp;&nbsp;</b>|</font>"_s
-        u"<font face=Wingdings size=2 color=#99CCFF><b> <a%s style=\"color:#99CCFF\">è</a> <a%s style=\"color:#99CCFF\">èè</a> </b></font>"_s
+        u"<font face=Arial,Helvetica,sans-serif size=2 color=#99CCFF><b> <a%s style=\"color:#99CCFF\">\u2192</a> <a%s style=\"color:#99CCFF\">\u2192\u2192</a> </b></font>"_s
         u"</p>"_s;
 }
 
@@ -102,6 +103,7 @@ TEST_F(ExportRoundTrip, LibreOfficeReadsTheRtfTextVerbatimAndEachFilesHeaderOnIt
 
     // One conversion serves every check: the word processor's pages, read back as text.
     const QString pdf = Convert(soffice, Target(u"listing.rtf"_s), u"pdf"_s, u".pdf"_s);
+    EXPECT_SOUND_PDF(pdf);
     const auto layout = RunTool(pdftotext, {pdf, u"-"_s});
     ASSERT_EQ(layout.ExitCode, 0) << layout.Errors.toStdString();
     QStringList pages = layout.Output.split(u'\f');
