@@ -9,6 +9,7 @@
 #include <QRectF>
 #include <array>
 #include <functional>
+#include <optional>
 
 class QImage;
 
@@ -42,5 +43,18 @@ struct FurniturePart {
 // left part) and then the left part are cut short with "...".
 std::array<FurniturePart, 3> PlaceFurniture(const QStringList& parts, double left, double right,
                                             const std::function<double(const QString&)>& measure);
+
+// A header or footer line of a page as it shows, standing in the middle of its margin.
+struct FurnitureLine {
+    double Top = 0;
+    double Ascent = 0;
+    std::array<FurniturePart, 3> Parts;
+};
+
+struct PageFurnitureLines {
+    std::optional<FurnitureLine> Header, Footer;   // none where the page has none
+};
+
+PageFurnitureLines PageFurniture(const Document& document, int pageNumber, FontMetricsCache& metrics);
 
 } // namespace platform

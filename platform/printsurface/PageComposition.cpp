@@ -36,28 +36,6 @@ QString Elided(const QString& text, double room, const std::function<double(cons
     return text.left(*(firstTooLong - 1)) + kEllipsis;
 }
 
-void ComposeFurniture(const Document& document, const Page& page, int pageNumber, FontMetricsCache& metrics,
-                      PageCanvas& canvas)
-{
-    if (page.Header.isEmpty() && page.Footer.isEmpty())
-        return;
-    const RunStyle& style = document.Styles.at(size_t(page.HeaderStyle));
-    const QFontMetricsF& fontMetrics = metrics.Metrics(style);
-    const auto measure = [&](const QString& text) { return metrics.Width(style, text); };
-    auto drawParts = [&](const QString& text, double top) {
-        const double baseline = top + fontMetrics.ascent();
-        for (const FurniturePart& part :
-             PlaceFurniture(HeaderParts(text, pageNumber), page.MarginLeft, page.Width - page.MarginRight, measure))
-            canvas.DrawText(page.HeaderStyle, QPointF(part.X, baseline), part.Text);
-    };
-    // Each stands in the middle of its margin.
-    if (!page.Header.isEmpty())
-        drawParts(page.Header, std::max(0.0, (page.MarginTop - fontMetrics.height()) / 2));
-    if (!page.Footer.isEmpty())
-        drawParts(page.Footer,
-                  page.Height - page.MarginBottom + std::max(0.0, (page.MarginBottom - fontMetrics.height()) / 2));
-}
-
 void ComposeBorder(const Page& page, PageCanvas& canvas)
 {
     const bool top = page.Border == pbTop || page.Border == pbTopBottom || page.Border == pbColumnsTopBottom;
@@ -111,6 +89,29 @@ std::array<FurniturePart, 3> PlaceFurniture(const QStringList& parts, double lef
     return placed;
 }
 
+PageFurnitureLines PageFurniture(const Document& document, int pageNumber, FontMetricsCache& metrics)
+{
+    const Page& page = document.Pages.at(size_t(pageNumber - 1));
+    PageFurnitureLines lines;
+    if (page.Header.isEmpty() && page.Footer.isEmpty())
+        return lines;
+    const RunStyle& style = document.Styles.at(size_t(page.HeaderStyle));
+    FontMetricsCache::Font& font = metrics.FontOf(style);
+    const double height = font.Metrics().height();
+    const auto measure = [&](const QString& text) { return font.Width(text); };
+    const auto line = [&](const QString& text, double top) {
+        return FurnitureLine{top, font.Ascent(),
+                             PlaceFurniture(HeaderParts(text, pageNumber), page.MarginLeft,
+                                            page.Width - page.MarginRight, measure)};
+    };
+    // Each stands in the middle of its margin.
+    if (!page.Header.isEmpty())
+        lines.Header = line(page.Header, std::max(0.0, (page.MarginTop - height) / 2));
+    if (!page.Footer.isEmpty())
+        lines.Footer = line(page.Footer, page.Height - page.MarginBottom + std::max(0.0, (page.MarginBottom - height) / 2));
+    return lines;
+}
+
 void ComposePage(const Document& document, int pageNumber, FontMetricsCache& metrics, PageCanvas& canvas)
 {
     const Page& page = document.Pages.at(size_t(pageNumber - 1));
@@ -123,7 +124,13 @@ void ComposePage(const Document& document, int pageNumber, FontMetricsCache& met
             canvas.DrawPicture(QRectF(picture.X, picture.Y, picture.Width, picture.Height), picture.Image);
         },
     });
-    ComposeFurniture(document, page, pageNumber, metrics, canvas);
+    const PageFurnitureLines furniture = PageFurniture(document, pageNumber, metrics);
+    for (const std::optional<FurnitureLine>* line : {&furniture.Header, &furniture.Footer}) {
+        if (!*line)
+            continue;
+        for (const FurniturePart& part : (*line)->Parts)
+            canvas.DrawText(page.HeaderStyle, QPointF(part.X, (*line)->Top + (*line)->Ascent), part.Text);
+    }
     ComposeBorder(page, canvas);
 }
 

@@ -1,5 +1,6 @@
 // Whole output runs written to files and to a print queue, read back with outside readers.
 
+#include "BrowserPages.h"
 #include "OutputRunFixture.h"
 #include "OutsideTools.h"
 #include "PdfCheck.h"
@@ -8,6 +9,7 @@
 
 #include "program/common/Globals.h"
 #include "program/settings/clsOptions.h"
+#include "platform/printsurface/Document.h"
 #include "platform/printsurface/rtf/RtfReader.h"
 
 #include <QDir>
@@ -92,6 +94,54 @@ TEST_F(OutputRunE2ETest, PagedHtmlExportWritesOneFilePerPageWithNavigation)
     EXPECT_GT(second.lastIndexOf(QStringLiteral("<br><br>")), second.indexOf(QStringLiteral("Page 2 of 3")));
     EXPECT_TRUE(second.contains(QStringLiteral("book1.html")));
     EXPECT_TRUE(second.contains(QStringLiteral("book3.html")));
+}
+
+TEST_F(OutputRunE2ETest, ABrowserShowsHtmlPagesAsTheSheetsPrintWithArrowsToTurnThem)
+{
+    REQUIRE_TOOL(chromium, "chromium");
+    REQUIRE_TOOL(pdftotext, "pdftotext");
+    // A full page and a short one.
+    const QString source = WriteSource(QStringLiteral("long.vbs"), 100);
+    const auto printed = [&](const QString& html) {
+        const QString pdf = html + QStringLiteral(".pdf");
+        const ToolResult browser = PrintInBrowser(chromium, html, pdf);
+        EXPECT_TRUE(QFileInfo::exists(pdf)) << browser.Errors.toStdString();
+        return PdfWords(pdftotext, pdf);
+    };
+
+    // Both bars of a paged export show the arrows, links or not.
+    Export(2, m_folder.filePath(QStringLiteral("book.html")), {source});
+    ASSERT_FALSE(QFileInfo::exists(m_folder.filePath(QStringLiteral("book3.html"))));
+    QStringList words;
+    for (const PdfPage& sheet : printed(m_folder.filePath(QStringLiteral("book2.html")))) {
+        for (const PdfWord& word : sheet.Words)
+            words << word.Text;
+    }
+    const QStringList bar{QStringLiteral("\u2190\u2190"), QStringLiteral("\u2190"), QStringLiteral("\u2192"),
+                          QStringLiteral("\u2192\u2192")};
+    EXPECT_EQ(words.filter(QRegularExpression(QStringLiteral("^[\\x{2190}\\x{2192}]+$"))), bar + bar)
+        << words.join(u' ').toStdString();
+
+    // Each sheet of the one-file export holds its page: header in the top margin, footer in the bottom one.
+    const QString html = m_folder.filePath(QStringLiteral("listing.html"));
+    Export(0, html, {source});
+    const std::vector<PdfPage> sheets = printed(html);
+    ASSERT_EQ(sheets.size(), 2u);
+    for (int page = 1; page <= 2; ++page) {
+        SCOPED_TRACE(page);
+        const platform::Page& record = PageAt(page);
+        const PdfPage& sheet = sheets[size_t(page - 1)];
+        EXPECT_EQ(sheet.Size, QSizeF(record.Width / 20, record.Height / 20));
+        // The file's name heads and foots each page; the page number is in the footer.
+        const std::vector<PdfWord> name = sheet.FindAll(source), number = sheet.FindAll(QStringLiteral("Page"));
+        ASSERT_EQ(name.size(), 2u);
+        ASSERT_EQ(number.size(), 1u);
+        EXPECT_LT(name[0].Box.bottom(), record.MarginTop / 20);
+        for (const QRectF& box : {name[1].Box, number[0].Box}) {
+            EXPECT_GT(box.top(), (record.Height - record.MarginBottom) / 20);
+            EXPECT_LT(box.bottom(), record.Height / 20);
+        }
+    }
 }
 
 TEST_F(OutputRunE2ETest, RtfExportReadByTheWordProcessor)

@@ -1,5 +1,6 @@
 #include "platform/printsurface/export/HtmlExporter.h"
 
+#include "platform/printsurface/PageCanvas.h"
 #include "platform/printsurface/PrintSurface.h"
 #include "platform/printsurface/export/Escaping.h"
 #include "platform/printsurface/export/ExportFiles.h"
@@ -18,6 +19,12 @@ namespace {
 QString Points(double twips)
 {
     return QString::number(std::round(twips / 2.0) / 10.0);
+}
+
+// A length as Points writes it, in twips.
+double WrittenTwips(double twips)
+{
+    return std::round(twips / 2.0) * 2.0;
 }
 
 } // namespace
@@ -72,9 +79,15 @@ QString StyleSheet(const Document& document)
 {
     QString css = QStringLiteral(
         "body{background:#e0e0e0;margin:0}\n"
-        ".page{background:#fff;margin:12pt auto;box-sizing:content-box}\n"
-        ".l{white-space:pre;overflow:visible}\n"
-        ".hf{display:flex;justify-content:space-between;white-space:pre}\n");
+        ".page{position:relative;background:#fff;margin:12pt auto}\n"
+        ".c,.hf{position:absolute}\n"
+        ".l,.hf{white-space:pre}\n"
+        "@media print{body{background:none}.page{margin:0}.page+.page{break-before:page}}\n");
+    // Printed from a browser, the sheets come out as the pages.
+    if (!document.Pages.empty()) {
+        const Page& first = document.Pages.front();
+        css += QStringLiteral("@page{size:%1pt %2pt;margin:0}\n").arg(Points(first.Width), Points(first.Height));
+    }
     for (size_t i = 0; i < document.Styles.size(); ++i) {
         const RunStyle& style = document.Styles[i];
         css += QStringLiteral(".s%1{font-family:%2;font-size:%3pt;")
@@ -90,40 +103,72 @@ QString StyleSheet(const Document& document)
     return css;
 }
 
-QString Furniture(const QString& text, int style, int pageNumber)
+// The header or footer parts where the page shows them, cut short as the page cuts them. The right part
+// is set from the right edge and the centre one centred, so that a browser's own measures of the text
+// cannot move them off their places.
+void AppendFurniture(const Page& page, const FurnitureLine& line, MarkupPieces& pieces, QByteArray& html)
 {
-    const QStringList parts = HeaderParts(text, pageNumber);
-    if (parts.join(QString()).isEmpty())
-        return {};
-    QString html = QStringLiteral("<div class=\"hf s%1\">").arg(style);
-    for (const QString& part : parts)
-        html += u"<span>"_s + HtmlEscaped(part) + u"</span>"_s;
-    return html + u"</div>\n"_s;
+    const QByteArray opening = "<div class=\"hf s" + QByteArray::number(page.HeaderStyle) + "\" style=\"top:"
+                             + pieces.Points(line.Top) + "pt;";
+    const QByteArray places[] = {
+        "left:" + pieces.Points(line.Parts[0].X) + "pt",
+        "left:" + pieces.Points(page.MarginLeft) + "pt;width:"
+            + pieces.Points(page.Width - page.MarginLeft - page.MarginRight) + "pt;text-align:center",
+        "right:" + pieces.Points(page.MarginRight) + "pt",
+    };
+    for (size_t i = 0; i < line.Parts.size(); ++i) {
+        if (line.Parts[i].Text.isEmpty())
+            continue;
+        html += opening;
+        html += places[i];
+        html += "\">";
+        AppendHtmlEscaped(html, line.Parts[i].Text);
+        html += "</div>\n";
+    }
 }
 
-// The markup of a page, into html (emptied first, its room kept: pages of a listing are much alike).
-void PageMarkup(const Page& page, int pageNumber, MarkupPieces& pieces, QByteArray& html)
+// The markup of a page, into html (emptied first, its room kept: pages of a listing are much alike). The
+// page box has the sheet's size; header, footer and each column of text stand where the page has them.
+void PageMarkup(const Document& document, int pageNumber, FontMetricsCache& metrics, MarkupPieces& pieces,
+                QByteArray& html)
 {
+    const Page& page = document.Pages[size_t(pageNumber - 1)];
     html.resize(0);
-    html += QStringLiteral("<div class=\"page\" style=\"width:%1pt;min-height:%2pt;padding:%3pt %4pt %5pt %6pt\">\n")
-                .arg(Points(page.Width - page.MarginLeft - page.MarginRight),
-                     Points(page.Height - page.MarginTop - page.MarginBottom), Points(page.MarginTop),
-                     Points(page.MarginRight), Points(page.MarginBottom), Points(page.MarginLeft))
-                .toUtf8();
-    html += Furniture(page.Header, page.HeaderStyle, pageNumber).toUtf8();
-    double lineEnd = page.BodyTop();
+    html += "<div class=\"page\" style=\"width:";
+    html += pieces.Points(page.Width);
+    html += "pt;height:";
+    html += pieces.Points(page.Height);
+    html += "pt\">\n";
+    const PageFurnitureLines furniture = PageFurniture(document, pageNumber, metrics);
+    if (furniture.Header)
+        AppendFurniture(page, *furniture.Header, pieces, html);
+    // Where the flow of lines stands as written: lengths go out to a tenth of a point, so each line's
+    // gap makes up for the rounding of those above it instead of letting a column drift.
+    double flowEnd = page.BodyTop();
     int column = 0;
     for (const PageLine& line : ReadingOrder(page)) {
         if (line.Column != column) {
+            if (column != 0)
+                html += "</div>\n";
             column = line.Column;
-            lineEnd = page.BodyTop();
+            flowEnd = page.BodyTop();
+            const ColumnSpan span = page.Column(column);
+            html += "<div class=\"c\" style=\"top:";
+            html += pieces.Points(page.BodyTop());
+            html += "pt;left:";
+            html += pieces.Points(span.Left);
+            html += "pt;width:";
+            html += pieces.Points(span.Right - span.Left);
+            html += "pt\">\n";
         }
         // Appended piece by piece: formatting with arg() per run was a good part of an export's time.
         html += pieces.LineOpening(line.Height);
-        if (line.Top - lineEnd > kTouchingTwips) {
+        const double gap = line.Top - flowEnd;
+        if (std::abs(gap) > kTouchingTwips) {
             html += ";margin-top:";
-            html += pieces.Points(line.Top - lineEnd);
+            html += pieces.Points(gap);
             html += "pt";
+            flowEnd += WrittenTwips(gap);
         }
         if (line.Lead() > kTouchingTwips) {
             html += ";padding-left:";
@@ -144,9 +189,12 @@ void PageMarkup(const Page& page, int pageNumber, MarkupPieces& pieces, QByteArr
             html += "</span>";
         }
         html += "</div>\n";
-        lineEnd = line.Top + line.Height;
+        flowEnd += WrittenTwips(line.Height);
     }
-    html += Furniture(page.Footer, page.HeaderStyle, pageNumber).toUtf8();
+    if (column != 0)
+        html += "</div>\n";
+    if (furniture.Footer)
+        AppendFurniture(page, *furniture.Footer, pieces, html);
     html += "</div>\n";
 }
 
@@ -201,7 +249,7 @@ void HtmlExporter::PageCompleted(const PrintSurface& surface, int page)
     // Pages complete in order, once each.
     if (page != int(m_pageEnds.size()) + 1 || page > int(pages.size()))
         return;
-    PageMarkup(pages[size_t(page - 1)], page, m_pieces, m_page);
+    PageMarkup(surface.GetDocument(), page, m_metrics, m_pieces, m_page);
     m_body.Append(m_page);
     m_pageEnds.push_back(m_body.Size());
 }

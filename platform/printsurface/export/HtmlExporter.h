@@ -1,8 +1,10 @@
 #pragma once
 // HTML export: one UTF-8 file, or one file per page with the navigation bars of ExportNavigation
-// above and below each page. Text keeps the fonts and colours of its runs. Pages are written as they
+// above and below each page. Each page is a box of the sheet's size with its header, columns and footer
+// where the page has them. Text keeps the fonts and colours of its runs. Pages are written as they
 // complete; the style sheet, which needs every style of the document, goes in front at the end.
 
+#include "platform/printsurface/FontMetricsCache.h"
 #include "platform/printsurface/export/ExportFiles.h"
 #include "platform/printsurface/export/Exporters.h"
 
@@ -45,6 +47,7 @@ private:
     std::vector<qint64> m_pageEnds;         // where each page's markup ends in m_body
     QByteArray m_page;                      // the page being made; its room serves the next
     MarkupPieces m_pieces;
+    FontMetricsCache m_metrics;             // for header and footer parts cut short as the page cuts them
 };
 
 // The bar with its "%s" slots filled, in order, by the attributes of the first, previous, next and

@@ -137,8 +137,9 @@ TEST(PageFurniture, PartsThatWouldRunIntoEachOtherAreCutShortAndTheRightOneStays
         // In order, apart.
         for (int i = 0; i < 2; ++i)
             for (int j = i + 1; j < 3; ++j)
-                if (!placed[i].Text.isEmpty() && !placed[j].Text.isEmpty())
+                if (!placed[i].Text.isEmpty() && !placed[j].Text.isEmpty()) {
                     EXPECT_LT(placed[i].X + placed[i].Width, placed[j].X) << c.Parts.join(u'|').toStdString();
+                }
     }
 }
 

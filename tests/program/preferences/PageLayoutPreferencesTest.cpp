@@ -532,8 +532,9 @@ TEST_F(PageLayoutPreferencesTest, EveryCaptionOfBothDialogsIsWhole)
             const QRect placed(control->mapTo(dialog, QPoint(0, 0)), control->size());
             EXPECT_TRUE(dialog->rect().contains(placed)) << name;
             const QWidget& printer = Control<QWidget>(*dialog, "fraPrinter");
-            if (!printer.isAncestorOf(control))
+            if (!printer.isAncestorOf(control)) {
                 EXPECT_FALSE(placed.intersects(printer.geometry())) << name;
+            }
         }
     }
 }

@@ -1,10 +1,12 @@
 // Exports read back by outside readers: LibreOffice for RTF (as text, and as PDF through pdftotext),
-// xmllint for HTML.
+// xmllint and a browser for HTML.
 
+#include "BrowserPages.h"
 #include "OutsideTools.h"
 #include "PdfCheck.h"
 #include "SurfaceDocument.h"
 
+#include "platform/printsurface/PdfConverter.h"
 #include "platform/printsurface/export/ExportFormats.h"
 
 #include <QDir>
@@ -18,6 +20,7 @@ using namespace platform;
 using namespace platform::exports;
 using exports_test::ReadAll;
 using exports_test::Write;
+using testing_support::PdfPage;
 using testing_support::RunTool;
 
 namespace {
@@ -208,3 +211,53 @@ TEST_F(ExportRoundTrip, PagedHtmlWritesAFileAPageWithLinksAndOnlyTheBarsOwnParse
 }
 
 } // namespace
+
+TEST_F(ExportRoundTrip, ABrowserPrintsEachHtmlPageAsTheSurfacePrintsIt)
+{
+    REQUIRE_TOOL(chromium, "chromium");
+    REQUIRE_TOOL(pdftotext, "pdftotext");
+
+    // A full page, then a page of one line: its footer still stands at the sheet's foot.
+    surface.SetExportFormat(efHtmlPlain);
+    surface.SetExportFile(Target(u"listing.html"_s));
+    surface.SetHeader(u"listing.vbs||Page %d"_s);
+    surface.SetFooter(u"Footnote|centre|End"_s);
+    surface.StartDoc();
+    for (int i = 1; surface.PageCount() < 2; ++i) {
+        Write(surface, u"line%1"_s.arg(i));
+        surface.Paragraph(QString());
+    }
+    surface.EndDoc();
+    const QString reference = Target(u"reference.pdf"_s);
+    PdfConverter().ConvertToPdf(surface, reference);
+
+    const QString printed = Target(u"printed.pdf"_s);
+    const auto browser = testing_support::PrintInBrowser(chromium, Target(u"listing.html"_s), printed);
+    ASSERT_TRUE(QFileInfo::exists(printed)) << browser.ExitCode << " " << browser.Errors.toStdString();
+    const std::vector<PdfPage> pages = testing_support::PdfWords(pdftotext, printed);
+    const std::vector<PdfPage> expected = testing_support::PdfWords(pdftotext, reference);
+    ASSERT_EQ(pages.size(), 2u);
+    ASSERT_EQ(expected.size(), 2u);
+
+    constexpr double kMargin = 72, kSlack = 3;   // points
+    for (size_t p = 0; p < pages.size(); ++p) {
+        SCOPED_TRACE(p + 1);
+        EXPECT_EQ(pages[p].Size, QSizeF(612, 792));
+        const QString pageNumber = QString::number(p + 1);
+        QString firstLine;
+        for (const auto& word : expected[p].Words) {
+            if (firstLine.isEmpty() && word.Text.startsWith(u"line"_s))
+                firstLine = word.Text;
+        }
+        for (const QString& word : {u"listing.vbs"_s, pageNumber, u"Footnote"_s, u"centre"_s, u"End"_s, firstLine}) {
+            const QRectF at = pages[p].Find(word).Box;
+            const QRectF want = expected[p].Find(word).Box;
+            ASSERT_FALSE(want.isEmpty()) << word.toStdString();
+            EXPECT_NEAR(at.left(), want.left(), kSlack) << word.toStdString();
+            EXPECT_NEAR(at.top(), want.top(), kSlack) << word.toStdString();
+        }
+        EXPECT_LT(pages[p].Find(u"listing.vbs"_s).Box.bottom(), kMargin);
+        EXPECT_GT(pages[p].Find(u"Footnote"_s).Box.top(), 792 - kMargin);
+        EXPECT_LT(pages[p].Find(u"End"_s).Box.right(), 612 - kMargin + kSlack);
+    }
+}

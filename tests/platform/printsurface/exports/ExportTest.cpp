@@ -166,7 +166,17 @@ TEST_F(ExportTest, HtmlIsOneUtf8FileWithEscapedTextInItsRunColours)
     EXPECT_EQ(ClassColour(html, u"Sub Main()"_s), u"#000000");
     EXPECT_FALSE(html.contains(u"<b>"_s));
     EXPECT_EQ(html.count(u"<div class=\"page\""_s), 2);
-    EXPECT_TRUE(html.contains(u"<span>L</span><span>2</span><span>R</span>"_s));
+    // The page box is the sheet; the header parts stand in the top margin where the page has them.
+    EXPECT_EQ(html.count(u"<div class=\"page\" style=\"width:612pt;height:792pt\">"_s), 2);
+    const QRegularExpression header(u"<div class=\"hf s\\d+\" style=\"top:([0-9.]+)pt;(.*?)\">(.*?)</div>"_s);
+    QStringList parts;
+    for (auto match = header.globalMatch(html); match.hasNext();) {
+        const auto found = match.next();
+        EXPECT_LT(found.captured(1).toDouble(), 72.0);
+        parts << found.captured(2) + u" "_s + found.captured(3);
+    }
+    EXPECT_EQ(parts, (QStringList{u"left:72pt L"_s, u"left:72pt;width:468pt;text-align:center 1"_s, u"right:72pt R"_s,
+                                  u"left:72pt L"_s, u"left:72pt;width:468pt;text-align:center 2"_s, u"right:72pt R"_s}));
     EXPECT_TRUE(html.contains(u"padding-left:36pt"_s));   // the half-inch indent of "café"
     EXPECT_FALSE(QFile::exists(Target(u"list1.html"_s)));
 }
