@@ -12,14 +12,14 @@ constexpr qsizetype kTextsKept = 256;
 
 } // namespace
 
-const ShapedLine& ShapedTextCache::Shape(QStringView text, const QFont& font, QPaintDevice* device, Detail detail)
+const ShapedLine& ShapedTextCache::Shape(QStringView text, const QFont& font, QPaintDevice* device)
 {
     // Looked up without copying the text; a text kept is a copy of its own.
-    auto found = m_lines.constFind(QString::fromRawData(text.data(), text.size()));
-    if (found != m_lines.constEnd() && (detail == GlyphsOnly || found->HasClusters))
+    const auto found = m_lines.constFind(QString::fromRawData(text.data(), text.size()));
+    if (found != m_lines.constEnd())
         return *found;
     // Frequent words come back at once after a clear.
-    if (found == m_lines.constEnd() && m_lines.size() >= kTextsKept)
+    if (m_lines.size() >= kTextsKept)
         m_lines.clear();
     const QString kept = text.toString();
     QTextLayout layout(kept, font, device);
@@ -30,7 +30,7 @@ const ShapedLine& ShapedTextCache::Shape(QStringView text, const QFont& font, QP
     ShapedLine shaped;
     // The line's runs come in the order they are drawn; the layout's would come in no fixed order.
     shaped.Runs = line.glyphRuns();
-    if (detail == WithClusters)
+    if (m_detail == WithClusters)
         FindClusters(kept, line, shaped);
     for (QGlyphRun& glyphRun : shaped.Runs) {
         QList<QPointF> positions = glyphRun.positions();

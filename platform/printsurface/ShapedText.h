@@ -17,31 +17,33 @@ namespace platform {
 
 // The shortest piece of a text whose glyphs stand for no other characters: one character, a surrogate
 // pair, a letter with its marks, the letters of a ligature, or text no installed face has (drawn as
-// boxes). Left and Right: where the piece begins and ends on the line, when known.
+// boxes). Right: where the piece ends on the line, when known.
 struct TextCluster {
     qsizetype Start = 0;
     qsizetype Length = 0;
-    double Left = -std::numeric_limits<double>::infinity();
     double Right = std::numeric_limits<double>::infinity();
 };
 
 struct ShapedLine {
     QList<QGlyphRun> Runs;
-    // Filled when asked for: the clusters in text order, covering the text, and each glyph's cluster
-    // (per run, per glyph).
-    bool HasClusters = false;
+    // Filled by a cache that keeps clusters: the clusters in text order, covering the text, each glyph's
+    // cluster (per run, per glyph), and per run whether it is drawn in the box face.
     std::vector<TextCluster> Clusters;
     std::vector<std::vector<int>> ClusterOf;
+    std::vector<bool> InBoxFace;
 };
 
 class ShapedTextCache {
 public:
     enum Detail { GlyphsOnly, WithClusters };
 
+    explicit ShapedTextCache(Detail detail = GlyphsOnly) : m_detail(detail) {}
+
     // font and device must be the same on every call.
-    const ShapedLine& Shape(QStringView text, const QFont& font, QPaintDevice* device, Detail detail = GlyphsOnly);
+    const ShapedLine& Shape(QStringView text, const QFont& font, QPaintDevice* device);
 
 private:
+    Detail m_detail;
     QHash<QString, ShapedLine> m_lines;
 };
 

@@ -11,8 +11,6 @@ namespace {
 
 // Longer texts become one cluster: each grapheme's glyphs are looked up along the whole line.
 constexpr qsizetype kLongestTextMapped = 2000;
-// Twips; the same glyph placed twice is far further apart.
-constexpr double kSamePlace = 0.5;
 
 class DisjointSets {
 public:
@@ -43,7 +41,7 @@ bool IsOneGlyphPerCharacter(QStringView text, const ShapedLine& shaped)
     if (shaped.Runs.size() != 1 || shaped.Runs.front().isRightToLeft())
         return false;
     const QGlyphRun& run = shaped.Runs.front();
-    if (run.glyphIndexes().size() != text.size() || IsBoxFace(run.rawFont()))
+    if (run.glyphIndexes().size() != text.size() || shaped.InBoxFace.front())
         return false;
     for (const QChar c : text)
         if (c.isSurrogate())
@@ -111,7 +109,7 @@ bool MapGraphemes(QStringView text, const QTextLine& line, ShapedLine& shaped)
         if (!drawn[size_t(g)] && count > 1)
             sets.Join(g, g > 0 ? g - 1 : g + 1);
     for (qsizetype r = 0; r < shaped.Runs.size(); ++r)
-        if (IsBoxFace(shaped.Runs[r].rawFont()))
+        if (shaped.InBoxFace[size_t(r)])
             for (const int g : owner[size_t(r)])
                 sets.Join(g, owner[size_t(r)].front());
 
@@ -128,9 +126,8 @@ bool MapGraphemes(QStringView text, const QTextLine& line, ShapedLine& shaped)
             clusterOf[size_t(g)] = int(shaped.Clusters.size());
         const qsizetype start = bounds[size_t(first)];
         const qsizetype after = bounds[size_t(end) + 1];
-        const double from = line.cursorToX(int(start));
-        const double to = line.cursorToX(int(after));
-        shaped.Clusters.push_back({start, after - start, std::min(from, to), std::max(from, to)});
+        shaped.Clusters.push_back(
+            {start, after - start, std::max(line.cursorToX(int(start)), line.cursorToX(int(after)))});
         first = end + 1;
     }
     for (size_t r = 0; r < owner.size(); ++r)
@@ -148,11 +145,13 @@ bool IsBoxFace(const QRawFont& face)
 
 void FindClusters(QStringView text, const QTextLine& line, ShapedLine& shaped)
 {
-    shaped.HasClusters = true;
     shaped.Clusters.clear();
     shaped.ClusterOf.assign(size_t(shaped.Runs.size()), {});
-    for (qsizetype r = 0; r < shaped.Runs.size(); ++r)
+    shaped.InBoxFace.assign(size_t(shaped.Runs.size()), false);
+    for (qsizetype r = 0; r < shaped.Runs.size(); ++r) {
         shaped.ClusterOf[size_t(r)].assign(size_t(shaped.Runs[r].glyphIndexes().size()), 0);
+        shaped.InBoxFace[size_t(r)] = IsBoxFace(shaped.Runs[r].rawFont());
+    }
     if (IsOneGlyphPerCharacter(text, shaped)) {
         OneClusterEach(shaped, text.size());
         std::iota(shaped.ClusterOf.front().begin(), shaped.ClusterOf.front().end(), 0);
@@ -161,7 +160,7 @@ void FindClusters(QStringView text, const QTextLine& line, ShapedLine& shaped)
     if (text.size() <= kLongestTextMapped && MapGraphemes(text, line, shaped))
         return;
     // The whole text stands for all its glyphs.
-    shaped.Clusters.assign(1, {0, text.size(), 0, line.naturalTextWidth()});
+    shaped.Clusters.assign(1, {0, text.size(), line.naturalTextWidth()});
     for (auto& glyphs : shaped.ClusterOf)
         std::fill(glyphs.begin(), glyphs.end(), 0);
 }

@@ -9,6 +9,9 @@ class QTextLine;
 
 namespace platform {
 
+// Twips; the same glyph placed twice is far further apart.
+constexpr double kSamePlace = 0.5;
+
 // The face Qt draws boxes with for characters no installed face has.
 bool IsBoxFace(const QRawFont& face);
 

@@ -16,15 +16,15 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString Points(double twips)
-{
-    return QString::number(std::round(twips / 2.0) / 10.0);
-}
-
-// A length as Points writes it, in twips.
+// A length as the markup writes it (to a tenth of a point), in twips.
 double WrittenTwips(double twips)
 {
     return std::round(twips / 2.0) * 2.0;
+}
+
+QString Points(double twips)
+{
+    return QString::number(WrittenTwips(twips) / 20.0);
 }
 
 } // namespace

@@ -11,7 +11,6 @@ namespace platform::pdf {
 namespace {
 
 constexpr double kTwipsPerPoint = 20;
-constexpr double kSamePlace = 0.5;   // twips
 
 // Characters whose drawing may depend on their neighbours or on Qt's choices: controls, combining
 // marks, scripts that join or reorder, direction and joiner controls, surrogates and presentation forms.
@@ -143,7 +142,7 @@ bool PdfPageContent::WriteDirect(StyleFonts& fonts, QPointF origin, QStringView 
 
 void PdfPageContent::WriteShaped(StyleFonts& fonts, QPointF origin, QStringView text)
 {
-    const ShapedLine& shaped = fonts.Shaped.Shape(text, fonts.Font, &TwipsDevice(), ShapedTextCache::WithClusters);
+    const ShapedLine& shaped = fonts.Shaped.Shape(text, fonts.Font, &TwipsDevice());
     // Glyphs of the box face Qt draws for what no installed face has are drawn as the missing glyph of
     // the face asked for.
     m_runFaces.assign(size_t(shaped.Runs.size()), RunFace());
@@ -155,8 +154,8 @@ void PdfPageContent::WriteShaped(StyleFonts& fonts, QPointF origin, QStringView 
         face.Positions = run.positions();
         if (face.Positions.size() != face.Glyphs.size())
             continue;
-        const QRawFont raw = run.rawFont();
-        if (!IsBoxFace(raw)) {
+        if (!shaped.InBoxFace[size_t(r)]) {
+            const QRawFont raw = run.rawFont();
             face.Font = &m_fonts.FontOf(raw);
             face.Size = raw.pixelSize();
         } else if (fonts.Primary) {

@@ -41,7 +41,7 @@ private:
         double Size = 0;             // twips
         OleColor Color = 0;
         bool Underline = false;
-        ShapedTextCache Shaped;
+        ShapedTextCache Shaped{ShapedTextCache::WithClusters};
     };
     StyleFonts& FontsOf(int style);
     // False when text needs shaping; then nothing was written.
