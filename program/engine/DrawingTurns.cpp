@@ -44,7 +44,6 @@ bool Wait(QObject* owner, std::function<void()> request)
     return true;
 }
 
-bool Busy() { return Turns().Drawing; }
 
 Turn::Turn() { Turns().Drawing = true; }
 

@@ -20,9 +20,6 @@ namespace drawingturns {
 // Requests without an owner are never replaced.
 bool Wait(QObject* owner, std::function<void()> request);
 
-// Something is drawing now.
-bool Busy();
-
 // Held while one run or sample draws; when it ends, the requests that waited meanwhile run.
 class Turn {
 public:

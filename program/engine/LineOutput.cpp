@@ -135,9 +135,11 @@ void clsCodeProcessor::DrawIndentation(qsizetype blanks)
         if (width > room && width >= full) {
             // Broken where the room ends, the blanks would fill lines and pages before any text.
             WrapBehindMark(printer, QString());
-            return;
+        } else if (width <= room) {
+            printer.Text(indentation);
+        } else {
+            WrapBehindMark(printer, indentation);
         }
-        DrawText(indentation);
     });
 }
 

@@ -34,7 +34,7 @@ void ApplyDevice(platform::PrintSurface& surface, const QString& device)
 {
     try {
         surface.SetDevice(vbtext::Trim(device));
-    } catch (const std::exception&) {
+    } catch (const platform::VbError&) {
         platform::Err().Clear();
         surface.SetDevice(QString());
     }

@@ -94,15 +94,27 @@ QString DecodeSourceBytes(const QByteArray& bytes)
     return DecodeText(bytes).replace(QChar(0), QChar(QChar::ReplacementCharacter));
 }
 
-QString ReadSourceFileText(const QString& path)
+QString ReadSourceFileText(const QString& path, QString* whyNot)
 {
+    const auto failure = [&](const QString& reason, platform::VbError error) {
+        if (whyNot)
+            *whyNot = reason;
+        return error;
+    };
+    const auto accessError = [] { return platform::VbError(75, {}, QStringLiteral("Path/File access error")); };
+    const QFileInfo info(path);
+    // Pipes and devices are not opened: reading one may wait for ever.
+    if (info.exists() && !info.isFile()) {
+        throw failure(info.isDir() ? QStringLiteral("Is a directory") : QStringLiteral("Not a regular file"),
+                      platform::VbError(platform::vbErrFileNotFound));
+    }
     QFile file(path);
-    if (!QFileInfo(path).isFile())
-        throw platform::VbError(platform::vbErrFileNotFound);
-    if (!file.open(QIODevice::ReadOnly))
-        throw platform::VbError(75, {}, QStringLiteral("Path/File access error"));
+    if (!file.open(QIODevice::ReadOnly)) {
+        throw failure(file.errorString(),
+                      info.exists() ? accessError() : platform::VbError(platform::vbErrFileNotFound));
+    }
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        throw platform::VbError(75, {}, QStringLiteral("Path/File access error"));
+        throw failure(file.errorString(), accessError());
     return DecodeSourceBytes(bytes);
 }

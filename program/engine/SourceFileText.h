@@ -7,8 +7,9 @@
 #include <QString>
 
 // The file's text; raises platform::VbError (53 file not found, 75 path/file access error) when it
-// cannot be opened or read.
-QString ReadSourceFileText(const QString& path);
+// cannot be opened or read, and then sets whyNot, when given, to the reason in the system's words ("No
+// such file or directory", "Permission denied", "Is a directory" ...).
+QString ReadSourceFileText(const QString& path, QString* whyNot = nullptr);
 
 // The text of bytes by the rules above.
 QString DecodeSourceBytes(const QByteArray& bytes);

@@ -235,11 +235,12 @@ void clsCodeProcessor::ProcessFile(QString& path)
 
         QString text;
         QString failure;   // what the page of a file that cannot be read says instead
+        QString reason;
         try {
-            text = ReadSourceFileText(path);
-        } catch (const std::exception&) {
+            text = ReadSourceFileText(path, &reason);
+        } catch (const platform::VbError&) {
             platform::Err().Clear();
-            failure = ReadFailureLine(path, ReadFailureReason(path));
+            failure = ReadFailureLine(path, reason);
             m_unreadableFiles << failure;
         }
         if (!g_bSamplePreview) {

@@ -68,20 +68,22 @@ void clsDrawConnections::AdjustCoordinates(qint32 AdjustmentReason)
 const clsConnection& clsDrawConnections::Entry(qint32 index)
 {
     clsConnection& entry = *m_Stack.at(std::size_t(index));
-    if (index <= m_continuedUpTo) {
-        entry.yPos = m_continuedTop;
-        entry.Continued = true;
-    }
+    if (index <= m_continuedUpTo)
+        Continue(entry);
     return entry;
+}
+
+void clsDrawConnections::Continue(clsConnection& entry) const
+{
+    entry.yPos = m_continuedTop;
+    entry.Continued = true;
 }
 
 clsDrawConnections::Slots clsDrawConnections::ConnectionStack() const
 {
     Slots stack = m_Stack;
-    for (qint32 i = 0; i <= m_continuedUpTo; ++i) {
-        stack[std::size_t(i)]->yPos = m_continuedTop;
-        stack[std::size_t(i)]->Continued = true;
-    }
+    for (qint32 i = 0; i <= m_continuedUpTo; ++i)
+        Continue(*stack[std::size_t(i)]);
     return stack;
 }
 

@@ -68,6 +68,8 @@ private:
     Drawn& DrawnOn(qint32 entry);
     // The open entry, with what page and column breaks since its push made of it.
     const clsConnection& Entry(qint32 entry);
+    // An entry opened on an earlier page or column goes on from the top of this one.
+    void Continue(clsConnection& entry) const;
     Place PlaceOf(const clsConnection& entry, const Measures& measures) const;
     // firstWalk: the entry was pushed since the last line end; a start entry then finds out whether it
     // has a line of its own, an end entry whether it stays open.
