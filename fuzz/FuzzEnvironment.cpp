@@ -1,6 +1,7 @@
 #include "FuzzEnvironment.h"
 
 #include "ComRegistration.h"
+#include "OwnSettingsFolders.h"
 #include "RecordingUiServices.h"
 #include "program/common/Globals.h"
 #include "program/engine/LanguageKeywords.h"
@@ -26,9 +27,7 @@ void MakeApplication()
 {
     static QTemporaryDir home;
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("BRELLWICK_REGISTRY_DIR", QFile::encodeName(home.filePath(QStringLiteral("registry"))));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("config"))));
-    qunsetenv("BRELLWICK_REGISTRY_READONLY");
+    testing_support::UseOwnSettingsFolders(home);
     static int argc = 1;
     static char name[] = "fuzz";
     static char* argv[] = {name, nullptr};

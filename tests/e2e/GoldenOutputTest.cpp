@@ -2,6 +2,7 @@
 // HTML and RTF and compared byte for byte with the references checked in beside them. A change that alters
 // an output on purpose regenerates the references with scripts/update-golden.sh; the diff is then reviewed.
 
+#include "FileBytes.h"
 #include "OutputRunFixture.h"
 #include "RecordingUiServices.h"
 
@@ -53,18 +54,6 @@ const GoldenCase kCases[] = {
 
 // What the date and time macros show.
 const QDateTime kNow(QDate(2024, 2, 29), QTime(13, 5, 9));
-
-QByteArray ReadBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool WriteBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
-}
 
 // Where two outputs first differ, line by line, for the failure message.
 std::string FirstDifference(const QByteArray& reference, const QByteArray& output)

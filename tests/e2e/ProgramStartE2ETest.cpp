@@ -1,6 +1,7 @@
 // The built program started as users start it: with an empty settings folder, as another user, and with a
 // settings folder that cannot be written.
 
+#include "FileBytes.h"
 #include "ProgramRun.h"
 
 #include <QDir>
@@ -19,8 +20,7 @@ QString BuiltProgram()
 
 QByteArray FileBytes(const QString& path)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("missing");
+    return testing_support::ReadBytes(path, "missing");
 }
 
 // A user's settings file in folder holding the given lines under the program's key; its path.

@@ -1,10 +1,10 @@
 // Every test executable runs offscreen, with a registry folder and an (empty) installation of its own and the
 // recording UI fake, so that no test touches the user's settings or waits on a modal window.
 
+#include "OwnSettingsFolders.h"
 #include "RecordingUiServices.h"
 
 #include <QApplication>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -21,11 +21,7 @@ int main(int argc, char** argv)
     QTemporaryDir home;
     if (!home.isValid())
         return 2;
-    qputenv("BRELLWICK_REGISTRY_DIR", QFile::encodeName(home.filePath(QStringLiteral("registry"))));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("config"))));
-    // Not the build tree's own registration either: tests register what they need.
-    qputenv("BRELLWICK_INSTALLATION_DIR", QFile::encodeName(home.filePath(QStringLiteral("installation"))));
-    qunsetenv("BRELLWICK_REGISTRY_READONLY");
+    testing_support::UseOwnSettingsFolders(home);
 
     QApplication app(argc, argv);
     testing::InitGoogleTest(&argc, argv);

@@ -248,8 +248,9 @@ TEST_F(ProcessFilesTest, WatermarkIsDrawnFirstCentredAndDecodedOncePerRun)
 
     ASSERT_EQ(Surface().PageCount(), 3);
     for (int page = 1; page <= 3; ++page) {
-        ASSERT_FALSE(PageAt(page).Items().empty());
-        const auto* mark = std::get_if<platform::PictureItem>(&PageAt(page).Items().front());
+        const auto items = PageAt(page).Items();
+        ASSERT_FALSE(items.empty());
+        const auto* mark = std::get_if<platform::PictureItem>(&items.front());
         ASSERT_NE(mark, nullptr) << page;
         EXPECT_DOUBLE_EQ(mark->X, 4620) << page;
         EXPECT_DOUBLE_EQ(mark->Y, 7170) << page;
@@ -338,16 +339,6 @@ TEST_F(ProcessFilesTest, Utf16WithoutAByteOrderMarkPrintsItsLinesAsWritten)
         EXPECT_TRUE(text.contains(QStringLiteral("\"\u00e9t\u00e9\""))) << text.toStdString();
     }
 }
-
-namespace {
-
-// The file of each page's first listed line, and the file its header names.
-struct PageFiles {
-    QString firstLine;
-    QString header;
-};
-
-} // namespace
 
 TEST_F(ProcessFilesTest, EachPageHeaderNamesTheFileItsFirstLineComesFrom)
 {

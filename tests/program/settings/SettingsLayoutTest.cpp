@@ -2,6 +2,7 @@
 
 #include "program/settings/clsOptions.h"
 
+#include "FileBytes.h"
 #include "SettingsFixture.h"
 
 #include "platform/vb/VbConvert.h"
@@ -120,8 +121,7 @@ const QString kCannotBeSaved =
 
 QByteArray FileBytes(const QString& path)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("missing");
+    return testing_support::ReadBytes(path, "missing");
 }
 
 TEST_F(SettingsLayoutTest, WithNoRootWritableTheStoredSettingsAreInEffectAndNothingStoredChanges)
