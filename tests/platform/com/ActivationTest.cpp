@@ -1,4 +1,5 @@
 #include "ComRegistration.h"
+#include "EnvironmentScope.h"
 #include "ProbeControl.h"
 
 #include "platform/com/Activation.h"
@@ -10,6 +11,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
+#include <optional>
 #include <gtest/gtest.h>
 
 using namespace platform::com;
@@ -105,8 +107,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_installation.isValid());
-        m_savedInstallation = qgetenv("BRELLWICK_INSTALLATION_DIR");
-        qputenv("BRELLWICK_INSTALLATION_DIR", QFile::encodeName(m_installation.path()));
+        m_environment.emplace(std::initializer_list<std::pair<const char*, QString>>{
+            {"BRELLWICK_INSTALLATION_DIR", m_installation.path()}});
         platform::SetRegistrationScope(platform::RegistrationScope::Installation, m_installation.path());
         ASSERT_EQ(RegisterLibrary(library), S_OK);
         platform::ReloadRegistryConfiguration();
@@ -115,8 +117,7 @@ protected:
 
     void TearDown() override
     {
-        qputenv("BRELLWICK_INSTALLATION_DIR", m_savedInstallation);
-        platform::ReloadRegistryConfiguration();
+        m_environment.reset();
         UnregisterLibrary(library);
     }
 
@@ -124,7 +125,7 @@ protected:
 
 private:
     QTemporaryDir m_installation;
-    QByteArray m_savedInstallation;
+    std::optional<testing_support::EnvironmentScope> m_environment;
 };
 
 TEST_F(ActivationAcrossRoots, ARegistrationWhoseLibraryIsGoneGivesWayToTheInstallations)

@@ -1,5 +1,6 @@
 // The root files: where they live, read-only roots, damaged files, changes made by others, batches and
 // writes that fail.
+#include "EnvironmentScope.h"
 #include "RegistryFixture.h"
 
 #include "platform/registry/RegistryFile.h"
@@ -18,41 +19,9 @@ using namespace platform;
 namespace {
 
 using RegistryStore = RegistryFixture;
+using testing_support::EnvironmentScope;
 
 const QString kKey = QStringLiteral("Software\\Brellwick\\Quillery");
-
-// Sets environment variables for one scope (an empty text unsets).
-class EnvironmentScope {
-public:
-    EnvironmentScope(std::initializer_list<std::pair<const char*, QString>> values)
-    {
-        for (const auto& [name, value] : values) {
-            m_saved.append({name, qEnvironmentVariableIsSet(name), qgetenv(name)});
-            if (value.isEmpty())
-                qunsetenv(name);
-            else
-                qputenv(name, QFile::encodeName(value));
-        }
-    }
-    ~EnvironmentScope()
-    {
-        for (const Saved& saved : m_saved) {
-            if (saved.wasSet)
-                qputenv(saved.name, saved.value);
-            else
-                qunsetenv(saved.name);
-        }
-        ReloadRegistryConfiguration();
-    }
-
-private:
-    struct Saved {
-        const char* name;
-        bool wasSet;
-        QByteArray value;
-    };
-    QList<Saved> m_saved;
-};
 
 // Identifies one version of a file: every write replaces the file by a new one.
 QByteArray Version(const QString& path)

@@ -1,4 +1,5 @@
 #include "ComRegistration.h"
+#include "EnvironmentScope.h"
 
 #include "platform/registry/Registry.h"
 #include "platform/registry/RegistryLocations.h"
@@ -72,15 +73,12 @@ TEST(Regsvr, WithAnInstallationItRegistersIntoThatInstallationsMachineRootAlone)
     EXPECT_EQ(userAfter, userBefore) << "nothing in the user's settings";
     EXPECT_EQ(ServerPath(), QString()) << "another installation's registration is not this program's";
 
-    const QByteArray saved = qgetenv("BRELLWICK_INSTALLATION_DIR");
-    qputenv("BRELLWICK_INSTALLATION_DIR", QFile::encodeName(installation.path()));
+    const testing_support::EnvironmentScope scope({{"BRELLWICK_INSTALLATION_DIR", installation.path()}});
     platform::ReloadRegistryConfiguration();
     EXPECT_EQ(ServerPath(), library);
     run = Regsvr({QStringLiteral("-u"), QStringLiteral("--installation"), installation.path(), library});
     EXPECT_EQ(run.ExitCode, 0) << run.Output.toStdString();
     EXPECT_EQ(ServerPath(), QString());
-    qputenv("BRELLWICK_INSTALLATION_DIR", saved);
-    platform::ReloadRegistryConfiguration();
 }
 
 TEST(Regsvr, ReportsWhatCannotBeDone)
