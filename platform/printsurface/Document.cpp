@@ -42,6 +42,12 @@ void Page::SetLine(Shape& shape, const LineItem& line)
     shape.Color = line.Color;
 }
 
+void Page::PlaceText(QStringView text, int style, double x, double y, double ascent, double width, double height)
+{
+    const bool joinable = Shapes.empty() || Shapes.back().RecordsBefore < Runs.RecordCount();
+    Runs.Place(text, style, x, y, ascent, width, height, joinable);
+}
+
 quint32 Page::AddLine(const LineItem& line)
 {
     Shape shape;

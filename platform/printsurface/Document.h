@@ -96,6 +96,9 @@ struct Page {
     std::vector<PictureItem> Pictures;
 
     // The line's id on this page.
+    // Text on the line whose top is y (see PageRuns::Place); it joins the last run only when nothing was
+    // drawn after that.
+    void PlaceText(QStringView text, int style, double x, double y, double ascent, double width, double height);
     quint32 AddLine(const LineItem& line);
     void AddPicture(PictureItem picture);
     // Gives the line of that id new ends and draws it now, in place of where it was: a line that grows as

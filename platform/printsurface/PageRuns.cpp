@@ -6,8 +6,6 @@ namespace platform {
 
 namespace {
 
-constexpr double kSamePosition = 0.01;   // runs this close join, as the surface places them
-
 bool IsBlanks(QStringView text)
 {
     for (const QChar c : text)

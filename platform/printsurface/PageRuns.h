@@ -23,6 +23,9 @@
 
 namespace platform {
 
+// Twips; places this close are one place, as the surface places text.
+constexpr double kSamePosition = 0.01;
+
 // Text on one line in one style, as read back. Text points into the characters of the reading (see
 // PageRuns::Characters).
 struct TextRun {

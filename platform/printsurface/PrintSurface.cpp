@@ -9,7 +9,6 @@
 #include "platform/vb/VbError.h"
 
 #include <QFontMetricsF>
-#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 
@@ -19,7 +18,6 @@ namespace {
 
 constexpr qint32 kInvalidPropertyValue = 380;
 constexpr double kColumnSpacing = 360;   // a quarter inch between columns
-constexpr double kSamePosition = 0.01;
 
 constexpr double kLargestFontSize = 2048;   // points
 
@@ -437,10 +435,7 @@ void PrintSurface::PlaceRun(const QString& text)
     if (m_styleIndex < 0)
         m_styleIndex = m_document.StyleIndex(m_style);
 
-    Page& page = CurrentPageRecord();
-    // Text joins the last run only when nothing was drawn after it.
-    const bool joinable = page.Shapes.empty() || page.Shapes.back().RecordsBefore < page.Runs.RecordCount();
-    page.Runs.Place(text, m_styleIndex, m_currentX, m_currentY, ascent, width, height, joinable);
+    CurrentPageRecord().PlaceText(text, m_styleIndex, m_currentX, m_currentY, ascent, width, height);
     m_lineHeight = std::max(m_lineHeight, height);
     m_lineAscent = std::max(m_lineAscent, ascent);
     m_currentX += width;
@@ -522,7 +517,6 @@ void PrintSurface::WrapParagraph(const QString& text, bool measureOnly, double* 
             if (breaker.AtEnd())
                 break;
             endLine(line);
-            line.clear();
         }
         if (h + 1 < hardLines.size())
             endLine(line);

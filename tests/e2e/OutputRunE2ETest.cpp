@@ -12,12 +12,9 @@
 #include "platform/printsurface/Document.h"
 #include "platform/printsurface/rtf/RtfReader.h"
 
-#include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QThread>
 
 #include <functional>
 

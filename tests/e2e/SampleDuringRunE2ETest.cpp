@@ -31,13 +31,6 @@ protected:
         FakeUi().FixedNow = QDateTime(QDate(2024, 5, 6), QTime(7, 8, 9));
     }
 
-    void TearDown() override
-    {
-        if (frmPageLayoutPreferences::IsLoaded())
-            delete &frmPageLayoutPreferences::Instance();
-        OutputRunTest::TearDown();
-    }
-
     static frmPageLayoutPreferences& Dialog() { return frmPageLayoutPreferences::Instance(); }
 
     // The window becomes the active one: its activation draws the sample.

@@ -1,5 +1,5 @@
 #pragma once
-// Runs the outside readers the tests check output with (pdfinfo, pdftotext, lpadmin ...).
+// Runs the outside readers the tests check output with (pdfinfo, pdftotext, qpdf ...).
 
 #include <QString>
 #include <QStringList>
