@@ -26,7 +26,8 @@ struct OpenKey {
     quint32 access;
 };
 
-// Where a key of a root lives: one file and the path inside it. The classes root has two, the user's first.
+// Where a key of a root lives: one file and the path inside it. The classes root has up to three, the
+// user's first, then the machine's and the installation's (only one while a registration scope is set).
 struct Layer {
     RegistryFile* file;
     QStringList path;
@@ -347,7 +348,7 @@ qint32 RegDeleteValue(HKEY key, const QString& valueName)
     const QList<Layer> found = store.layers(open.root, open.path);
     const RegistryKey* own = found.isEmpty() ? nullptr : found.first().key();
     if (!own || !own->value(valueName)) {
-        // Only a layer below has it (the machine's classes): not ours to delete.
+        // Only a layer below has it (the machine's or the installation's classes): not ours to delete.
         const bool elsewhere = RegQueryValueEx(key, valueName, nullptr, nullptr) == ERROR_SUCCESS;
         return elsewhere ? ERROR_ACCESS_DENIED : ERROR_FILE_NOT_FOUND;
     }

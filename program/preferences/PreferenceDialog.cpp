@@ -4,7 +4,6 @@
 #include "program/common/Traced.h"
 #include "program/common/basCommonRoutines.h"
 #include "program/engine/DrawingTurns.h"
-#include "program/engine/PrintSetup.h"
 #include "program/preferences/CaptionRoom.h"
 #include "program/preferences/SamplePreview.h"
 #include "program/preferences/clsTabOrder.h"
@@ -81,8 +80,6 @@ void PreferenceDialog::cmbDevice_Click()
         return;
     Traced(m_module, QStringLiteral("cmbDevice_Click"), [&](Tracer&) {
         g_Options.Device = cmbDevice->currentText();
-        // The printer-dependent lists are read from Vp, so Vp takes the chosen printer first.
-        basCommonRoutines::ApplyDevice(*Vp, g_Options.Device);
         DeviceChanged();
         UpdatePreview();
     });

@@ -124,8 +124,6 @@ void frmPageLayoutPreferences::Form_Load()
         preferences::FillFontSizes(*ui->cboFontSize);
         ui->txtCoversheetFileName->setText(g_Options.CoverSheetFileName);
         trace.Stage(QStringLiteral("Calling DeviceChanged"));
-        // The printer-dependent lists are read from Vp, so Vp takes the stored printer first.
-        basCommonRoutines::ApplyDevice(*Vp, g_Options.Device);
         DeviceChanged();
         trace.Stage(QStringLiteral("Show the Options on the form"));
         ShowOptions();
@@ -204,6 +202,8 @@ void frmPageLayoutPreferences::ShowOptions()
 void frmPageLayoutPreferences::DeviceChanged()
 {
     Traced(kModule, QStringLiteral("DeviceChanged"), [&](Tracer&) {
+        // The printer-dependent lists are read from Vp, so Vp takes the printer of the settings first.
+        basCommonRoutines::ApplyDevice(*Vp, g_Options.Device);
         if (cmbDevice->count() == 0) {
             for (int index = 0; index < Vp->DeviceCount(); ++index)
                 preferences::AddItemSorted(*cmbDevice, Vp->Devices(index));

@@ -49,8 +49,6 @@ constexpr int kRunOnWidthTwips = 65000;
 // The panel reads no more of a file than this, so that a huge or binary file cannot stall the window.
 constexpr qint64 kPreviewBytes = qint64(1) << 20;
 
-constexpr qint32 vbErrFileNotFound = 53;
-
 bool IsKey(const QString& key, const char* name) { return key.compare(QLatin1String(name), Qt::CaseInsensitive) == 0; }
 
 QIcon ToolbarImage(QWidget& window, const QString& key)
