@@ -4,6 +4,7 @@
 
 #include "DocumentText.h"
 #include "OutputRunFixture.h"
+#include "tests/program/common/ProgramWindows.h"
 #include "OutsideTools.h"
 #include "PdfCheck.h"
 #include "RecordingUiServices.h"
@@ -34,11 +35,7 @@ protected:
     static frmPageLayoutPreferences& Dialog() { return frmPageLayoutPreferences::Instance(); }
 
     // The window becomes the active one: its activation draws the sample.
-    static void Activate()
-    {
-        QEvent activate(QEvent::WindowActivate);
-        QApplication::sendEvent(&Dialog(), &activate);
-    }
+    static void Activate() { program_test::ActivateWindow(Dialog()); }
 
     void ExportPdf(const QString& pdf, const QString& source)
     {

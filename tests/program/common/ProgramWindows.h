@@ -33,6 +33,13 @@ inline void UnloadProgramWindows()
     g_vsPrinter = nullptr;
 }
 
+// The window becomes the active one, as when the user clicks it: a preference window then draws its sample.
+inline void ActivateWindow(QWidget& window)
+{
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(&window, &activate);
+}
+
 // The names of the windows on screen.
 inline QStringList VisibleWindows()
 {

@@ -2,7 +2,7 @@
 // Preference dialog tests: default settings, the language dialog loaded on demand and unloaded after
 // each test, and readers of its sample surface.
 
-#include "tests/program/common/ProgramTestFixture.h"
+#include "tests/program/common/ProgramWindows.h"
 
 #include "DocumentText.h"
 #include "program/common/Globals.h"
@@ -71,11 +71,7 @@ protected:
         return text;
     }
 
-    static void Activate(QWidget& dialog)
-    {
-        QEvent activate(QEvent::WindowActivate);
-        QApplication::sendEvent(&dialog, &activate);
-    }
+    static void Activate(QWidget& dialog) { program_test::ActivateWindow(dialog); }
 
     template <class T>
     static T& Control(QWidget& dialog, const char* name)

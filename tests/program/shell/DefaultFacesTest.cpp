@@ -43,8 +43,7 @@ TEST_F(DefaultFacesTest, WithDefaultSettingsTheSampleAndTheSourcePanelUseAMonosp
     EXPECT_EQ(g_Options.SourceFontName, panelFace);
 
     auto& dialog = frmPageLayoutPreferences::Instance();
-    QEvent activate(QEvent::WindowActivate);
-    QApplication::sendEvent(&dialog, &activate);
+    program_test::ActivateWindow(dialog);
     const platform::Document& sample = dialog.Vp->GetDocument();
     ASSERT_FALSE(sample.Pages.empty());
     int listingRuns = 0;

@@ -27,8 +27,7 @@ protected:
     static void DrawSample(preferences::PreferenceDialog& dialog)
     {
         dialog.Display();
-        QEvent activate(QEvent::WindowActivate);
-        QApplication::sendEvent(&dialog, &activate);
+        program_test::ActivateWindow(dialog);
         ASSERT_EQ(g_vsPrinter, dialog.Vp);
     }
 
