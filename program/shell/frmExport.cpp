@@ -57,11 +57,6 @@ QString WithTrailingSeparator(const QString& folder)
     return folder + (forwardSlashes ? QLatin1Char('/') : QLatin1Char('\\'));
 }
 
-bool IsPagedHtml(qint32 format)
-{
-    return format == platform::exports::efHtmlPaged || format == platform::exports::efHtmlPagedPlain;
-}
-
 } // namespace
 
 frmExport::frmExport(QWidget* parent)
@@ -141,18 +136,7 @@ void frmExport::BuildControls()
     connect(cmdCancel, &QPushButton::clicked, this, &frmExport::cmdCancel_Click);
 }
 
-QString frmExport::GetExportExtension()
-{
-    switch (g_Options.ExportFormat) {
-    case platform::exports::efHtml:
-    case platform::exports::efHtmlPlain:
-    case platform::exports::efHtmlPaged:
-    case platform::exports::efHtmlPagedPlain: return QStringLiteral(".html");
-    case platform::exports::efRtf: return QStringLiteral(".rtf");
-    case platform::exports::efPdf: return QStringLiteral(".pdf");
-    default: return QStringLiteral(".txt");
-    }
-}
+QString frmExport::GetExportExtension() { return platform::exports::ExtensionOf(g_Options.ExportFormat); }
 
 qint32 frmExport::GetSelectedExportFormat() const
 {
@@ -264,7 +248,7 @@ void frmExport::cmdOk_Click()
 
         close();
 
-        if (IsPagedHtml(g_Options.ExportFormat)) {
+        if (platform::exports::IsPagedHtml(g_Options.ExportFormat)) {
             try {
                 paged_export_files::DeleteEarlierExport(target);
             } catch (...) {

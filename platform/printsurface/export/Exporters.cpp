@@ -11,21 +11,15 @@ namespace platform::exports {
 std::unique_ptr<DocumentExporter> CreateExporter(const PrintSurface& surface)
 {
     const QString target = surface.ExportFile();
-    switch (surface.ExportFormat()) {
-    // The code alone decides paging: ExportPaged may still be set from an earlier paged run.
-    case efHtml:
-    case efHtmlPlain:
-        return std::make_unique<HtmlExporter>(target, false);
-    case efHtmlPaged:
-    case efHtmlPagedPlain:
-        return std::make_unique<HtmlExporter>(target, true);
-    case efRtf:
-        return std::make_unique<RtfExporter>(target);
-    case efPdf:
+    const int format = surface.ExportFormat();
+    if (!WrittenBySurface(format))
         return nullptr;
-    default:
-        return std::make_unique<TextExporter>(target);
-    }
+    // The code alone decides paging: ExportPaged may still be set from an earlier paged run.
+    if (IsHtml(format))
+        return std::make_unique<HtmlExporter>(target, IsPagedHtml(format));
+    if (IsRtf(format))
+        return std::make_unique<RtfExporter>(target);
+    return std::make_unique<TextExporter>(target);
 }
 
 } // namespace platform::exports
