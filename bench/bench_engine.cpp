@@ -170,7 +170,6 @@ int main(int argc, char** argv)
     // Traced procedures need the error tracer of the build tree.
     platform::com::RegisterLibrary(QCoreApplication::applicationDirPath() + QStringLiteral("/libFaultwise.so"));
     UseDefaultOptions();
-    g_bSamplePreview = true;  // the progress window is the job driver's, not the engine's
     clsIndentVBScript::Instance().Initialise();
     pugi::xml_document keywords;
     keywords.load_file((QCoreApplication::applicationDirPath() + QStringLiteral("/CurrentKeywords.xml")).toUtf8().constData());

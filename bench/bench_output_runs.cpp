@@ -20,8 +20,11 @@
 #include "program/common/Globals.h"
 #include "program/engine/LanguageKeywords.h"
 #include "program/engine/OutputItem.h"
+#include "program/engine/OutputRequest.h"
 #include "program/engine/clsCodeProcessor.h"
 #include "program/engine/clsIndentVBScript.h"
+#include "program/preview/RunWindows.h"
+#include "program/preview/frmPreview.h"
 #include "program/settings/clsOptions.h"
 #include "platform/com/Activation.h"
 #include "platform/ui/UiServices.h"
@@ -114,15 +117,16 @@ void ExportRun(benchmark::State& state, const Corpus& corpus, const Format& form
     Measured measured;
     measured.Megabytes = double(TotalBytes(corpus.Sources)) / (1024.0 * 1024.0);
     for (auto _ : state) {
-        g_Options.ExportFormat = format.Code;
-        g_sExportFileName = target;
+        OutputRequest request = OutputRequest::Make(OutputMode::Export, items);
+        request.ExportFile = target;
+        request.ExportFormat = format.Code;
+        RunWindows windows;
         malloc_trim(0);   // what earlier runs freed does not count as this one's start
         ResetPeak();
         const double start = StatusMegabytes("VmRSS:");
         const double cpu = CpuSeconds();
         const auto wall = std::chrono::steady_clock::now();
-        bool preview = true;
-        clsCodeProcessor::Instance().ProcessFiles(items, preview);
+        clsCodeProcessor::Instance().ProcessFiles(request, *frmPreview::Instance().vsPrinter, windows);
         measured.Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall).count();
         measured.CpuSeconds = CpuSeconds() - cpu;
         measured.PeakMegabytes = StatusMegabytes("VmHWM:");

@@ -5,7 +5,8 @@
 
 #include "program/common/Globals.h"
 #include "program/engine/OutputItem.h"
-#include "program/engine/clsCodeProcessor.h"
+#include "program/engine/OutputRequest.h"
+#include "program/shell/frmMain.h"
 #include "program/preview/frmPreview.h"
 #include "platform/printsurface/PrintSurface.h"
 
@@ -23,8 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     file.close();
 
     fuzzing::ForgetUiCalls();
-    bool preview = true;
-    clsCodeProcessor::Instance().ProcessFiles({{name, folder.path(), true}}, preview);
+    basMain::PreviewObjects(OutputRequest::Make(OutputMode::Preview, {{name, folder.path(), true}}));
     fuzzing::RequireNoReport();
     if (frmPreview::Instance().vsPrinter->PageCount() < 1)
         fuzzing::Fail(QStringLiteral("the file got no page"));

@@ -11,7 +11,7 @@ packages=(
   fonts-liberation fonts-dejavu-core
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   poppler-utils qpdf libreoffice-writer-nogui libxml2-utils chromium
-  cups cups-client cups-filters
+  cups cups-client cups-filters libcups2-dev
   xvfb xauth openbox x11-utils
 )
 if [ "${1:-}" = --sanitizers ]; then

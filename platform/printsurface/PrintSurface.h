@@ -21,6 +21,7 @@
 
 #include "platform/printsurface/Document.h"
 #include "platform/printsurface/FontMetricsCache.h"
+#include "platform/printsurface/PrintJob.h"
 #include "platform/printsurface/PrintStyles.h"
 #include "platform/printsurface/RecentEntries.h"
 #include "platform/vb/OleColor.h"
@@ -36,6 +37,7 @@
 
 class QFontMetricsF;
 class QPrinter;
+class QWidget;
 
 namespace platform {
 
@@ -65,8 +67,6 @@ constexpr int kPaperLetter = 1;
 constexpr int kPaperA4 = 9;
 constexpr int kPaperCustom = 256;
 
-// PrintDialog actions.
-enum PrintDialogAction : int { pdPrint = 0, pdPrintSetup = 2, pdFromPage = 100, pdToPage = 101 };
 
 class PrintSurface : public QObject {
     Q_OBJECT
@@ -81,9 +81,14 @@ public:
     // ---- document ----
     void StartDoc();                      // raises errAlreadyOpen while a document is open or printing
     void EndDoc();                        // closes the last page; prints it when Preview is False
-    // Prints pages first..last (0 means from the first / to the last) on Device. A user abort raises
-    // Error with errUserAbort; no printer raises Error with errPrinterNotAvailable. True when printed.
+    // Prints pages first..last (0 means from the first / to the last; both 0, the job's range) as the
+    // print job set last asks (the dialog's choices when showDialog). A user abort raises Error with
+    // errUserAbort; no printer raises Error with errPrinterNotAvailable. True when printed.
     bool PrintDoc(bool showDialog = false, int firstPage = 0, int lastPage = 0);
+    // The job that PrintDoc, and EndDoc when Preview is False, send; progress (may be null) is told of each
+    // page and can withdraw the job. The surface does not own progress.
+    void SetPrintJob(const PrintJob& job, PrintProgress* progress = nullptr);
+    const PrintJob& GetPrintJob() const { return m_printJob; }
     int DocumentState() const { return m_documentState; }
     bool Preview() const { return m_preview; }
     void SetPreview(bool preview) { m_preview = preview; }
@@ -240,15 +245,13 @@ public:
     QString Devices(int index) const;     // sorted names; "" outside the range
     bool PaperSizes(int code) const;      // the printer offers it; without a printer: the paper table
     bool PaperBins(int code) const;
-    qint32 PrintDialog(int action);       // pdPrint/pdPrintSetup: 1 on OK, 0 on cancel; pdFromPage/pdToPage
-    int Copies() const { return m_copies; }
-    void SetCopies(int copies) { m_copies = copies < 1 ? 1 : copies; }
+    // Shows the print dialog with the job's choices, for this surface's page layout and, when the job is
+    // to print this surface's ended document, its page range; on OK the job holds what the user chose.
+    bool PrintDialog(PrintJob& job, bool thisDocument, QWidget* parent = nullptr) const;
     QString DocumentName() const { return m_document.Name; }
     void SetDocumentName(const QString& name) { m_document.Name = name; }
     QString PageProgressText() const { return m_pageProgressText; }   // "%d": the page being printed
     void SetPageProgressText(const QString& text) { m_pageProgressText = text; }
-    bool ShowPageProgress() const { return m_showPageProgress; }
-    void SetShowPageProgress(bool show) { m_showPageProgress = show; }
     int ErrorCode() const { return m_errorCode; }
     // Sets ErrorCode and raises the Error event (for the surface's extensions too).
     void RaiseError(int code);
@@ -284,8 +287,9 @@ public:
     const QFontMetricsF& Metrics(const RunStyle& style) const;
     // Height of one line of the style with LineSpacing applied.
     double LineHeight(const RunStyle& style) const;
-    // Sets up a printer for Device, paper, orientation, duplex, quality, copies and document name.
-    void ConfigurePrinter(QPrinter& printer) const;
+    // Sets up a printer for the job (its printer or file, copies, duplex) and this surface's paper,
+    // orientation, quality and document name.
+    void ConfigurePrinter(QPrinter& printer, const PrintJob& job) const;
 
 signals:
     void NewPageEvent();
@@ -318,7 +322,9 @@ private:
     void PageRecordChanged();
     void UserZoom(double zoom, int mode);
     void UserPage(int page);
-    bool PrintPages(QPrinter& printer, int firstPage, int lastPage);
+    bool PrintPages(const PrintJob& job, const QString& printerName, int firstPage, int lastPage);
+    void ConfigurePage(QPrinter& printer) const;
+    int JobDuplex(const PrintJob& job) const;
     tables::SurfaceTable& Tables() const;
 
     Document m_document;
@@ -385,11 +391,10 @@ private:
     double m_penWidth = 1;
     OleColor m_penColor = 0;
 
-    int m_copies = 1;
+    PrintJob m_printJob;
+    PrintProgress* m_printProgress = nullptr;
     QString m_pageProgressText = QStringLiteral("Printing Page %d");
-    bool m_showPageProgress = true;
     int m_errorCode = errNone;
-    int m_dialogFromPage = 0, m_dialogToPage = 0;
 
     int m_exportFormat = 0;
     QString m_exportFile;

@@ -1,5 +1,6 @@
 // The printer side of the surface: devices, paper lists, the print dialog and printing through QPrinter.
 
+#include "platform/printsurface/CupsJob.h"
 #include "platform/printsurface/PageRenderer.h"
 #include "platform/printsurface/PaperTable.h"
 #include "platform/printsurface/PrintSurface.h"
@@ -9,13 +10,21 @@
 #include <QApplication>
 #include <QPainter>
 #include <QPrinter>
+#include <QPrintEngine>
 #include <QPrinterInfo>
-#include <QProgressDialog>
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryFile>
 #include <algorithm>
+#include <cstdio>
+#include <sys/stat.h>
 
 namespace platform {
 
 namespace {
+
+// Where the print dialog leaves the further printer options it chose (the print support's own key).
+const auto kCupsOptions = QPrintEngine::PrintEnginePropertyKey(0xfe00);
 
 QStringList SortedPrinterNames()
 {
@@ -23,38 +32,6 @@ QStringList SortedPrinterNames()
     names.sort(Qt::CaseInsensitive);
     return names;
 }
-
-// Shows "Printing page n" while pages go out; its Cancel is the user's abort.
-class PageProgress {
-public:
-    PageProgress(bool show, const QString& text, int pages) : m_text(text)
-    {
-        if (!show || !qobject_cast<QApplication*>(QCoreApplication::instance()))
-            return;
-        m_dialog = std::make_unique<QProgressDialog>();
-        m_dialog->setObjectName(QStringLiteral("PageProgress"));
-        m_dialog->setWindowTitle(QCoreApplication::applicationName());
-        m_dialog->setRange(0, pages);
-        m_dialog->setMinimumDuration(0);
-        m_dialog->setWindowModality(Qt::NonModal);
-    }
-
-    // False once the user cancelled.
-    bool Step(int done, int page)
-    {
-        if (!m_dialog)
-            return true;
-        QString label = m_text;
-        m_dialog->setLabelText(label.replace(QStringLiteral("%d"), QString::number(page)));
-        m_dialog->setValue(done);
-        QCoreApplication::processEvents();
-        return !m_dialog->wasCanceled();
-    }
-
-private:
-    QString m_text;
-    std::unique_ptr<QProgressDialog> m_dialog;
-};
 
 } // namespace
 
@@ -124,56 +101,72 @@ void PrintSurface::SetDuplex(int duplex)
     m_duplex = duplex;
 }
 
-void PrintSurface::ConfigurePrinter(QPrinter& printer) const
+void PrintSurface::ConfigurePrinter(QPrinter& printer, const PrintJob& job) const
 {
-    const QString device = Device();
-    if (!device.isEmpty())
+    if (!job.OutputFile.isEmpty()) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(job.OutputFile);
+    } else if (const QString device = job.Printer.isEmpty() ? Device() : job.Printer; !device.isEmpty()) {
         printer.setPrinterName(device);
+    }
+    ConfigurePage(printer);
+    printer.setDuplex(DuplexModeOf(JobDuplex(job)));
+    printer.setCopyCount(std::max(1, job.Copies));
+    printer.setCollateCopies(job.Collate);
+    if (const auto source = PaperSourceOf(m_paperBin))
+        printer.setPaperSource(*source);
+}
+
+void PrintSurface::ConfigurePage(QPrinter& printer) const
+{
     const std::optional<QPageSize> paper = StandardPaper(m_paperSize);
     printer.setPageSize(paper ? *paper
                               : QPageSize(QSizeF(m_paperWidth / 20.0, m_paperHeight / 20.0), QPageSize::Point,
                                           QString(), QPageSize::ExactMatch));
     printer.setPageOrientation(m_orientation == orLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     printer.setFullPage(true);
-    printer.setDuplex(DuplexModeOf(m_duplex));
-    printer.setCopyCount(m_copies);
     printer.setDocName(m_document.Name);
-    if (const auto source = PaperSourceOf(m_paperBin))
-        printer.setPaperSource(*source);
     if (m_printQuality > 0)
         printer.setResolution(m_printQuality);
     printer.setColorMode(m_colorMode == cmMonochrome ? QPrinter::GrayScale : QPrinter::Color);
 }
 
-qint32 PrintSurface::PrintDialog(int action)
+int PrintSurface::JobDuplex(const PrintJob& job) const { return job.Duplex != 0 ? job.Duplex : m_duplex; }
+
+bool PrintSurface::PrintDialog(PrintJob& job, bool thisDocument, QWidget* parent) const
 {
-    switch (action) {
-    case pdFromPage:
-        return m_dialogFromPage > 0 ? m_dialogFromPage : 1;
-    case pdToPage:
-        return m_dialogToPage > 0 ? m_dialogToPage : PageCount();
-    case pdPrint:
-    case pdPrintSetup: {
-        QPrinter printer(QPrinter::HighResolution);
-        ConfigurePrinter(printer);
-        if (PageCount() > 0)
-            printer.setFromTo(1, PageCount());
-        if (!Ui().PrintDialog(printer))
-            return 0;
-        if (printer.outputFormat() == QPrinter::NativeFormat && !printer.printerName().isEmpty())
-            m_device = printer.printerName();
-        m_copies = std::max(1, printer.copyCount());
-        const bool range = printer.printRange() == QPrinter::PageRange;
-        m_dialogFromPage = range ? printer.fromPage() : 0;
-        m_dialogToPage = range ? printer.toPage() : 0;
-        if (const int duplex = DuplexCodeOf(printer.duplex()))
-            m_duplex = duplex;
-        return 1;
+    QPrinter printer(QPrinter::HighResolution);
+    ConfigurePrinter(printer, job);
+    // The range is offered from the document to print; one still to be built has no last page yet.
+    const int lastPage = thisDocument && m_documentState == docEnded ? PageCount() : 0;
+    if (job.FromPage > 0) {
+        printer.setPrintRange(QPrinter::PageRange);
+        printer.setFromTo(job.FromPage, job.ToPage > 0 ? job.ToPage : std::max(job.FromPage, lastPage));
     }
-    default:
-        throw VbError(vbErrInvalidProcedureCall, QStringLiteral("PrintSurface"),
-                      QStringLiteral("Invalid print dialog action %1").arg(action));
+    if (!Ui().PrintDialog(printer, lastPage, parent))
+        return false;
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        job.OutputFile = printer.outputFileName();
+    } else {
+        job.OutputFile.clear();
+        if (!printer.printerName().isEmpty())
+            job.Printer = printer.printerName();
+        job.CupsOptions = printer.printEngine()->property(kCupsOptions).toStringList();
     }
+    job.Copies = std::max(1, printer.copyCount());
+    job.Collate = printer.collateCopies();
+    const bool range = printer.printRange() == QPrinter::PageRange;
+    job.FromPage = range ? printer.fromPage() : 0;
+    job.ToPage = range ? printer.toPage() : 0;
+    if (const int duplex = DuplexCodeOf(printer.duplex()))
+        job.Duplex = duplex;
+    return true;
+}
+
+void PrintSurface::SetPrintJob(const PrintJob& job, PrintProgress* progress)
+{
+    m_printJob = job;
+    m_printProgress = progress;
 }
 
 bool PrintSurface::PrintDoc(bool showDialog, int firstPage, int lastPage)
@@ -185,33 +178,50 @@ bool PrintSurface::PrintDoc(bool showDialog, int firstPage, int lastPage)
     }
     if (PageCount() == 0)
         return false;
-    if (Device().isEmpty()) {
+    PrintJob job = m_printJob;
+    if (showDialog && !PrintDialog(job, true))
+        return false;
+    if (showDialog || (firstPage <= 0 && lastPage <= 0)) {
+        firstPage = job.FromPage;
+        lastPage = job.ToPage;
+    }
+    const QString printer = job.Printer.isEmpty() ? Device() : job.Printer;
+    if (job.OutputFile.isEmpty() && printer.isEmpty()) {
         RaiseError(errPrinterNotAvailable);
         return false;
-    }
-    QPrinter printer(QPrinter::HighResolution);
-    ConfigurePrinter(printer);
-    if (showDialog) {
-        printer.setFromTo(1, PageCount());
-        if (!Ui().PrintDialog(printer))
-            return false;
-        if (printer.printRange() == QPrinter::PageRange) {
-            firstPage = printer.fromPage();
-            lastPage = printer.toPage();
-        }
     }
     firstPage = std::clamp(firstPage > 0 ? firstPage : 1, 1, PageCount());
     lastPage = std::clamp(lastPage > 0 ? lastPage : PageCount(), firstPage, PageCount());
 
     const int stateBefore = m_documentState;
     m_documentState = docPrinting;
-    const bool printed = PrintPages(printer, firstPage, lastPage);
+    const bool printed = PrintPages(job, printer, firstPage, lastPage);
     m_documentState = stateBefore;
     return printed;
 }
 
-bool PrintSurface::PrintPages(QPrinter& printer, int firstPage, int lastPage)
+bool PrintSurface::PrintPages(const PrintJob& job, const QString& printerName, int firstPage, int lastPage)
 {
+    const int total = lastPage - firstPage + 1;
+    const auto goOn = [&](int done, int page) { return !m_printProgress || m_printProgress->SendingPage(done, total, page); };
+    if (!goOn(0, firstPage)) {
+        RaiseError(errUserAbort);
+        return false;
+    }
+    // The pages are drawn into a file of the job's own: beside the chosen file when printing into one, so
+    // that it replaces that file whole, else in the temporary folder until the print system takes it.
+    const QString folder = job.OutputFile.isEmpty() ? QDir::tempPath() : QFileInfo(job.OutputFile).absolutePath();
+    QTemporaryFile spool(QDir(folder).filePath(QStringLiteral(".quillery-print-XXXXXX.pdf")));
+    if (!spool.open()) {
+        RaiseError(job.OutputFile.isEmpty() ? errPrinterNotResponding : errCannotOpenFile);
+        return false;
+    }
+    spool.close();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(spool.fileName());
+    ConfigurePage(printer);
+
     QPainter painter;
     if (!painter.begin(&printer)) {
         RaiseError(errPrinterNotResponding);
@@ -219,22 +229,38 @@ bool PrintSurface::PrintPages(QPrinter& printer, int firstPage, int lastPage)
     }
     const double scale = (m_document.ScaleOutput > 0 ? m_document.ScaleOutput : 100) / 100.0;
     PageRenderer renderer(m_document);
-    PageProgress progress(m_showPageProgress, m_pageProgressText, lastPage - firstPage + 1);
     for (int page = firstPage; page <= lastPage; ++page) {
-        if (!progress.Step(page - firstPage, page)) {
-            printer.abort();
-            painter.end();
-            RaiseError(errUserAbort);
-            return false;
-        }
-        if (page > firstPage)
+        if (page > firstPage) {
+            if (!goOn(page - firstPage, page)) {
+                painter.end();
+                RaiseError(errUserAbort);
+                return false;
+            }
             printer.newPage();
+        }
         painter.save();
         painter.scale(printer.resolution() / 1440.0 * scale, printer.resolution() / 1440.0 * scale);
         renderer.Render(painter, page);
         painter.restore();
     }
     painter.end();
+
+    if (!job.OutputFile.isEmpty()) {
+        // The file gets the permissions a new file of the user gets, not those of a temporary one.
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        ::chmod(QFile::encodeName(spool.fileName()).constData(), 0666 & ~mask);
+        if (std::rename(QFile::encodeName(spool.fileName()).constData(), QFile::encodeName(job.OutputFile).constData()) != 0) {
+            RaiseError(errCannotOpenFile);
+            return false;
+        }
+        spool.setAutoRemove(false);
+        return true;
+    }
+    if (!SubmitPdfJob(printerName, spool.fileName(), m_document.Name, job, JobDuplex(job), printer.pageLayout()).isEmpty()) {
+        RaiseError(errPrinterNotResponding);
+        return false;
+    }
     return true;
 }
 

@@ -131,9 +131,11 @@ QString QtUiServices::BrowseForFolder(const QString& title, const QString& initi
     return QFileDialog::getExistingDirectory(parent, title, initialDir);
 }
 
-bool QtUiServices::PrintDialog(QPrinter& printer, QWidget* parent)
+bool QtUiServices::PrintDialog(QPrinter& printer, int lastPage, QWidget* parent)
 {
     QPrintDialog dialog(&printer, parent);
+    if (lastPage > 0)
+        dialog.setMinMax(1, lastPage);
     return dialog.exec() == QDialog::Accepted;
 }
 

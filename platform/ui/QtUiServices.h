@@ -10,7 +10,7 @@ public:
     MsgBoxResult MsgBox(const QString& prompt, int style, const QString& title, QWidget* parent) override;
     FileDialogResult FileDialog(const FileDialogRequest& request, QWidget* parent) override;
     QString BrowseForFolder(const QString& title, const QString& initialDir, QWidget* parent) override;
-    bool PrintDialog(QPrinter& printer, QWidget* parent) override;
+    bool PrintDialog(QPrinter& printer, int lastPage, QWidget* parent) override;
     bool PageSetupDialog(QPrinter& printer, QWidget* parent) override;
     bool FontDialog(QFont& font, QColor& color, QWidget* parent) override;
     bool ColorDialog(QColor& color, QWidget* parent) override;

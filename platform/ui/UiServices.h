@@ -58,8 +58,9 @@ public:
     virtual FileDialogResult FileDialog(const FileDialogRequest& request, QWidget* parent = nullptr) = 0;
     // An empty text when the user cancels.
     virtual QString BrowseForFolder(const QString& title, const QString& initialDir, QWidget* parent = nullptr) = 0;
-    // True when the user confirms the print dialog; the printer then holds the choices.
-    virtual bool PrintDialog(QPrinter& printer, QWidget* parent = nullptr) = 0;
+    // True when the user confirms the print dialog; the printer then holds the choices. The page range
+    // offered ends at lastPage (0: no document yet, so no end).
+    virtual bool PrintDialog(QPrinter& printer, int lastPage, QWidget* parent = nullptr) = 0;
     // True when the user confirms the page setup dialog; the printer then holds the choices.
     virtual bool PageSetupDialog(QPrinter& printer, QWidget* parent = nullptr) = 0;
     // True when the user confirms the font dialog; font and color then hold the choice.

@@ -8,7 +8,6 @@ bool g_bOutputInProgress = false;
 QString g_sExportFileName;
 QString g_sCurrentSourceFile;
 qint32 g_lPrintSection = 0;
-bool g_bSamplePreview = false;
 qint32 g_lLineNumber = 0;
 CaseInsensitiveDictionary g_dicKeywords;
 bool g_bMainFormLoading = false;

@@ -20,8 +20,6 @@ extern QString g_sExportFileName;
 extern QString g_sCurrentSourceFile;
 // What is being printed: 1 source listing, 2 table of contents, 3 cover sheet.
 extern qint32 g_lPrintSection;
-// A preference dialog is rendering its sample.
-extern bool g_bSamplePreview;
 // Number of the next source line for the line-number column.
 extern qint32 g_lLineNumber;
 // The VBScript keyword names.

@@ -231,8 +231,8 @@ void ktCmDlg::ShowPrinter()
     platform::PrintSurface* current = g_vsPrinter;
     QPrinter chosen(QPrinter::HighResolution);
     if (current)
-        current->ConfigurePrinter(chosen);
-    if (!platform::Ui().PrintDialog(chosen, this)) {
+        current->ConfigurePrinter(chosen, current->GetPrintJob());
+    if (!platform::Ui().PrintDialog(chosen, 0, this)) {
         CancelSelected();
         return;
     }
@@ -243,7 +243,9 @@ void ktCmDlg::ShowPrinter()
         if (chosen.printerName().compare(current->Device(), Qt::CaseInsensitive) != 0)
             current->SetDevice(chosen.printerName());
     });
-    current->SetCopies(chosen.copyCount());
+    platform::PrintJob job = current->GetPrintJob();
+    job.Copies = chosen.copyCount();
+    current->SetPrintJob(job);
     if (const int duplex = platform::DuplexCodeOf(chosen.duplex()))
         IgnoringErrors([&] { current->SetDuplex(duplex); });
     current->SetPageOrientation(chosen.pageLayout().orientation() == QPageLayout::Landscape ? platform::orLandscape

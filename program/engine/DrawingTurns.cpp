@@ -1,8 +1,11 @@
 #include "program/engine/DrawingTurns.h"
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QPointer>
+#include <QtGlobal>
 #include <deque>
+#include <exception>
 
 namespace drawingturns {
 
@@ -11,11 +14,12 @@ namespace {
 struct Request {
     bool Owned = false;
     QPointer<QObject> Owner;
-    std::function<void()> Run;
+    std::function<void()> Work;
 };
 
 struct State {
     bool Drawing = false;
+    bool NextPosted = false;
     std::deque<Request> Waiting;
 };
 
@@ -25,44 +29,71 @@ State& Turns()
     return state;
 }
 
-} // namespace
+void PostNext();
 
-bool Wait(QObject* owner, std::function<void()> request)
+void Draw(const std::function<void()>& work)
 {
     State& turns = Turns();
-    if (!turns.Drawing)
-        return false;
-    if (owner) {
-        for (Request& waiting : turns.Waiting) {
-            if (waiting.Owned && waiting.Owner == owner) {
-                waiting.Run = std::move(request);
-                return true;
-            }
-        }
+    turns.Drawing = true;
+    try {
+        work();
+    } catch (const std::exception& error) {
+        qWarning("A drawing turn ended with an unreported error: %s", error.what());
+    } catch (...) {
+        qWarning("A drawing turn ended with an unreported error");
     }
-    turns.Waiting.push_back({owner != nullptr, owner, std::move(request)});
-    return true;
+    turns.Drawing = false;
+    PostNext();
 }
 
-
-Turn::Turn() { Turns().Drawing = true; }
-
-Turn::~Turn()
+void RunNext()
 {
     State& turns = Turns();
-    turns.Drawing = false;
-    // Each request takes its own turn, which runs the rest when it ends.
-    while (!turns.Drawing && !turns.Waiting.empty()) {
+    turns.NextPosted = false;
+    // Work that started meanwhile posts the next when it ends.
+    if (turns.Drawing)
+        return;
+    while (!turns.Waiting.empty()) {
         Request next = std::move(turns.Waiting.front());
         turns.Waiting.pop_front();
         if (next.Owned && !next.Owner)
             continue;
-        try {
-            next.Run();
-        } catch (...) {
-            // Requests report their own failures (they are traced); nothing may leave a destructor.
-        }
+        Draw(next.Work);
+        return;
     }
 }
+
+void PostNext()
+{
+    State& turns = Turns();
+    if (turns.NextPosted || turns.Waiting.empty() || !QCoreApplication::instance())
+        return;
+    turns.NextPosted = true;
+    QMetaObject::invokeMethod(QCoreApplication::instance(), &RunNext, Qt::QueuedConnection);
+}
+
+} // namespace
+
+void Run(QObject* owner, std::function<void()> work)
+{
+    State& turns = Turns();
+    if (!turns.Drawing && turns.Waiting.empty()) {
+        Draw(work);
+        return;
+    }
+    if (owner) {
+        for (Request& waiting : turns.Waiting) {
+            if (waiting.Owned && waiting.Owner == owner) {
+                waiting.Work = std::move(work);
+                return;
+            }
+        }
+    }
+    turns.Waiting.push_back({owner != nullptr, owner, std::move(work)});
+    if (!turns.Drawing)
+        PostNext();
+}
+
+bool Idle() { return !Turns().Drawing && Turns().Waiting.empty(); }
 
 } // namespace drawingturns

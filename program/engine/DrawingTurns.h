@@ -1,13 +1,9 @@
 #pragma once
 // Output runs and the preference dialogs' samples all draw on the one g_vsPrinter, and each lets window
 // messages run as it goes, so one could start inside another and take the surface over. They take turns
-// instead: whatever asks while another draws waits, and runs as soon as the drawing under way has ended,
-// in the order asked. Every run and every sample goes through here:
-//
-//     if (drawingturns::Wait(owner, [..] { RunAgain(..); }))
-//         return;
-//     const drawingturns::Turn turn;
-//     ... draw ...
+// instead: work asked for while another draws, or while earlier work still waits, is queued and runs from
+// the event loop once the drawing under way has ended, in the order asked. Nothing runs nested inside
+// another drawing, and nothing runs from a destructor.
 
 #include <functional>
 
@@ -15,18 +11,12 @@ class QObject;
 
 namespace drawingturns {
 
-// True when something is drawing now: the request is kept and runs once that drawing has ended. A
-// request of an owner replaces the one the same owner left waiting; one whose owner has gone is dropped.
-// Requests without an owner are never replaced.
-bool Wait(QObject* owner, std::function<void()> request);
+// Runs work now when nothing draws and nothing waits; else queues it. Work of an owner replaces what the
+// same owner left waiting; work whose owner has gone is dropped. Work without an owner is never replaced.
+// Work reports its own failures (it is traced); anything it lets escape is dropped with a warning.
+void Run(QObject* owner, std::function<void()> work);
 
-// Held while one run or sample draws; when it ends, the requests that waited meanwhile run.
-class Turn {
-public:
-    Turn();
-    ~Turn();
-    Turn(const Turn&) = delete;
-    Turn& operator=(const Turn&) = delete;
-};
+// True when no work draws and none waits.
+bool Idle();
 
 } // namespace drawingturns

@@ -2,6 +2,7 @@
 
 #include "program/common/IgnoringErrors.h"
 #include "program/engine/CurrentPrinter.h"
+#include "program/settings/SettingsInForce.h"
 #include "program/settings/clsOptions.h"
 
 namespace {
@@ -11,7 +12,7 @@ void SetFont(const QString& name, qint16 size, qint32 color, bool bold, bool ita
     platform::PrintSurface& printer = CurrentPrinter();
     printer.SetFontName(name);
     printer.SetFontSize(size);
-    printer.SetTextColor(g_Options.ColorMode == 1 ? 0 : platform::OleColor(color));
+    printer.SetTextColor(SettingsInForce().ColorMode == 1 ? 0 : platform::OleColor(color));
     printer.SetFontBold(bold);
     printer.SetFontItalic(italic);
     printer.SetFontUnderline(underline);
@@ -24,7 +25,7 @@ namespace basCommonRoutines {
 void CreateFontStyle(const QString& fontClass)
 {
     IgnoringErrors([&] {
-        const auto font = g_Options.Fonts.Item(fontClass);
+        const auto font = SettingsInForce().Fonts.Item(fontClass);
         SetFont(font->Name, font->Size, font->Color, font->Bold, font->Italic, font->Underline);
         CurrentPrinter().Styles().Add(fontClass, platform::PrintStyles::kFontAndColor);
     });

@@ -6,6 +6,7 @@
 #include "program/common/Traced.h"
 #include "program/engine/CurrentPrinter.h"
 #include "program/engine/clsCodeProcessor.h"
+#include "program/settings/SettingsInForce.h"
 #include "program/settings/clsOptions.h"
 
 #include <algorithm>
@@ -21,9 +22,9 @@ qint32 Round(double value) { return qint32(platform::RoundHalfEven(value)); }
 
 QString NumberText()
 {
-    if (!g_Options.LineNumbersRequired)
+    if (!SettingsInForce().LineNumbersRequired)
         return {};
-    const qint32 step = g_Options.LineNumberStep == 0 ? 1 : g_Options.LineNumberStep;
+    const qint32 step = SettingsInForce().LineNumberStep == 0 ? 1 : SettingsInForce().LineNumberStep;
     if (g_lLineNumber % step != 0)
         return QStringLiteral("     ");
     if (g_lLineNumber < 0)
@@ -77,7 +78,7 @@ void clsCodeProcessor::OutputLineNumber()
         g_lLineNumberWidth = 0;
         platform::PrintSurface& printer = CurrentPrinter();
         printer.Styles().Apply(QStringLiteral("Line Numbers"));
-        if (g_Options.LineNumbersRequired) {
+        if (SettingsInForce().LineNumbersRequired) {
             printer.MeasureText(QStringLiteral("Tg"));
             const double height = printer.MeasuredHeight();
             if (printer.CurrentY() + height > printer.PageHeight() - printer.MarginBottom()) {

@@ -1,10 +1,13 @@
 #include "program/engine/PrintSetup.h"
 
+#include "platform/ui/UiServices.h"
 #include "platform/vb/VbConvert.h"
+#include "program/common/Application.h"
 #include "program/common/Traced.h"
 #include "program/settings/PageLayoutValidation.h"
 #include "program/engine/CurrentPrinter.h"
 #include "program/engine/VbText.h"
+#include "program/settings/SettingsInForce.h"
 #include "program/settings/clsOptions.h"
 
 namespace {
@@ -24,7 +27,15 @@ double SurfaceLineSpacing(qint32 code, double current)
     }
 }
 
-qint32 MarginTwips(double margin) { return basCommonRoutines::CalculateMarginInTwips(platform::CStr(margin), g_Options.MeasuringSystem); }
+bool SurfaceKnowsPrinter(const platform::PrintSurface& surface, const QString& name)
+{
+    for (int index = 0; index < surface.DeviceCount(); ++index)
+        if (surface.Devices(index).compare(name, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+qint32 MarginTwips(double margin) { return basCommonRoutines::CalculateMarginInTwips(platform::CStr(margin), SettingsInForce().MeasuringSystem); }
 
 } // namespace
 
@@ -45,7 +56,7 @@ void InitialisePrinter(platform::PrintSurface& control)
     Traced(kModule, QStringLiteral("InitialisePrinter"), [&](Tracer& tracer) {
         g_vsPrinter = &control;
         platform::PrintSurface& printer = control;
-        const clsOptions& options = g_Options;
+        const clsOptions& options = SettingsInForce();
         tracer.Stage(QStringLiteral("Set Device = ") + options.Device);
         ApplyDevice(printer, options.Device);
         tracer.Stage(QStringLiteral("Set Papersize = ") + Text(options.PaperSize));
@@ -106,20 +117,42 @@ void InitialisePrinter(platform::PrintSurface& control)
     });
 }
 
-bool GetPrintParameters(qint32& firstPage, qint32& lastPage, qint32& copies)
+platform::PrintJob DefaultPrintJob(const clsOptions& options)
+{
+    platform::PrintJob job;
+    job.Printer = vbtext::Trim(options.Device);
+    job.Duplex = options.Duplex;
+    return job;
+}
+
+bool GetPrintParameters(const platform::PrintSurface& surface, bool thisDocument, platform::PrintJob& job,
+                        QWidget* parent)
 {
     bool confirmed = false;
     Traced(kModule, QStringLiteral("GetPrintParameters"), [&](Tracer& tracer) {
         tracer.Stage(QStringLiteral("Call PrintDialog"));
-        platform::PrintSurface& printer = CurrentPrinter();
-        if (printer.PrintDialog(platform::pdPrintSetup) == 0)
+        // A stored printer that is no longer installed leaves the choice to the default printer.
+        if (surface.DeviceCount() == 0 || !SurfaceKnowsPrinter(surface, job.Printer))
+            job.Printer.clear();
+        if (!surface.PrintDialog(job, thisDocument, parent))
             return;
-        firstPage = printer.PrintDialog(platform::pdFromPage);
-        lastPage = printer.PrintDialog(platform::pdToPage);
-        copies = printer.Copies();
+        if (job.OutputFile.isEmpty() && job.Printer.isEmpty() && surface.Device().isEmpty()) {
+            platform::Ui().MsgBox(QStringLiteral("No printer is installed. To print, choose printing to a PDF file "
+                                                 "in the print dialog, or install a printer."),
+                                  platform::vbExclamation, App().Title(), parent);
+            return;
+        }
         confirmed = true;
     });
     return confirmed;
+}
+
+void ReportPrintedFile(const platform::PrintSurface& surface, const platform::PrintJob& job)
+{
+    if (job.OutputFile.isEmpty() || surface.ErrorCode() != platform::errNone || surface.PageCount() == 0)
+        return;
+    platform::Ui().MsgBox(QStringLiteral("The pages were printed to the file '") + job.OutputFile + QStringLiteral("'."),
+                          platform::vbInformation, App().Title());
 }
 
 } // namespace basCommonRoutines

@@ -13,7 +13,7 @@
 #include "program/engine/clsCodeProcessor.h"
 #include "program/engine/clsDrawConnections.h"
 #include "program/engine/clsIndentVBScript.h"
-#include "program/preview/frmProgress.h"
+#include "program/settings/SettingsInForce.h"
 #include "program/settings/clsOptions.h"
 
 namespace {
@@ -79,7 +79,7 @@ void clsCodeProcessor::ParseVBScript(QString& text)
     Traced(kModule, QStringLiteral("ParseVBScript"), [&](Tracer&) {
         clsDrawConnections::Instance().UnstackAll();
         text.replace(QLatin1Char('\t'),
-                     QString(vbtext::ClampTabSize(g_Options.VBScriptOptions->TabSize), QLatin1Char(' ')));
+                     QString(vbtext::ClampTabSize(SettingsInForce().VBScriptOptions->TabSize), QLatin1Char(' ')));
         SourceText source(std::exchange(text, QString()));
         QString lineEnd(kLineEnd);
         while (!source.IsEmpty()) {
@@ -125,10 +125,9 @@ void clsCodeProcessor::OutputVBScriptStatement(QStringList& tokens, QString& ter
         if (g_bAbortRequested)
             return;
         platform::PrintSurface& printer = CurrentPrinter();
-        const clsLanguageOptions& options = *g_Options.VBScriptOptions;
+        const clsLanguageOptions& options = *SettingsInForce().VBScriptOptions;
         QString lineText = LineText(tokens);
-        if (!g_bSamplePreview)
-            frmProgress::Instance().DisplayStatus(lineText);
+        m_report->Status(lineText);
 
         const bool header = MatchesAtStart(kProcedureHeader, kProcedureHeaderInitials, lineText);
         if (header)
@@ -226,6 +225,6 @@ void clsCodeProcessor::SetFonts(const QString& fontClass, bool headerFlag)
             return;
         }
         printer.Styles().Apply(QStringLiteral("Procedure Headers"));
-        printer.SetTextColor(g_Options.ColorMode == 2 ? platform::OleColor(g_Options.Fonts.Item(fontClass)->Color) : 0);
+        printer.SetTextColor(SettingsInForce().ColorMode == 2 ? platform::OleColor(SettingsInForce().Fonts.Item(fontClass)->Color) : 0);
     });
 }

@@ -4,6 +4,7 @@
 #include "program/common/Traced.h"
 #include "program/engine/CurrentPrinter.h"
 #include "program/engine/PageFurnitureText.h"
+#include "program/settings/SettingsInForce.h"
 #include "program/settings/clsOptions.h"
 #include "platform/ui/UiServices.h"
 
@@ -13,7 +14,7 @@ QString HeaderCodesText(const QString& key, const QString& procedure)
 {
     QString text;
     Traced(QStringLiteral("basMain"), procedure, [&](Tracer&) {
-        const auto codes = g_Options.HeaderCodes.Item(key);
+        const auto codes = SettingsInForce().HeaderCodes.Item(key);
         QString left = codes->Left, centre = codes->Centre, right = codes->Right;
         const QString l = basMain::GetMacroValue(left);
         const QString c = basMain::GetMacroValue(centre);
@@ -29,7 +30,7 @@ namespace pagefurniture {
 
 void ApplyHeaderFont(platform::PrintSurface& surface, HeaderFontOrder order)
 {
-    const auto font = g_Options.Fonts.Item(QStringLiteral("Page Headers"));
+    const auto font = SettingsInForce().Fonts.Item(QStringLiteral("Page Headers"));
     if (order == HeaderFontOrder::SizeFirst) {
         surface.SetHeaderFontSize(font->Size);
         surface.SetHeaderFontName(font->Name);
@@ -37,7 +38,7 @@ void ApplyHeaderFont(platform::PrintSurface& surface, HeaderFontOrder order)
         surface.SetHeaderFontName(font->Name);
         surface.SetHeaderFontSize(font->Size);
     }
-    surface.SetHeaderColor(g_Options.ColorMode == 2 ? platform::OleColor(font->Color) : 0);
+    surface.SetHeaderColor(SettingsInForce().ColorMode == 2 ? platform::OleColor(font->Color) : 0);
     surface.SetHeaderFontBold(font->Bold);
     surface.SetHeaderFontItalic(font->Italic);
     surface.SetHeaderFontUnderline(font->Underline);

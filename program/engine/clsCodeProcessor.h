@@ -4,6 +4,7 @@
 
 #include "program/engine/CStringBuilder.h"
 #include "program/engine/OutputItem.h"
+#include "program/engine/RunReport.h"
 #include "program/engine/SourceText.h"
 
 #include <QString>
@@ -11,7 +12,7 @@
 #include <QtGlobal>
 #include <memory>
 
-class QLabel;
+struct OutputRequest;
 namespace platform {
 class PrintSurface;
 }
@@ -38,7 +39,9 @@ public:
     void DrawPara(QString& text);
 
     // ---- output runs (clsCodeProcessor_Run.cpp, clsCodeProcessor_CoverAndContents.cpp) ----
-    void ProcessFiles(const OutputItemList& items, bool& Preview);
+    // One run over the request's ticked files, built on surface; report tells the user how it goes.
+    void ProcessFiles(const OutputRequest& request, platform::PrintSurface& surface, RunReport& report);
+    // One file into the document under way; outside a run (a preference sample) nothing is reported.
     void ProcessFile(QString& path);
     void SetRtfExportHeader(platform::PrintSurface& surface, QString& fileName);
     void PrintTOC();
@@ -46,7 +49,6 @@ public:
     QStringList TocEntries;
 
 private:
-    void SetCaption(QLabel& label, const QString& text);
     void PrintCverSheet();
 
     QString GetNextToken(const QStringList& tokens, qsizetype& index) const;
@@ -63,6 +65,8 @@ private:
     std::unique_ptr<CStringBuilder> m_builder;
     // What the page of each file of the run that could not be read says.
     QStringList m_unreadableFiles;
+    SilentReport m_silentReport;
+    RunReport* m_report = &m_silentReport;
 
     friend class clsCodeProcessorTestAccess;
 };

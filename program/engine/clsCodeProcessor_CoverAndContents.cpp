@@ -11,6 +11,7 @@
 #include "program/engine/FontStyles.h"
 #include "program/engine/SourceFileText.h"
 #include "program/engine/VbText.h"
+#include "program/settings/SettingsInForce.h"
 #include "program/settings/clsOptions.h"
 #include "platform/ui/UiServices.h"
 #include "platform/vb/VbConvert.h"
@@ -48,7 +49,7 @@ QString PageNumberText(const QString& page)
 void clsCodeProcessor::PrintCverSheet()
 {
     Traced(kModule, QStringLiteral("PrintCverSheet"), [this](Tracer&) {
-        const QString fileName = vbtext::Trim(g_Options.CoverSheetFileName);
+        const QString fileName = vbtext::Trim(SettingsInForce().CoverSheetFileName);
         if (fileName.isEmpty())
             return;
         platform::PrintSurface& surface = CurrentPrinter();
@@ -91,7 +92,7 @@ void clsCodeProcessor::PrintCverSheet()
 void clsCodeProcessor::PrintTOC()
 {
     Traced(kModule, QStringLiteral("PrintTOC"), [this](Tracer&) {
-        if (!g_Options.PrintToc)
+        if (!SettingsInForce().PrintToc)
             return;
         platform::PrintSurface& surface = CurrentPrinter();
         surface.SetColumns(1);

@@ -10,25 +10,26 @@
 #include "program/engine/basMain_PageFurniture.h"
 #include "program/engine/clsIndentVBScript.h"
 #include "program/engine/CurrentPrinter.h"
-#include "program/engine/DrawingTurns.h"
 #include "program/engine/FontStyles.h"
+#include "program/engine/OutputRequest.h"
+#include "program/engine/PageEvents.h"
 #include "program/engine/PageFurnitureText.h"
 #include "program/engine/PrintSetup.h"
 #include "program/engine/ReadFailure.h"
 #include "program/engine/RegExpObject.h"
+#include "program/engine/RunReport.h"
 #include "program/engine/SourceFileText.h"
 #include "program/engine/VbText.h"
-#include "program/preview/frmPreview.h"
-#include "program/preview/frmProgress.h"
+#include "program/settings/SettingsInForce.h"
 #include "program/settings/clsOptions.h"
 #include "platform/printsurface/PdfConverter.h"
+#include "platform/printsurface/export/ExportFormats.h"
 #include "platform/ui/UiServices.h"
 #include "platform/vb/DoEvents.h"
 
-#include <QLabel>
-#include <QProgressBar>
-#include <QPushButton>
 #include <QScopeGuard>
+
+#include <algorithm>
 
 namespace {
 
@@ -36,9 +37,6 @@ const QString kModule = QStringLiteral("clsCodeProcessor");
 
 // Raised by an outside component to stop a run without a report.
 constexpr qint32 kSilentStop = qint32(0x80040201);
-
-constexpr int kPdfFormat = 99;
-constexpr int kRtfFormat = 4;
 
 // The links to the first, previous, next and last page are arrows: plain Unicode arrows in faces every
 // browser has (a symbol font's letters would show as letters where the font is missing).
@@ -55,74 +53,59 @@ QString NavigationBar()
 }
 
 // Export through the surface's own writers (PDF afterwards, by the converter), preview, or print.
-void SetUpMode(platform::PrintSurface& surface, bool preview)
+void SetUpMode(platform::PrintSurface& surface, const OutputRequest& request, RunReport& report)
 {
-    if (!g_sExportFileName.isEmpty()) {
-        surface.SetPageProgressText(QStringLiteral("Now Exporting Page %d to ") + g_sExportFileName);
-        if (g_Options.ExportFormat != kPdfFormat) {
-            surface.SetExportFormat(g_Options.ExportFormat);
-            surface.SetExportFile(g_sExportFileName);
-            if (g_Options.ExportFormat == 2 || g_Options.ExportFormat == 3) {
-                surface.SetExportPaged(1);
+    // Only an export writes a file while the document is built.
+    surface.SetExportFile(QString());
+    switch (request.Mode) {
+    case OutputMode::Export:
+        surface.SetPageProgressText(QStringLiteral("Now Exporting Page %d to ") + request.ExportFile);
+        if (platform::exports::WrittenBySurface(request.ExportFormat)) {
+            surface.SetExportFormat(request.ExportFormat);
+            surface.SetExportFile(request.ExportFile);
+            if (platform::exports::IsPagedHtml(request.ExportFormat)) {
                 surface.SetExportNavigation(0, NavigationBar());
                 surface.SetExportNavigation(1, QStringLiteral("<br><br>") + NavigationBar());
             }
         }
-        surface.SetShowPageProgress(true);
         surface.SetPreview(true);
-    } else if (preview) {
+        break;
+    case OutputMode::Preview:
         surface.SetPreview(true);
-    } else {
+        break;
+    case OutputMode::Print:
         surface.SetPageProgressText(QStringLiteral("Now Printing Page %d"));
         surface.SetDocumentName(QStringLiteral("Quillery - Printing"));
+        surface.SetPrintJob(request.Print, &report);
         surface.SetPreview(false);
+        break;
     }
 }
 
-void ShowRunWindows(frmPreview& preview)
+void EndDocument(platform::PrintSurface& surface)
 {
-    frmProgress& progress = frmProgress::Instance();
-    if (preview.vsPrinter->Preview()) {
-        preview.show();
-        progress.setParent(&preview, progress.windowFlags());
-    } else {
-        progress.setParent(nullptr, progress.windowFlags());
-    }
-    progress.show();
+    if (surface.DocumentState() == platform::docOpen)
+        surface.EndDoc();
 }
 
-void EndDocument()
+// True when the export is in its file (or was written by the surface); a PDF that cannot be written is
+// said, and then nothing is opened.
+bool ConvertExportToPdf(const platform::PrintSurface& surface, const OutputRequest& request)
 {
-    if (g_vsPrinter && g_vsPrinter->DocumentState() == platform::docOpen)
-        g_vsPrinter->EndDoc();
-}
-
-// The run's windows and flags back to rest, also after a failure.
-void CloseRun()
-{
-    g_bOutputInProgress = false;
-    if (frmProgress::IsLoaded())
-        frmProgress::Instance().hide();
-    platform::Ui().SetMousePointer(platform::vbDefault);
-    if (frmPreview::IsLoaded())
-        frmPreview::Instance().cmdClose->setText(QStringLiteral("Close"));
-}
-
-void ConvertExportToPdf(frmPreview& preview)
-{
-    if (g_sExportFileName.isEmpty() || g_Options.ExportFormat != kPdfFormat || g_vsPrinter->PageCount() <= 0)
-        return;
+    if (!platform::exports::IsPdf(request.ExportFormat) || surface.PageCount() <= 0)
+        return true;
     try {
-        preview.VSPDF->ConvertToPdf(*g_vsPrinter, g_sExportFileName);
+        platform::PdfConverter().ConvertToPdf(surface, request.ExportFile);
+        return true;
     } catch (const platform::VbError& error) {
         platform::Ui().MsgBox(QStringLiteral("Failure to convert output to PDF. ") + QStringLiteral("\n")
                                   + QStringLiteral("Error = '") + error.Description + QStringLiteral("'.")
-                                  + QStringLiteral("\n\n") + QStringLiteral(" File name = ' ") + g_sExportFileName
+                                  + QStringLiteral("\n\n") + QStringLiteral(" File name = ' ") + request.ExportFile
                                   + QStringLiteral("'") + QStringLiteral("\n\n")
                                   + QStringLiteral("Please make sure that the file is not currently open."),
                               platform::vbCritical, App().Title());
-        g_sExportFileName.clear();
         platform::Err().Clear();
+        return false;
     }
 }
 
@@ -135,93 +118,89 @@ void ReportUnreadableFiles(const QStringList& failures)
                           platform::vbExclamation, App().Title());
 }
 
+qint32 TickedCount(const OutputItemList& items)
+{
+    return qint32(std::count_if(items.cbegin(), items.cend(), [](const OutputItem& item) { return item.Checked; }));
+}
+
 } // namespace
 
-void clsCodeProcessor::ProcessFiles(const OutputItemList& items, bool& Preview)
+void clsCodeProcessor::ProcessFiles(const OutputRequest& request, platform::PrintSurface& surface, RunReport& report)
 {
-    if (drawingturns::Wait(nullptr, [this, items, preview = Preview]() mutable { ProcessFiles(items, preview); }))
-        return;
-    const drawingturns::Turn turn;
-    bool closed = false;
+    const SettingsInForceScope settings(*request.Settings);
+    m_report = &report;
+    bool started = false;
+    const auto end = qScopeGuard([&] {
+        // The run's windows and flags back to rest, also after a failure.
+        g_bOutputInProgress = false;
+        surface.SetPrintJob(request.Print, nullptr);
+        if (started)
+            report.RunEnded();
+        platform::Ui().SetMousePointer(platform::vbDefault);
+        m_report = &m_silentReport;
+        g_sExportFileName.clear();
+        g_bAbortRequested = false;
+    });
     Traced(kModule, QStringLiteral("ProcessFiles"), [&](Tracer&) {
         try {
             g_bAbortRequested = false;
             m_unreadableFiles.clear();
-            frmPreview& preview = frmPreview::Instance();
-            preview.raise();
-            preview.activateWindow();
-            preview.picButtons->setVisible(true);
-
-            g_bAbortRequested = false;
             g_bOutputInProgress = true;
-            preview.cmdClose->setText(QStringLiteral("Cancel"));
             g_lPrintSection = 1;
-            preview.m_Preview = Preview;
-            preview.ForgetWaterMark();
+            PageEvents::Instance().StartRun();
 
-            basCommonRoutines::InitialisePrinter(*preview.vsPrinter);
-            platform::PrintSurface& surface = CurrentPrinter();
-            SetUpMode(surface, Preview);
-            ShowRunWindows(preview);
+            basCommonRoutines::InitialisePrinter(surface);
+            SetUpMode(surface, request, report);
+            const qint32 ticked = TickedCount(request.Items);
+            report.RunStarted(request, ticked);
+            started = true;
 
             surface.StartDoc();
-            preview.PrepareNewPage();
+            PageEvents::Instance().PrepareNewPage();
             PrintCverSheet();
             g_lPrintSection = 1;
 
-            qint32 ticked = 0;
-            for (const OutputItem& item : items)
-                ticked += item.Checked ? 1 : 0;
             g_bAbortRequested = false;
-            frmProgress& progress = frmProgress::Instance();
-            basCommonRoutines::InitialiseProgressBar(progress.pbrSite, ticked);
             qint32 done = 0;
-            for (const OutputItem& item : items) {
+            for (const OutputItem& item : request.Items) {
                 if (!item.Checked)
                     continue;
                 QString path = item.FolderPath + QLatin1Char('/') + item.FileName;
                 ProcessFile(path);
-                basCommonRoutines::UpdateProgressBar(progress.pbrSite, ++done);
+                report.FilesDone(++done);
                 if (g_bAbortRequested)
                     break;
             }
-            basCommonRoutines::HideProgressBar(progress.pbrSite);
-            basCommonRoutines::HideProgressBar(progress.pbrFile);
+            // In print mode this sends the pages, unless the run was cancelled: then nothing is sent.
             surface.EndDoc();
         } catch (const platform::VbError& error) {
-            EndDocument();
+            EndDocument(surface);
             if (error.Number == kSilentStop)
                 return;
             throw;
         } catch (const std::exception&) {
-            EndDocument();
+            EndDocument(surface);
             throw;
         }
 
-        CloseRun();
-        closed = true;
+        g_bOutputInProgress = false;
+        report.RunEnded();
+        started = false;
         ReportUnreadableFiles(m_unreadableFiles);
-        ConvertExportToPdf(frmPreview::Instance());
-        if (g_Options.ViewExportedFile && !vbtext::Trim(g_sExportFileName).isEmpty())
-            basCommonRoutines::ViewExportedFile(g_sExportFileName);
+        if (request.Mode == OutputMode::Export) {
+            if (ConvertExportToPdf(surface, request) && request.OpenExportedFile && !vbtext::Trim(request.ExportFile).isEmpty())
+                basCommonRoutines::ViewExportedFile(request.ExportFile);
+        } else if (request.Mode == OutputMode::Print) {
+            basCommonRoutines::ReportPrintedFile(surface, request.Print);
+        }
     });
-    if (!closed)
-        CloseRun();
-    g_sExportFileName.clear();
-    g_bAbortRequested = false;
-}
-
-void clsCodeProcessor::SetCaption(QLabel& label, const QString& text)
-{
-    label.setText(text);
-    platform::DoEvents();
 }
 
 void clsCodeProcessor::ProcessFile(QString& path)
 {
     Traced(kModule, QStringLiteral("ProcessFile"), [&](Tracer& tracer) {
-        if (!g_bSamplePreview)
-            SetCaption(*frmProgress::Instance().lblFile, basCommonRoutines::ParsePath(path, 6));
+        m_report->FileStarted(basCommonRoutines::ParsePath(path, 6));
+        platform::DoEvents();
         clsIndentVBScript::Instance().Reset();
         g_lLineNumber = 1;
 
@@ -230,7 +209,7 @@ void clsCodeProcessor::ProcessFile(QString& path)
         const auto release = qScopeGuard([] { g_objRegExp.reset(); });
         g_sCurrentSourceFile = path;
 
-        IgnoringErrors([] { frmPreview::Instance().PrepareNewPage(); });
+        IgnoringErrors([] { PageEvents::Instance().PrepareNewPage(); });
         IgnoringErrors([] { basMain::CreateFontStyles(); });
 
         QString text;
@@ -243,10 +222,8 @@ void clsCodeProcessor::ProcessFile(QString& path)
             failure = ReadFailureLine(path, reason);
             m_unreadableFiles << failure;
         }
-        if (!g_bSamplePreview) {
-            IgnoringErrors([&] { basCommonRoutines::InitialiseProgressBar(frmProgress::Instance().pbrFile, qint32(text.size())); });
-            IgnoringErrors([] { frmProgress::Instance().DisplayStatus(QStringLiteral("Generating output..")); });
-        }
+        m_report->FileProgress(0, text.size());
+        m_report->Status(QStringLiteral("Generating output.."));
         text.replace(QStringLiteral("\r\n"), QStringLiteral("\r"));
         text.replace(QLatin1Char('\n'), QLatin1Char('\r'));
 
@@ -264,27 +241,21 @@ void clsCodeProcessor::ProcessFile(QString& path)
 
         const qsizetype length = text.size();
         while (!text.isEmpty()) {
-            if (!g_bSamplePreview)
-                IgnoringErrors([&] {
-                    basCommonRoutines::UpdateProgressBar(frmProgress::Instance().pbrFile, qint32(length - text.size() + 1));
-                });
+            m_report->FileProgress(length - text.size() + 1, length);
             const qsizetype before = text.size();
             IgnoringErrors([&] { ParseVBScript(text); });
             // A renderer that consumed nothing would never finish the file.
             if (g_bAbortRequested || text.size() >= before)
                 break;
         }
-
-        // The file bar stays shown for the next file, which sets its range afresh: hiding and showing it
-        // per file lays the progress window out again each time. The run hides it at its end.
-        if (!g_bSamplePreview)
-            IgnoringErrors([] { frmProgress::Instance().DisplayStatus(QStringLiteral(" ")); });
+        m_report->FileProgress(length, length);
+        m_report->Status(QStringLiteral(" "));
     });
 }
 
 void clsCodeProcessor::SetRtfExportHeader(platform::PrintSurface& surface, QString& /*fileName*/)
 {
-    if (surface.ExportFile().isEmpty() || surface.ExportFormat() != kRtfFormat)
+    if (surface.ExportFile().isEmpty() || !platform::exports::IsRtf(surface.ExportFormat()))
         return;
     const QString header = pagefurniture::RtfExportHeader(basMain::GetHeaderText());
     if (!header.isEmpty())

@@ -4,6 +4,7 @@
 #include "program/common/Traced.h"
 #include "program/engine/CurrentPrinter.h"
 #include "program/engine/VbText.h"
+#include "program/settings/SettingsInForce.h"
 #include "program/settings/clsOptions.h"
 
 namespace {
@@ -181,9 +182,9 @@ void clsDrawConnections::DrawConnections()
 {
     Traced(kModule, QStringLiteral("DrawConnections"), [&](Tracer& tracer) {
         tracer.Stage(QStringLiteral("Get fonts object for Line Numbers"));
-        const auto lineNumbers = g_Options.Fonts.Item(QStringLiteral("Line Numbers"));
+        const auto lineNumbers = SettingsInForce().Fonts.Item(QStringLiteral("Line Numbers"));
         tracer.Stage(QStringLiteral("Get fonts object for Keywords"));
-        const auto keywords = g_Options.Fonts.Item(QStringLiteral("Keywords"));
+        const auto keywords = SettingsInForce().Fonts.Item(QStringLiteral("Keywords"));
         platform::PrintSurface& printer = CurrentPrinter();
         printer.RefreshTextArea();
         printer.SetFontSize(keywords->Size);

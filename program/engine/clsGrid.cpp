@@ -2,6 +2,7 @@
 
 #include "program/common/IgnoringErrors.h"
 #include "program/engine/FontStyles.h"
+#include "program/settings/SettingsInForce.h"
 #include "program/settings/clsOptions.h"
 #include "platform/printsurface/PrintSurface.h"
 #include "platform/vb/VbConvert.h"
@@ -24,7 +25,7 @@ platform::PrintSurface& Bound(platform::PrintSurface* surface)
     return *surface;
 }
 
-platform::OleColor PrintColour(qint32 colour) { return g_Options.ColorMode == 1 ? 0 : platform::OleColor(colour); }
+platform::OleColor PrintColour(qint32 colour) { return SettingsInForce().ColorMode == 1 ? 0 : platform::OleColor(colour); }
 
 } // namespace
 
@@ -54,8 +55,8 @@ void clsGrid::SetColumns(const QStringList& szFmts)
                 widths << (blank < 0 ? QString() : format.mid(blank + 1)).trimmed();
             }
         }
-        const auto font = g_Options.Fonts.Item(QStringLiteral("Identifiers"));
-        basCommonRoutines::SetPrinterFont(font->Name, 8, g_Options.ColorMode == 2 ? font->Color : 0, font->Bold, false, false);
+        const auto font = SettingsInForce().Fonts.Item(QStringLiteral("Identifiers"));
+        basCommonRoutines::SetPrinterFont(font->Name, 8, SettingsInForce().ColorMode == 2 ? font->Color : 0, font->Bold, false, false);
         qint64 total = 0;
         for (const QString& width : widths)
             total += platform::CLng(width);
@@ -110,7 +111,7 @@ void clsGrid::PrintGrid(const QString& FontStyle, double IndentLevel)
         surface.AddTable(m_format, m_header, m_body);
         surface.SetTableCell(tcColShade, false);
         surface.SetTableCell(tcColWidth, 180 * IndentLevel, 0);
-        const auto font = g_Options.Fonts.Item(FontStyle);
+        const auto font = SettingsInForce().Fonts.Item(FontStyle);
         const auto styleRows = [&](int firstRow, int lastRow, bool bold) {
             surface.SetTableCell(tcFontName, font->Name, firstRow, -1, lastRow);
             surface.SetTableCell(tcFontSize, font->Size, firstRow, -1, lastRow);

@@ -2,6 +2,7 @@
 
 #include "program/common/Traced.h"
 #include "program/engine/VbText.h"
+#include "program/settings/SettingsInForce.h"
 #include "program/settings/clsOptions.h"
 
 #include <algorithm>
@@ -77,7 +78,7 @@ void clsIndentVBScript::Initialise()
                            "End With", "Next", "Loop", "Wend"});
         m_iIndentLevel = 0;
         m_iPendingIndent = 0;
-        m_bAlignCommentsWithCode = g_Options.VBScriptOptions->CommentsIndentStyle == 1;
+        m_bAlignCommentsWithCode = SettingsInForce().VBScriptOptions->CommentsIndentStyle == 1;
     });
 }
 
@@ -223,8 +224,8 @@ clsIndentVBScript::IndentedLine clsIndentVBScript::IndentLineParts(const QString
 {
     IndentedLine result;
     Traced(kModule, QStringLiteral("IndentLine"), [&](Tracer&) {
-        m_bAlignCommentsWithCode = g_Options.VBScriptOptions->CommentsIndentStyle == 1;
-        m_iTabSize = vbtext::ClampTabSize(g_Options.VBScriptOptions->TabSize);
+        m_bAlignCommentsWithCode = SettingsInForce().VBScriptOptions->CommentsIndentStyle == 1;
+        m_iTabSize = vbtext::ClampTabSize(SettingsInForce().VBScriptOptions->TabSize);
         QString line = sLine;
         line.remove(QLatin1Char('\r'));
         line = vbtext::Trim(line);

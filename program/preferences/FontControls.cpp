@@ -95,7 +95,7 @@ bool StoreFormatButton(clsFont& font, const QAction& button)
     return true;
 }
 
-void ShowFont(const FontControls& controls, const QString& fontClass, Tracer* stages)
+void ShowFont(const FontControls& controls, const clsOptions& options, const QString& fontClass, Tracer* stages)
 {
     g_bShowingFonts = true;
     const auto clearFlag = qScopeGuard([] { g_bShowingFonts = false; });
@@ -105,7 +105,7 @@ void ShowFont(const FontControls& controls, const QString& fontClass, Tracer* st
     };
 
     stage(QStringLiteral("Get font object for font ") + fontClass);
-    const std::shared_ptr<clsFont> font = g_Options.Fonts.Item(fontClass);
+    const std::shared_ptr<clsFont> font = options.Fonts.Item(fontClass);
     stage(QStringLiteral("Show font name ") + font->Name + QStringLiteral(" in the font name combobox"));
     basCommonRoutines::PositionItemInControl(*controls.cboFontName, InstalledFamily(font->Name));
     const QString size = QString::number(font->Size);
@@ -119,7 +119,7 @@ void ShowFont(const FontControls& controls, const QString& fontClass, Tracer* st
             button->setChecked(on);
     // The box only shows the setting here; its handler would store it again and redraw.
     const QSignalBlocker showing(controls.chkMonochromePrinting);
-    controls.chkMonochromePrinting->setChecked(g_Options.ColorMode == 1);
+    controls.chkMonochromePrinting->setChecked(options.ColorMode == 1);
 }
 
 } // namespace preferences

@@ -1,6 +1,6 @@
 #pragma once
 // The font controls both preference dialogs edit a font class with: name and size lists, colour
-// picker and the Bold/Italic/Underline toolbar; and their filling from one class of g_Options.Fonts.
+// picker and the Bold/Italic/Underline toolbar; and their filling from one font class of the settings.
 
 #include <QString>
 #include <QStringList>
@@ -11,6 +11,7 @@ class QComboBox;
 class QToolBar;
 class Tracer;
 class clsFont;
+class clsOptions;
 
 namespace platform {
 class ColorPicker;
@@ -47,6 +48,6 @@ bool StoreFormatButton(clsFont& font, const QAction& button);
 // also when a step fails. The name shown is the installed face the class's font prints in; the
 // monochrome box shows the stored colour mode. With stages, the steps are named to the tracer as the
 // language dialog does.
-void ShowFont(const FontControls& controls, const QString& fontClass, Tracer* stages = nullptr);
+void ShowFont(const FontControls& controls, const clsOptions& options, const QString& fontClass, Tracer* stages = nullptr);
 
 } // namespace preferences

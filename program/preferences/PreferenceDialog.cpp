@@ -24,6 +24,13 @@ namespace preferences {
 PreferenceDialog::PreferenceDialog(const QString& module, QWidget* parent)
     : QDialog(parent), m_module(module)
 {
+    TakeDraft();
+}
+
+void PreferenceDialog::TakeDraft()
+{
+    m_stored = g_Options.Copy();
+    m_draft = g_Options.Copy();
 }
 
 void PreferenceDialog::BindCommonControls(const CommonControls& controls)
@@ -52,6 +59,14 @@ void PreferenceDialog::BindCommonControls(const CommonControls& controls)
 
 void PreferenceDialog::Display()
 {
+    if (!m_draftInUse) {
+        TakeDraft();
+        mbLoading = true;
+        ShowDraft();
+        mbLoading = false;
+        ConfigureTabOrder();
+        m_draftInUse = true;
+    }
     show();
     raise();
     activateWindow();
@@ -68,10 +83,9 @@ void PreferenceDialog::UpdatePreview()
 {
     if (mbLoading)
         return;
-    if (drawingturns::Wait(this, [this] { UpdatePreview(); }))
-        return;
-    const drawingturns::Turn turn;
-    Traced(m_module, QStringLiteral("UpdatePreview"), [&](Tracer&) { RenderSample(*Vp); });
+    drawingturns::Run(this, [this] {
+        Traced(m_module, QStringLiteral("UpdatePreview"), [&](Tracer&) { RenderSample(*Vp, m_draft); });
+    });
 }
 
 void PreferenceDialog::cmbDevice_Click()
@@ -79,7 +93,7 @@ void PreferenceDialog::cmbDevice_Click()
     if (mbLoading)
         return;
     Traced(m_module, QStringLiteral("cmbDevice_Click"), [&](Tracer&) {
-        g_Options.Device = cmbDevice->currentText();
+        m_draft.Device = cmbDevice->currentText();
         DeviceChanged();
         UpdatePreview();
     });
@@ -89,21 +103,34 @@ void PreferenceDialog::cmdOk_Click()
 {
     Traced(m_module, QStringLiteral("cmdOk_Click"), [&](Tracer& trace) {
         trace.Stage(QStringLiteral("Calling SaveOptions"));
+        g_Options.TakeChanges(m_stored, m_draft);
         g_Options.SaveOptions();
-        hide();
+        Hide();
     });
 }
 
 void PreferenceDialog::cmdCancel_Click()
 {
-    Traced(m_module, QStringLiteral("cmdCancel_Click"), [&](Tracer&) { hide(); });
+    Traced(m_module, QStringLiteral("cmdCancel_Click"), [&](Tracer&) { Hide(); });
+}
+
+void PreferenceDialog::Hide()
+{
+    hide();
+    m_draftInUse = false;
+    m_errorTold = 0;
 }
 
 void PreferenceDialog::Vp_Error()
 {
-    const QString message = QString::fromLatin1(SurfaceErrorMessage(Vp->ErrorCode()));
-    if (!message.isEmpty())
-        platform::Ui().MsgBox(message, platform::vbOKOnly, App().Title(), this);
+    // Closing the box activates the dialog again, which redraws the sample: the same error again must not
+    // bring the same box back.
+    const int code = Vp->ErrorCode();
+    const QString message = QString::fromLatin1(SurfaceErrorMessage(code));
+    if (message.isEmpty() || code == m_errorTold)
+        return;
+    m_errorTold = code;
+    platform::Ui().MsgBox(message, platform::vbOKOnly, App().Title(), this);
 }
 
 void PreferenceDialog::ConfigureTabOrder()

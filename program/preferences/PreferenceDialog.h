@@ -3,8 +3,12 @@
 // OK and Cancel, the loading flag, the sample refresh, the surface's error messages, the tab order of
 // the current page and the activation hook. A dialog builds its design, then calls BindCommonControls.
 //
-// Life cycle: modeless, shown with Display(); OK saves every setting and hides, Cancel only hides (the
-// edits stay in g_Options); a hidden dialog keeps its controls, flags and last sample.
+// Life cycle: modeless, shown with Display(). The dialog edits a draft of the stored settings, which its
+// sample draws with and nothing else reads: OK takes the draft's changes into g_Options, saves every
+// setting and hides; Cancel only hides. Each showing of the hidden dialog starts a new draft from the
+// settings as stored then and shows it in the controls.
+
+#include "program/settings/clsOptions.h"
 
 #include <QDialog>
 #include <QList>
@@ -32,6 +36,9 @@ public:
     void SetDevice(QString& printerName);
     // Fills the font controls from one font class.
     virtual void ShowFontsFor(const QString& FontFor) = 0;
+    // The settings the dialog edits and its sample draws with; g_Options takes them at OK.
+    clsOptions& Draft() { return m_draft; }
+    const clsOptions& Draft() const { return m_draft; }
 
     platform::PrintSurface* Vp = nullptr;       // the sample surface (objectName "Vp")
     platform::PreviewWidget* VpView = nullptr;  // its view on the window (objectName "Vp")
@@ -58,6 +65,8 @@ protected:
     void cmbDevice_Click();
     void cmdOk_Click();
     void cmdCancel_Click();
+    // Hides the window; its draft is done with.
+    void Hide();
     // Message box for the surface's error codes 1 to 5; other codes show nothing.
     void Vp_Error();
     // Enables the common controls and orders the current page's controls, then the common ones.
@@ -69,6 +78,8 @@ protected:
     virtual QList<QWidget*> TabPageControls(int tab) const = 0;
     // Runs each time the window becomes the program's active window.
     virtual void Form_Activate() = 0;
+    // Shows a new draft in the controls (mbLoading is set meanwhile).
+    virtual void ShowDraft() = 0;
 
     bool event(QEvent* event) override;
 
@@ -81,7 +92,13 @@ protected:
     platform::TabDialog* m_tabControl = nullptr;
 
 private:
+    void TakeDraft();
+
     QString m_module;
+    clsOptions m_stored;   // the settings as stored when the draft was taken
+    clsOptions m_draft;
+    bool m_draftInUse = true;   // false once hidden: the next showing takes a new draft
+    int m_errorTold = 0;        // the surface error last told while the dialog is shown
 };
 
 } // namespace preferences

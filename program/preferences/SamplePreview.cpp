@@ -7,7 +7,7 @@
 #include "program/engine/basMain_PageFurniture.h"
 #include "program/engine/clsCodeProcessor.h"
 #include "program/engine/clsIndentVBScript.h"
-#include "program/preview/frmProgress.h"
+#include "program/settings/SettingsInForce.h"
 
 #include "platform/printsurface/PrintSurface.h"
 #include "platform/ui/UiServices.h"
@@ -25,26 +25,21 @@ namespace {
 void DrawSample(platform::PrintSurface& surface)
 {
     clsIndentVBScript::Instance().Reset();
+    surface.SetPreview(true);
     surface.StartDoc();
     basMain::PrintPageHeader();
     basMain::PrintPageFooter();
-    g_bSamplePreview = true;
     QString sample = QDir(App().Path()).filePath(QStringLiteral("Quillery.vbs"));
     clsCodeProcessor::Instance().ProcessFile(sample);
-    g_bSamplePreview = false;
     surface.EndDoc();
-    if (frmProgress::IsLoaded())
-        frmProgress::Instance().hide();
 }
 
 } // namespace
 
-void RenderSample(platform::PrintSurface& surface)
+void RenderSample(platform::PrintSurface& surface, const clsOptions& draft)
 {
-    const auto restore = qScopeGuard([] {
-        g_bSamplePreview = false;
-        platform::Ui().SetMousePointer(platform::vbDefault);
-    });
+    const SettingsInForceScope settings(draft);
+    const auto restore = qScopeGuard([] { platform::Ui().SetMousePointer(platform::vbDefault); });
     try {
         platform::DoEvents();
         g_lLineNumber = 1;

@@ -133,7 +133,6 @@ void frmLanguagePreferences::Form_Load()
             move(area.left() + (area.width() - width()) / 2, area.top() + (area.height() - height()) / 2);
         }
         raise();
-        mLanguageOptions = g_Options.VBScriptOptions;
         setWindowIcon(basMain::GetApplicationIcon());
 
         ui->lstFontFor->clear();
@@ -147,21 +146,9 @@ void frmLanguagePreferences::Form_Load()
         trace.Stage(QStringLiteral("Load Font size list"));
         preferences::FillFontSizes(*ui->cboFontSize);
 
-        const QString first = ui->lstFontFor->item(0)->text();
-        trace.Stage(QStringLiteral("ShowFontsFor ") + first);
-        ShowFontsFor(first);
-
-        ui->chkLineNumbersRequired->setChecked(g_Options.LineNumbersRequired);
-        // A stored mode without a button keeps the design's choice rather than failing the loading.
-        if (g_Options.ResetLineNumbersOn == 1)
-            ui->OptRestartLineNumbers_1->setChecked(true);
-        else if (g_Options.ResetLineNumbersOn == 2)
-            ui->OptRestartLineNumbers_2->setChecked(true);
-        ui->txtLineNumberStep->SetText(QString::number(g_Options.LineNumberStep));
-
         DeviceChanged();
         trace.Stage(QStringLiteral("Show the Options on the form"));
-        ShowOptions();
+        ShowDraft();
         mbLoading = false;
 
         trace.Stage(QStringLiteral("Update preview window"));
@@ -184,10 +171,27 @@ void frmLanguagePreferences::Form_Activate()
     });
 }
 
+void frmLanguagePreferences::ShowDraft()
+{
+    mLanguageOptions = Draft().VBScriptOptions;
+    const QListWidgetItem* current = ui->lstFontFor->currentItem();
+    ShowFontsFor(current ? current->text() : ui->lstFontFor->item(0)->text());
+    ui->chkLineNumbersRequired->setChecked(Draft().LineNumbersRequired);
+    // A stored mode without a button keeps the design's choice rather than failing the loading.
+    if (Draft().ResetLineNumbersOn == 1)
+        ui->OptRestartLineNumbers_1->setChecked(true);
+    else if (Draft().ResetLineNumbersOn == 2)
+        ui->OptRestartLineNumbers_2->setChecked(true);
+    ui->txtLineNumberStep->SetText(QString::number(Draft().LineNumberStep));
+    ShowOptions();
+    if (ui->tabMain->Tab() == tabFormat)
+        FillFormatPage();
+}
+
 void frmLanguagePreferences::ShowOptions()
 {
     Traced(kModule, QStringLiteral("ShowOptions"), [&](Tracer&) {
-        QString device = g_Options.Device.trimmed();
+        QString device = Draft().Device.trimmed();
         SetDevice(device);
     });
 }
@@ -204,7 +208,7 @@ void frmLanguagePreferences::DeviceChanged()
 
 void frmLanguagePreferences::ShowFontsFor(const QString& FontFor)
 {
-    Traced(kModule, QStringLiteral("ShowFontsFor"), [&](Tracer& trace) { preferences::ShowFont(m_fonts, FontFor, &trace); });
+    Traced(kModule, QStringLiteral("ShowFontsFor"), [&](Tracer& trace) { preferences::ShowFont(m_fonts, Draft(), FontFor, &trace); });
 }
 
 QList<QWidget*> frmLanguagePreferences::TabPageControls(int tab) const
@@ -272,7 +276,7 @@ bool frmLanguagePreferences::ForEachSelectedFont(const std::function<void(clsFon
     for (int i = 0; i < ui->lstFontFor->count(); ++i) {
         const QListWidgetItem* entry = ui->lstFontFor->item(i);
         if (entry->isSelected())
-            write(*g_Options.Fonts.Item(entry->text()));
+            write(*Draft().Fonts.Item(entry->text()));
     }
     return true;
 }
@@ -332,7 +336,7 @@ void frmLanguagePreferences::chkMonochromePrinting_Click()
     if (mbLoading)
         return;
     Traced(kModule, QStringLiteral("chkMonochromePrinting_Click"), [&](Tracer&) {
-        g_Options.ColorMode = ui->chkMonochromePrinting->isChecked() ? 1 : 2;
+        Draft().ColorMode = ui->chkMonochromePrinting->isChecked() ? 1 : 2;
         UpdatePreview();
     });
 }
@@ -346,7 +350,7 @@ void frmLanguagePreferences::cmdResetDefaultFonts_Click()
             platform::vbYesNo | platform::vbQuestion, App().Title(), this);
         if (answer != platform::vbYes)
             return;
-        g_Options.ResetFontDefaults();
+        Draft().ResetFontDefaults();
         if (ui->lstFontFor->selectedItems().size() != 1)
             ui->lstFontFor->item(0)->setSelected(true);
         const QListWidgetItem* current = ui->lstFontFor->currentItem();
@@ -360,10 +364,10 @@ void frmLanguagePreferences::cmdResetDefaultFonts_Click()
 void frmLanguagePreferences::chkLineNumbersRequired_Click()
 {
     Traced(kModule, QStringLiteral("chkLineNumbersRequired_Click"), [&](Tracer&) {
-        g_Options.LineNumbersRequired = ui->chkLineNumbersRequired->isChecked();
+        Draft().LineNumbersRequired = ui->chkLineNumbersRequired->isChecked();
         for (QWidget* control : {static_cast<QWidget*>(ui->txtLineNumberStep), static_cast<QWidget*>(ui->OptRestartLineNumbers_1),
                                  static_cast<QWidget*>(ui->OptRestartLineNumbers_2)})
-            control->setEnabled(g_Options.LineNumbersRequired);
+            control->setEnabled(Draft().LineNumbersRequired);
         UpdatePreview();
     });
 }
@@ -373,7 +377,7 @@ void frmLanguagePreferences::OptRestartLineNumbers_Click(qint32 Index)
     if (mbLoading)
         return;
     Traced(kModule, QStringLiteral("OptRestartLineNumbers_Click"), [&](Tracer&) {
-        g_Options.ResetLineNumbersOn = Index;
+        Draft().ResetLineNumbersOn = Index;
         UpdatePreview();
     });
 }
@@ -384,7 +388,7 @@ void frmLanguagePreferences::txtLineNumberStep_Change()
         return;
     Traced(kModule, QStringLiteral("txtLineNumberStep_Change"), [&](Tracer&) {
         if (preferences::NoteNumericChange(*ui->txtLineNumberStep))
-            g_Options.LineNumberStep = platform::CInt(ui->txtLineNumberStep->Text());
+            Draft().LineNumberStep = platform::CInt(ui->txtLineNumberStep->Text());
     });
 }
 

@@ -40,6 +40,7 @@ private:
     void ConnectHandlers();
     void Form_Load();
     void Form_Activate() override;
+    void ShowDraft() override;
     void DeviceChanged() override;
     QList<QWidget*> TabPageControls(int tab) const override;
     void tabMain_Click();

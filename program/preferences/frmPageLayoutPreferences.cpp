@@ -122,11 +122,8 @@ void frmPageLayoutPreferences::Form_Load()
         trace.Stage(QStringLiteral("Load Font size list"));
         ui->cboFontSize->clear();
         preferences::FillFontSizes(*ui->cboFontSize);
-        ui->txtCoversheetFileName->setText(g_Options.CoverSheetFileName);
-        trace.Stage(QStringLiteral("Calling DeviceChanged"));
-        DeviceChanged();
         trace.Stage(QStringLiteral("Show the Options on the form"));
-        ShowOptions();
+        ShowDraft();
         trace.Stage(QStringLiteral("Update preview window"));
         mbLoading = false;
         ui->tbMain->SetTab(0);
@@ -146,49 +143,56 @@ void frmPageLayoutPreferences::Form_Activate()
     });
 }
 
+void frmPageLayoutPreferences::ShowDraft()
+{
+    ui->txtCoversheetFileName->setText(Draft().CoverSheetFileName);
+    DeviceChanged();
+    ShowOptions();
+}
+
 void frmPageLayoutPreferences::ShowOptions()
 {
     Traced(kModule, QStringLiteral("ShowOptions"), [&](Tracer&) {
         IgnoringErrors([&] {
-            QString device = g_Options.Device.trimmed();
+            QString device = Draft().Device.trimmed();
             SetDevice(device);
         });
-        IgnoringErrors([&] { SetPaperBin(g_Options.PaperBin); });
-        IgnoringErrors([&] { ui->txtcolumns->SetValue(QString::number(g_Options.Columns)); });
-        IgnoringErrors([&] { SetPageBorder(g_Options.PageBorder); });
-        IgnoringErrors([&] { SetPaperSize(g_Options.PaperSize); });
-        IgnoringErrors([&] { ui->txtScaleOutput->SetValue(QString::number(g_Options.ScaleOutput)); });
+        IgnoringErrors([&] { SetPaperBin(Draft().PaperBin); });
+        IgnoringErrors([&] { ui->txtcolumns->SetValue(QString::number(Draft().Columns)); });
+        IgnoringErrors([&] { SetPageBorder(Draft().PageBorder); });
+        IgnoringErrors([&] { SetPaperSize(Draft().PaperSize); });
+        IgnoringErrors([&] { ui->txtScaleOutput->SetValue(QString::number(Draft().ScaleOutput)); });
         IgnoringErrors([&] {
-            const qint32 quality = g_Options.PrintQuality;
+            const qint32 quality = Draft().PrintQuality;
             optPrintQuality[quality >= -4 && quality <= -1 ? -quality : 4]->setChecked(true);
         });
         IgnoringErrors([&] {
-            const qint32 spacing = g_Options.LineSpacing;
+            const qint32 spacing = Draft().LineSpacing;
             optLineSpacing[spacing >= 1 && spacing <= 4 ? spacing : 1]->setChecked(true);
         });
         IgnoringErrors([&] {
-            const qint32 orientation = g_Options.PageOrientation;
+            const qint32 orientation = Draft().PageOrientation;
             optOrientation[orientation == 1 ? 1 : 0]->setChecked(true);
         });
         IgnoringErrors([&] {
-            const qint32 duplex = g_Options.Duplex;
+            const qint32 duplex = Draft().Duplex;
             optDuplex[duplex >= 1 && duplex <= 3 ? duplex : 3]->setChecked(true);
         });
-        IgnoringErrors([&] { ui->txtWatermarkBitmapFile->setText(g_Options.WatermarkBitmapFile); });
+        IgnoringErrors([&] { ui->txtWatermarkBitmapFile->setText(Draft().WatermarkBitmapFile); });
         // The fields' bound follows the stored unit, or a margin above the inch bound would be cut to it.
         IgnoringErrors([&] { SetMarginMaximum(); });
-        IgnoringErrors([&] { ui->txtMargins_0->SetText(platform::CStr(g_Options.MarginTop)); });
-        IgnoringErrors([&] { ui->txtMargins_1->SetText(platform::CStr(g_Options.MarginBottom)); });
-        IgnoringErrors([&] { ui->txtMargins_2->SetText(platform::CStr(g_Options.MarginLeft)); });
-        IgnoringErrors([&] { ui->txtMargins_3->SetText(platform::CStr(g_Options.MarginRight)); });
+        IgnoringErrors([&] { ui->txtMargins_0->SetText(platform::CStr(Draft().MarginTop)); });
+        IgnoringErrors([&] { ui->txtMargins_1->SetText(platform::CStr(Draft().MarginBottom)); });
+        IgnoringErrors([&] { ui->txtMargins_2->SetText(platform::CStr(Draft().MarginLeft)); });
+        IgnoringErrors([&] { ui->txtMargins_3->SetText(platform::CStr(Draft().MarginRight)); });
         IgnoringErrors([&] {
             basCommonRoutines::PositionItemInControl(
                 *ui->cboMeasuringSystem,
-                g_Options.MeasuringSystem == QLatin1String("in") ? QStringLiteral("Inches") : QStringLiteral("Centimeters"));
+                Draft().MeasuringSystem == QLatin1String("in") ? QStringLiteral("Inches") : QStringLiteral("Centimeters"));
         });
         const auto showCodes = [&](const QString& key, QComboBox* left, QComboBox* centre, QComboBox* right) {
             std::shared_ptr<clsHeaderCode> codes;
-            IgnoringErrors([&] { codes = g_Options.HeaderCodes.Item(key); });
+            IgnoringErrors([&] { codes = Draft().HeaderCodes.Item(key); });
             IgnoringErrors([&] { left->setEditText(codes->Left); });
             IgnoringErrors([&] { centre->setEditText(codes->Centre); });
             IgnoringErrors([&] { right->setEditText(codes->Right); });
@@ -203,7 +207,7 @@ void frmPageLayoutPreferences::DeviceChanged()
 {
     Traced(kModule, QStringLiteral("DeviceChanged"), [&](Tracer&) {
         // The printer-dependent lists are read from Vp, so Vp takes the printer of the settings first.
-        basCommonRoutines::ApplyDevice(*Vp, g_Options.Device);
+        basCommonRoutines::ApplyDevice(*Vp, Draft().Device);
         if (cmbDevice->count() == 0) {
             for (int index = 0; index < Vp->DeviceCount(); ++index)
                 preferences::AddItemSorted(*cmbDevice, Vp->Devices(index));
@@ -272,7 +276,7 @@ void frmPageLayoutPreferences::cmbBorders_Click()
     Traced(kModule, QStringLiteral("cmbBorders_Click"), [&](Tracer&) {
         if (mbLoading)
             return;
-        g_Options.PageBorder = ui->cmbBorders->currentIndex();
+        Draft().PageBorder = ui->cmbBorders->currentIndex();
         UpdatePreview();
     });
 }
@@ -282,7 +286,7 @@ void frmPageLayoutPreferences::cmbPaperSizes_Click()
     Traced(kModule, QStringLiteral("cmbPaperSizes_Click"), [&](Tracer&) {
         if (mbLoading)
             return;
-        g_Options.PaperSize = ui->cmbPaperSizes->currentData().toInt();
+        Draft().PaperSize = ui->cmbPaperSizes->currentData().toInt();
         UpdatePreview();
     });
 }
@@ -292,7 +296,7 @@ void frmPageLayoutPreferences::optOrientation_Click(int Index)
     Traced(kModule, QStringLiteral("optOrientation_Click"), [&](Tracer&) {
         if (mbLoading)
             return;
-        g_Options.PageOrientation = Index;
+        Draft().PageOrientation = Index;
         ui->imgOrientation_1->setVisible(Index != 1);
         ui->imgOrientation_2->setVisible(Index == 1);
         UpdatePreview();
@@ -306,9 +310,9 @@ void frmPageLayoutPreferences::cboMeasuringSystem_Click()
             return;
         const QString unit = ui->cboMeasuringSystem->currentText() == QLatin1String("Inches") ? QStringLiteral("in")
                                                                                              : QStringLiteral("cm");
-        if (g_Options.MeasuringSystem == unit)
+        if (Draft().MeasuringSystem == unit)
             return;
-        g_Options.MeasuringSystem = unit;
+        Draft().MeasuringSystem = unit;
         ConvertMargins();
         UpdatePreview();
     });
@@ -319,12 +323,12 @@ void frmPageLayoutPreferences::ConvertMargins()
     mbLoading = true;
     const auto done = qScopeGuard([this] { mbLoading = false; });
     const auto& fields = txtMargins;
-    const std::array<double*, 4> margins{&g_Options.MarginTop, &g_Options.MarginBottom, &g_Options.MarginLeft,
-                                         &g_Options.MarginRight};
+    const std::array<double*, 4> margins{&Draft().MarginTop, &Draft().MarginBottom, &Draft().MarginLeft,
+                                         &Draft().MarginRight};
     double factor = 0;
-    if (g_Options.MeasuringSystem == QLatin1String("in"))
+    if (Draft().MeasuringSystem == QLatin1String("in"))
         factor = 0.394;
-    else if (g_Options.MeasuringSystem == QLatin1String("cm"))
+    else if (Draft().MeasuringSystem == QLatin1String("cm"))
         factor = 2.54;
     if (factor != 0) {
         SetMarginMaximum();
@@ -341,9 +345,9 @@ void frmPageLayoutPreferences::ConvertMargins()
 void frmPageLayoutPreferences::SetMarginMaximum()
 {
     QString maximum;
-    if (g_Options.MeasuringSystem == QLatin1String("in"))
+    if (Draft().MeasuringSystem == QLatin1String("in"))
         maximum = QStringLiteral("5");
-    else if (g_Options.MeasuringSystem == QLatin1String("cm"))
+    else if (Draft().MeasuringSystem == QLatin1String("cm"))
         maximum = platform::CStr(12.7);
     else
         return;

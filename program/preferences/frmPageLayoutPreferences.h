@@ -45,6 +45,7 @@ protected:
     void DeviceChanged() override;
     QList<QWidget*> TabPageControls(int tab) const override;
     void Form_Activate() override;
+    void ShowDraft() override;
 
 private:
     frmPageLayoutPreferences();

@@ -90,10 +90,10 @@ void frmPageLayoutPreferences::ConnectControls()
     connectOptions(optDuplex, &frmPageLayoutPreferences::optDuplex_Click);
 
     ConnectNumericField(*ui->txtcolumns, QStringLiteral("txtColumns_Change"), QStringLiteral("txtColumns_Change"), [this] {
-        g_Options.Columns = platform::CLng(ui->txtcolumns->Text());
+        Draft().Columns = platform::CLng(ui->txtcolumns->Text());
     });
-    const std::array<double*, 4> margins{&g_Options.MarginTop, &g_Options.MarginBottom, &g_Options.MarginLeft,
-                                         &g_Options.MarginRight};
+    const std::array<double*, 4> margins{&Draft().MarginTop, &Draft().MarginBottom, &Draft().MarginLeft,
+                                         &Draft().MarginRight};
     for (size_t index = 0; index < txtMargins.size(); ++index) {
         platform::DoubleSingleEdit* field = txtMargins[index];
         double* margin = margins[index];
@@ -213,7 +213,8 @@ void frmPageLayoutPreferences::ShowFontsFor(const QString& FontFor)
 {
     Traced(kModule, QStringLiteral("ShowFontsFor"), [&](Tracer&) {
         preferences::ShowFont(
-            {ui->cboFontName, ui->cboFontSize, ui->clrpForground, ui->tbrFormat, ui->chkMonochromePrinting}, FontFor);
+            {ui->cboFontName, ui->cboFontSize, ui->clrpForground, ui->tbrFormat, ui->chkMonochromePrinting}, Draft(),
+            FontFor);
     });
 }
 
@@ -222,7 +223,7 @@ void frmPageLayoutPreferences::optPrintQuality_Click(int Index)
     Traced(kModule, QStringLiteral("optPrintQuality_Click"), [&](Tracer&) {
         if (mbLoading)
             return;
-        g_Options.PrintQuality = -Index;
+        Draft().PrintQuality = -Index;
         UpdatePreview();
     });
 }
@@ -233,7 +234,7 @@ void frmPageLayoutPreferences::optLineSpacing_Click(int Index)
         if (mbLoading)
             return;
         trace.Stage(QStringLiteral("Save LineSpacing = ") + QString::number(Index));
-        g_Options.LineSpacing = Index;
+        Draft().LineSpacing = Index;
         UpdatePreview();
     });
 }
@@ -254,7 +255,7 @@ void frmPageLayoutPreferences::optDuplex_Click(int Index)
             }
         }
         trace.Stage(QStringLiteral("Save Duplex = ") + QString::number(Index));
-        g_Options.Duplex = Index;
+        Draft().Duplex = Index;
         UpdatePreview();
     });
 }
@@ -262,7 +263,7 @@ void frmPageLayoutPreferences::optDuplex_Click(int Index)
 void frmPageLayoutPreferences::txtScaleOutput_Change()
 {
     if (!ui->txtScaleOutput->InvalidFlag())
-        g_Options.ScaleOutput = platform::CLng(ui->txtScaleOutput->Text());
+        Draft().ScaleOutput = platform::CLng(ui->txtScaleOutput->Text());
 }
 
 void frmPageLayoutPreferences::cmbPaperBins_Click()
@@ -272,7 +273,7 @@ void frmPageLayoutPreferences::cmbPaperBins_Click()
             return;
         const qint32 code = ui->cmbPaperBins->currentData().toInt();
         trace.Stage(QStringLiteral("Set PaperBins = ") + QString::number(code));
-        g_Options.PaperBin = code;
+        Draft().PaperBin = code;
     });
 }
 
@@ -283,7 +284,7 @@ void frmPageLayoutPreferences::HeaderCodeBox_Edit(const HeaderCodeBox& box, bool
             return;
         const QString text = box.Box->currentText();
         trace.Stage((click ? box.ClickStage : box.ChangeStage) + text);
-        (*g_Options.HeaderCodes.Item(box.Codes)).*box.Text = text;
+        (*Draft().HeaderCodes.Item(box.Codes)).*box.Text = text;
         if (!click) {
             m_typingPause->start();
             return;
@@ -300,7 +301,7 @@ void frmPageLayoutPreferences::StoreFont(const QString& procedure, const std::fu
         // Filling the controls shows the face a font prints in, which must not replace the stored name.
         if (mbLoading || g_bShowingFonts)
             return;
-        store(*g_Options.Fonts.Item(kPageHeaders));
+        store(*Draft().Fonts.Item(kPageHeaders));
         if (!stage.isEmpty())
             trace.Stage(stage);
         UpdatePreview();
@@ -312,7 +313,7 @@ void frmPageLayoutPreferences::chkMonochromePrinting_Click()
     Traced(kModule, QStringLiteral("chkMonochromePrinting_Click"), [&](Tracer&) {
         if (mbLoading)
             return;
-        g_Options.ColorMode = ui->chkMonochromePrinting->isChecked() ? 1 : 2;
+        Draft().ColorMode = ui->chkMonochromePrinting->isChecked() ? 1 : 2;
         UpdatePreview();
     });
 }
@@ -320,7 +321,7 @@ void frmPageLayoutPreferences::chkMonochromePrinting_Click()
 void frmPageLayoutPreferences::txtWatermarkBitmapFile_Change()
 {
     Traced(kModule, QStringLiteral("txtWatermarkBitmapFile_Change"),
-           [&](Tracer&) { g_Options.WatermarkBitmapFile = ui->txtWatermarkBitmapFile->text(); });
+           [&](Tracer&) { Draft().WatermarkBitmapFile = ui->txtWatermarkBitmapFile->text(); });
 }
 
 void frmPageLayoutPreferences::cmdWatermarkBitmapFile_Click()
@@ -331,7 +332,7 @@ void frmPageLayoutPreferences::cmdWatermarkBitmapFile_Click()
             // A cancelled picker leaves the name as it was.
             if (chosen.isEmpty())
                 return;
-            g_Options.WatermarkBitmapFile = chosen;
+            Draft().WatermarkBitmapFile = chosen;
             ui->txtWatermarkBitmapFile->setText(chosen.section(QChar(0), 0, 0));
         } catch (const std::exception&) {
             ui->txtWatermarkBitmapFile->clear();
@@ -345,7 +346,7 @@ void frmPageLayoutPreferences::txtCoversheetFileName_Change()
     Traced(kModule, QStringLiteral("txtCoverSheetFileName_Change"), [&](Tracer&) {
         if (mbLoading)
             return;
-        g_Options.CoverSheetFileName = ui->txtCoversheetFileName->text().trimmed();
+        Draft().CoverSheetFileName = ui->txtCoversheetFileName->text().trimmed();
     });
 }
 
@@ -356,10 +357,10 @@ void frmPageLayoutPreferences::cmdCoversheetFileName_Click()
             const QString chosen = ChooseFile(kCoverSheetFilter);
             if (chosen.isEmpty())
                 return;
-            g_Options.CoverSheetFileName = chosen.trimmed();
+            Draft().CoverSheetFileName = chosen.trimmed();
             ui->txtCoversheetFileName->setText(chosen);
-            g_Options.CoverSheetFileName.remove(QChar(0));
-            ui->txtCoversheetFileName->setText(g_Options.CoverSheetFileName);
+            Draft().CoverSheetFileName.remove(QChar(0));
+            ui->txtCoversheetFileName->setText(Draft().CoverSheetFileName);
         } catch (const std::exception&) {
             ui->txtCoversheetFileName->clear();
             platform::Err().Clear();

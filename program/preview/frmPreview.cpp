@@ -6,9 +6,9 @@
 #include "program/common/basCommonRoutines.h"
 #include "program/engine/DrawingTurns.h"
 #include "program/engine/PrintSetup.h"
+#include "program/preview/RunWindows.h"
 #include "program/preview/frmProgress.h"
 #include "program/settings/clsOptions.h"
-#include "platform/printsurface/PdfConverter.h"
 #include "platform/printsurface/PreviewWidget.h"
 #include "platform/printsurface/PrintSurface.h"
 #include "platform/ui/UiServices.h"
@@ -63,8 +63,6 @@ void frmPreview::BuildControls()
 {
     vsPrinter = new platform::PrintSurface(this);
     vsPrinter->setObjectName(QStringLiteral("vsPrinter"));
-    VSPDF = new platform::PdfConverter(this);
-    VSPDF->setObjectName(QStringLiteral("VSPDF"));
 
     auto* preview = new platform::PreviewWidget(*vsPrinter, this);
     preview->setObjectName(QStringLiteral("vsPrinterView"));
@@ -100,9 +98,6 @@ void frmPreview::BuildControls()
     pageFont.setPointSizeF(6.75);
     lblPage->setFont(pageFont);
     lblPage->setMinimumWidth(80);
-    picWaterMark = new QLabel(this);
-    picWaterMark->setObjectName(QStringLiteral("picWaterMark"));
-    picWaterMark->setVisible(false);
 
     auto* buttons = new QHBoxLayout(picButtons);
     buttons->setContentsMargins(0, 0, 0, 0);
@@ -359,25 +354,34 @@ void frmPreview::cmdPage_Click(int Index)
 
 void frmPreview::cmdPrint_Click()
 {
-    if (drawingturns::Wait(this, [this] { cmdPrint_Click(); }))
-        return;
-    const drawingturns::Turn turn;
+    cmdPrint->setEnabled(false);
+    drawingturns::Run(this, [this] { PrintDocument(); });
+}
+
+void frmPreview::PrintDocument()
+{
     Traced(kModule, QStringLiteral("cmdPrint_Click"), [this](Tracer&) {
         cmdPrint->setEnabled(false);
         const auto enable = qScopeGuard([this] { cmdPrint->setEnabled(true); });
-        // The dialog and the pages are this window's, whatever surface a sample preview left current.
-        const QPointer<platform::PrintSurface> current = g_vsPrinter.Get();
-        g_vsPrinter = vsPrinter;
-        const auto restore = qScopeGuard([current] { g_vsPrinter = current.data(); });
-        qint32 firstPage = 0, lastPage = 0, copies = 0;
-        if (!basCommonRoutines::GetPrintParameters(firstPage, lastPage, copies))
+        // The dialog offers this document's pages and sets up the job of this window's surface.
+        platform::PrintJob job = basCommonRoutines::DefaultPrintJob(g_Options);
+        if (!basCommonRoutines::GetPrintParameters(*vsPrinter, true, job, this))
             return;
         vsPrinter->EndDoc();
         vsPrinter->SetPageProgressText(QStringLiteral("Now Printing Page %d"));
+        RunWindows progress;
+        progress.PrintStarted();
+        vsPrinter->SetPrintJob(job, &progress);
         QWidget* view = findChild<QWidget*>(QStringLiteral("vsPrinterView"));
         view->setVisible(false);
-        const auto show = qScopeGuard([view] { view->setVisible(true); });
-        vsPrinter->PrintDoc(false, firstPage, lastPage);
+        const auto done = qScopeGuard([&] {
+            vsPrinter->SetPrintJob(job, nullptr);
+            progress.RunEnded();
+            view->setVisible(true);
+            g_bAbortRequested = false;
+        });
+        vsPrinter->PrintDoc(false, job.FromPage, job.ToPage);
+        basCommonRoutines::ReportPrintedFile(*vsPrinter, job);
     });
 }
 

@@ -2,7 +2,6 @@
 // The preview window: holds the print surface of every output run, shows the finished document page by
 // page with zoom and paging, prints it, and puts the page furniture on each new page.
 
-#include <QImage>
 #include <QPointer>
 #include <QWidget>
 #include <array>
@@ -15,7 +14,6 @@ class QToolButton;
 
 namespace platform {
 class PrintSurface;
-class PdfConverter;
 }
 
 class frmPreview : public QWidget {
@@ -27,17 +25,10 @@ public:
     // Closes the window on the program's behalf; only the user's closes are refused during a run.
     void Unload();
 
-    // Page furniture for output runs.
-    void PrintPageHeader();
-    void PrintPageFooter();
-    void PrepareNewPage();
     void DrawSeparatorLine();
     qint32 StartDoc(QString& DocumentName);
-    // A fresh watermark picture is read at the next page.
-    void ForgetWaterMark();
 
     platform::PrintSurface* vsPrinter;
-    platform::PdfConverter* VSPDF;
     QWidget* picToolbar;
     QPushButton* cmdClose;
     QWidget* picButtons;
@@ -46,7 +37,6 @@ public:
     QToolButton* cmdPrint;
     std::array<QToolButton*, 4> cmdPage;
     QLabel* lblPage;
-    QLabel* picWaterMark;
     bool m_Preview = false;
 
 protected:
@@ -61,10 +51,6 @@ private:
     void Form_Activate();
     void Form_Unload();
 
-    void PrintHeaderAndFooter();
-    void PrintPageHeaderFooter();
-    void NewPageOrColumn(bool PageOnly);
-    void PrintWaterMark();
     void UpdateStatusPage(std::optional<qint32> NewPage = std::nullopt);
 
     void vsPrinter_NewPage();
@@ -82,16 +68,14 @@ private:
     void cmdClose_Click();
     void cmdPage_Click(int Index);
     void cmdPrint_Click();
+    void PrintDocument();
     void Synchronise();
     void ApplySelectedZoom();
     // The zoom and mode lists show what the surface uses, without applying anything.
     void ShowZoomInUse();
 
-    bool m_preparingPage = false;
     bool m_synchronising = false;
     bool m_unloading = false;
-    QString m_waterMarkFile;   // the file whose picture picWaterMark holds
-    QImage m_waterMark;
 
     static QPointer<frmPreview> s_instance;
 };

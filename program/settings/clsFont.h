@@ -12,4 +12,6 @@ public:
     bool Bold = false;
     bool Italic = false;
     bool Underline = false;
+
+    bool operator==(const clsFont&) const = default;
 };

@@ -8,4 +8,6 @@ public:
     QString Left;
     QString Centre;
     QString Right;
+
+    bool operator==(const clsHeaderCode&) const = default;
 };

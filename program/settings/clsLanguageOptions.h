@@ -13,4 +13,6 @@ public:
     bool PrintConnections = false;
     qint32 TabSize = 0;
     QString ProcedureSeparator;    // neither read nor stored
+
+    bool operator==(const clsLanguageOptions&) const = default;
 };

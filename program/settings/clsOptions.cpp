@@ -264,9 +264,7 @@ void clsOptions::SaveOptions()
 
 void clsOptions::ResetFontDefaults()
 {
-    basCommonRoutines::RegistryAccessScope scope;
-    g_RegTools().DeleteKey(basCommonRoutines::g_RegistryRoot, SubKey(QStringLiteral("Fonts")), QString());
-    // The built-in fonts as a load of the deleted key gives them; also when stored fonts could not be deleted.
+    // Only in memory: a preference dialog resets its draft, and what is stored changes when it is saved.
     for (const FontDefault& font : kFontDefaults) {
         clsFont& record = FontRecord(QString::fromLatin1(font.FontClass));
         record = clsFont{QString::fromLatin1(font.Name), font.Size, font.Color, font.Bold, font.Italic, false};

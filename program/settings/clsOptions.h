@@ -68,8 +68,15 @@ public:
     void LoadOptions();
     // Validates the page-layout settings, then writes every setting.
     void SaveOptions();
-    // Deletes the stored fonts and gives every font class its built-in default.
+    // Gives every font class its built-in default (the stored fonts change at the next save).
     void ResetFontDefaults();
+
+    // A copy that shares no record with this one (a plain copy shares the font, header and language records).
+    clsOptions Copy() const;
+    // Takes each setting that edited holds otherwise than base (an editor's draft against the settings it
+    // started from); every other setting stays as it is here. Records are updated in place, so their
+    // holders see the change.
+    void TakeChanges(const clsOptions& base, const clsOptions& edited);
 
 private:
     void AddHeader(const QString& key, const QString& left, const QString& centre, const QString& right);

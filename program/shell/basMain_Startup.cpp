@@ -116,7 +116,6 @@ bool Main()
         }
         main->show();
         main->setCursor(Qt::WaitCursor);
-        g_bSamplePreview = false;
 
         trace.Stage(QStringLiteral("Loading Keywords"));
         // A missing or malformed file leaves the document, and so the keyword list, empty.

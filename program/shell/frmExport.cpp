@@ -257,7 +257,9 @@ void frmExport::cmdOk_Click()
                 throw;
             }
         }
-        basMain::PreviewObjects(true);
+        const frmMain* main = frmMain::Loaded();
+        basMain::PreviewObjects(OutputRequest::MakeExport(main ? main->FileItems() : OutputItemList(), target,
+                                                          g_Options.ExportFormat));
     });
 }
 

@@ -7,7 +7,11 @@
 #include "program/common/basCommonRoutines.h"
 #include "program/common/lvwFunctions.h"
 #include "program/engine/SourceFileText.h"
+#include "program/engine/DrawingTurns.h"
+#include "program/engine/OutputRequest.h"
+#include "program/engine/PrintSetup.h"
 #include "program/engine/clsCodeProcessor.h"
+#include "program/preview/RunWindows.h"
 #include "program/preview/frmPreview.h"
 #include "program/settings/clsOptions.h"
 #include "platform/widgets/ColorPicker.h"
@@ -29,6 +33,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QStyle>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -232,26 +237,22 @@ void frmMain::mnuHelpArray_Click(int Index)
 
 void frmMain::DoExport() { shellwindows::Open(QStringLiteral("frmExport"), nullptr); }
 
-void frmMain::DoPreview() { basMain::PreviewObjects(true); }
+void frmMain::DoPreview() { basMain::PreviewObjects(basMain::RequestFor(OutputMode::Preview)); }
 
 void frmMain::DoPrint()
 {
     Traced(kModule, QStringLiteral("DoPrint"), [&](Tracer&) {
-        if (!g_vsPrinter)
-            throw VbError(platform::vbErrObjectNotSet);
-        platform::PrintSurface& surface = *g_vsPrinter;
-        try {
-            surface.SetDevice(g_Options.Device);
-        } catch (const VbError&) {
-            surface.SetDevice(QString());
-        }
-        if (!surface.PrintDialog(platform::pdPrint))
+        // The dialog sets up the job of the surface that prints, never a preference sample's.
+        platform::PrintSurface& surface = *frmPreview::Instance().vsPrinter;
+        basCommonRoutines::ApplyDevice(surface, g_Options.Device);
+        platform::PrintJob job = basCommonRoutines::DefaultPrintJob(g_Options);
+        if (!basCommonRoutines::GetPrintParameters(surface, false, job, this))
             return;
-        g_Options.Device = surface.Device();
-        surface.SetShowPageProgress(false);
-        surface.SetPageProgressText(QStringLiteral("Now Printing Page %d"));
-        surface.SetPreview(false);
-        basMain::PreviewObjects(false);
+        if (job.OutputFile.isEmpty())
+            g_Options.Device = job.Printer.isEmpty() ? surface.Device() : job.Printer;
+        OutputRequest request = basMain::RequestFor(OutputMode::Print);
+        request.Print = job;
+        basMain::PreviewObjects(request);
     });
 }
 
@@ -384,39 +385,83 @@ void frmMain::tbSource_ButtonClick(const QString& key)
 
 namespace basMain {
 
-void PreviewObjects(bool Preview)
+namespace {
+
+// The main window and the preview window's Print button are unusable from a run's command until the run
+// has ended, and usable again once no run waits or runs; the main window's focus then goes back where it
+// was, not to the first control in tab order (the home folder box).
+class RunEntryLock {
+public:
+    explicit RunEntryLock(QPointer<QWidget> focus) : m_focus(std::move(focus)) {}
+
+    void Lock() const
+    {
+        ++Held();
+        Disable();
+    }
+
+    // Again at the run's start: a window closed meanwhile may have enabled the main window.
+    static void Disable()
+    {
+        if (frmMain* main = frmMain::Loaded())
+            main->setEnabled(false);
+        frmPreview::Instance().cmdPrint->setEnabled(false);
+    }
+
+    void Unlock() const
+    {
+        if (--Held() > 0)
+            return;
+        if (frmMain* main = frmMain::Loaded()) {
+            main->setEnabled(true);
+            (m_focus ? m_focus.data() : main->lvwFiles)->setFocus(Qt::OtherFocusReason);
+        }
+        if (frmPreview::IsLoaded())
+            frmPreview::Instance().cmdPrint->setEnabled(true);
+    }
+
+private:
+    static int& Held()
+    {
+        static int held = 0;
+        return held;
+    }
+
+    QPointer<QWidget> m_focus;
+};
+
+void RunRequest(const OutputRequest& request, const RunEntryLock& lock)
+{
+    const auto unlock = qScopeGuard([&] { lock.Unlock(); });
+    Traced(QStringLiteral("basMain"), QStringLiteral("PreviewObjects"), [&](Tracer&) {
+        RunEntryLock::Disable();
+        RunWindows windows;
+        clsCodeProcessor::Instance().ProcessFiles(request, *frmPreview::Instance().vsPrinter, windows);
+    });
+}
+
+} // namespace
+
+OutputRequest RequestFor(OutputMode mode)
+{
+    const frmMain* main = frmMain::Loaded();
+    return OutputRequest::Make(mode, main ? main->FileItems() : OutputItemList());
+}
+
+void PreviewObjects(const OutputRequest& request)
 {
     Traced(QStringLiteral("basMain"), QStringLiteral("PreviewObjects"), [&](Tracer&) {
-        frmPreview& preview = frmPreview::Instance();
         frmMain* main = frmMain::Loaded();
-        // Whatever the run meets, both windows are usable again afterwards, and the main window's focus
-        // goes back where it was, not to the first control in tab order (the home folder box).
-        struct Reenable {
-            frmPreview& preview;
-            frmMain* main;
-            QPointer<QWidget> focus;
-            ~Reenable()
-            {
-                if (main) {
-                    main->setEnabled(true);
-                    (focus ? focus.data() : main->lvwFiles)->setFocus(Qt::OtherFocusReason);
-                }
-                preview.cmdPrint->setEnabled(true);
-            }
-        } reenable{preview, main, main ? main->focusWidget() : nullptr};
-        preview.cmdPrint->setEnabled(false);
-        if (main)
-            main->setEnabled(false);
-
-        const OutputItemList items = main ? main->FileItems() : OutputItemList();
-        const bool anyTicked = std::any_of(items.cbegin(), items.cend(), [](const OutputItem& item) { return item.Checked; });
-        if (anyTicked) {
-            clsCodeProcessor::Instance().ProcessFiles(items, Preview);
-        } else {
+        if (!request.AnyTicked()) {
             platform::Ui().MsgBox(QStringLiteral("No files have been checked for processing"), platform::vbExclamation,
                                   App().Title(), main);
             g_sExportFileName.clear();
+            return;
         }
+        // From the command until the run has ended, also while it waits for a sample to be drawn.
+        const RunEntryLock lock(main ? main->focusWidget() : nullptr);
+        lock.Lock();
+        drawingturns::Run(nullptr, [request, lock] { RunRequest(request, lock); });
     });
 }
 

@@ -8,7 +8,8 @@
 
 #include "platform/printsurface/export/ExportFormats.h"
 #include "program/common/Globals.h"
-#include "program/engine/clsCodeProcessor.h"
+#include "program/engine/OutputRequest.h"
+#include "program/shell/frmMain.h"
 #include "program/engine/clsIndentVBScript.h"
 #include "program/settings/clsOptions.h"
 
@@ -110,12 +111,10 @@ TEST_F(GoldenOutputTest, EveryExportEqualsItsReference)
             SCOPED_TRACE(name.toStdString());
             ResetSettings();
             golden.Settings();
-            g_Options.ExportFormat = format.Code;
-            g_sExportFileName = outputs + QLatin1Char('/') + name;
-            QFile::remove(g_sExportFileName);
-            bool preview = true;
-            clsCodeProcessor::Instance().ProcessFiles({{QLatin1String(golden.Source), QStringLiteral("golden"), true}},
-                                                       preview);
+            const QString target = outputs + QLatin1Char('/') + name;
+            QFile::remove(target);
+            basMain::PreviewObjects(OutputRequest::MakeExport(
+                {{QLatin1String(golden.Source), QStringLiteral("golden"), true}}, target, format.Code));
 
             const QByteArray output = ReadBytes(outputs + QLatin1Char('/') + name);
             ASSERT_FALSE(output.isEmpty()) << "nothing exported";

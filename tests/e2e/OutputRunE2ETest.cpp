@@ -24,13 +24,6 @@ namespace {
 
 class OutputRunE2ETest : public OutputRunTest {
 protected:
-    void Export(int format, const QString& target, const QStringList& paths)
-    {
-        g_Options.ExportFormat = format;
-        g_sExportFileName = target;
-        Run(paths);
-    }
-
     static QString ReadText(const QString& path)
     {
         QFile file(path);
@@ -54,7 +47,7 @@ TEST_F(OutputRunE2ETest, PdfExportOfTwoFiles)
     const QString first = WriteSource(QStringLiteral("first.vbs"), 3);
     const QString second = WriteSource(QStringLiteral("second.vbs"), 2);
     const QString pdf = m_folder.filePath(QStringLiteral("listing.pdf"));
-    Export(99, pdf, {first, second});
+    Export({first, second}, pdf, 99);
     EXPECT_SOUND_PDF(pdf);
 
     const QString info = RunTool(pdfinfo, {pdf}).Output;
@@ -73,7 +66,7 @@ TEST_F(OutputRunE2ETest, PagedHtmlExportWritesOneFilePerPageWithNavigation)
     REQUIRE_TOOL(xmllint, "xmllint");
     const QStringList paths = {WriteSource(QStringLiteral("a.vbs"), 2), WriteSource(QStringLiteral("b.vbs"), 2),
                                WriteSource(QStringLiteral("c.vbs"), 2)};
-    Export(2, m_folder.filePath(QStringLiteral("book.html")), paths);
+    Export(paths, m_folder.filePath(QStringLiteral("book.html")), 2);
 
     QStringList pages;
     for (int page = 1; page <= 3; ++page) {
@@ -107,7 +100,7 @@ TEST_F(OutputRunE2ETest, ABrowserShowsHtmlPagesAsTheSheetsPrintWithArrowsToTurnT
     };
 
     // Both bars of a paged export show the arrows, links or not.
-    Export(2, m_folder.filePath(QStringLiteral("book.html")), {source});
+    Export({source}, m_folder.filePath(QStringLiteral("book.html")), 2);
     ASSERT_FALSE(QFileInfo::exists(m_folder.filePath(QStringLiteral("book3.html"))));
     QStringList words;
     for (const PdfPage& sheet : printed(m_folder.filePath(QStringLiteral("book2.html")))) {
@@ -121,7 +114,7 @@ TEST_F(OutputRunE2ETest, ABrowserShowsHtmlPagesAsTheSheetsPrintWithArrowsToTurnT
 
     // Each sheet of the one-file export holds its page: header in the top margin, footer in the bottom one.
     const QString html = m_folder.filePath(QStringLiteral("listing.html"));
-    Export(0, html, {source});
+    Export({source}, html, 0);
     const std::vector<PdfPage> sheets = printed(html);
     ASSERT_EQ(sheets.size(), 2u);
     for (int page = 1; page <= 2; ++page) {
@@ -148,7 +141,7 @@ TEST_F(OutputRunE2ETest, RtfExportReadByTheWordProcessor)
     const QString first = WriteFile(QStringLiteral("one.vbs"), "Dim total\r\ntotal = 1 + 2 ' sum\r\n");
     const QString second = WriteFile(QStringLiteral("two.vbs"), "MsgBox \"Hello, {world}\"\r\n");
     const QString rtf = m_folder.filePath(QStringLiteral("listing.rtf"));
-    Export(4, rtf, {first, second});
+    Export({first, second}, rtf, 4);
     ASSERT_TRUE(QFileInfo::exists(rtf));
 
     const QString outDir = m_folder.filePath(QStringLiteral("converted"));
@@ -189,7 +182,7 @@ TEST_F(OutputRunE2ETest, ANulShowsAsTheReplacementMarkInEveryFormat)
     for (const auto& format : formats) {
         SCOPED_TRACE(format.Extension);
         const QString target = m_folder.filePath(QStringLiteral("nul") + QLatin1String(format.Extension));
-        Export(format.Format, target, {source});
+        Export({source}, target, format.Format);
         const QString text = format.Text(target);
         EXPECT_TRUE(text.contains(QStringLiteral("a\uFFFDb"))) << text.toStdString();
         EXPECT_TRUE(text.contains(QStringLiteral("c\uFFFDd"))) << text.toStdString();

@@ -10,7 +10,6 @@
 #include "RecordingUiServices.h"
 
 #include "program/common/Globals.h"
-#include "program/engine/clsCodeProcessor.h"
 #include "program/preferences/frmPageLayoutPreferences.h"
 #include "program/preview/frmPreview.h"
 #include "program/settings/clsOptions.h"
@@ -37,12 +36,7 @@ protected:
     // The window becomes the active one: its activation draws the sample.
     static void Activate() { program_test::ActivateWindow(Dialog()); }
 
-    void ExportPdf(const QString& pdf, const QString& source)
-    {
-        g_Options.ExportFormat = 99;
-        g_sExportFileName = pdf;
-        Run({source});
-    }
+    void ExportPdf(const QString& pdf, const QString& source) { Export({source}, pdf, 99); }
 
     static QString SampleText() { return JoinedText(Dialog().Vp->GetDocument()); }
 };
@@ -79,31 +73,40 @@ TEST_F(SampleDuringRunTest, ActivatingThePageLayoutWindowDuringAnExportLeavesThe
     EXPECT_TRUE(text.contains(QStringLiteral("x1200 = 1200")));
     EXPECT_TRUE(FakeUi().CallsOf(QStringLiteral("ShowModal")).isEmpty());
 
-    // The sample asked for during the run was drawn when it ended.
+    // The sample asked for during the run is drawn from the event loop once it ended.
+    EXPECT_EQ(g_vsPrinter, frmPreview::Instance().vsPrinter);
+    program_test::RunWaitingWork();
     EXPECT_EQ(g_vsPrinter, Dialog().Vp);
     EXPECT_EQ(Dialog().Vp->DocumentState(), platform::docEnded);
     EXPECT_FALSE(SampleText().contains(QStringLiteral("x1200")));
 }
 
-TEST_F(SampleDuringRunTest, ARunAskedForWhileTheSampleIsDrawnWaitsForIt)
+TEST_F(SampleDuringRunTest, ARunAskedForWhileTheSampleIsDrawnStartsFromTheEventLoopOnceItIsDrawn)
 {
     const QString source = WriteSource(QStringLiteral("short.vbs"), 40);
     bool asked = false;
+    bool drawingSample = false;
+    bool runNestedInTheSample = false;
     bool sampleDrawnWhenTheRunStarted = false;
     QObject::connect(Dialog().Vp, &platform::PrintSurface::NewPageEvent, [&] {
         if (asked)
             return;
         asked = true;
-        bool preview = true;
-        clsCodeProcessor::Instance().ProcessFiles(Items({source}), preview);
+        Run({source});
         // Nothing of the run happened yet.
         EXPECT_EQ(frmPreview::Instance().vsPrinter->PageCount(), 0);
     });
     QObject::connect(frmPreview::Instance().vsPrinter, &platform::PrintSurface::NewPageEvent, [&] {
+        runNestedInTheSample = runNestedInTheSample || drawingSample;
         sampleDrawnWhenTheRunStarted = Dialog().Vp->DocumentState() == platform::docEnded;
     });
+    drawingSample = true;
     Activate();
+    drawingSample = false;
     ASSERT_TRUE(asked);
+    EXPECT_EQ(frmPreview::Instance().vsPrinter->PageCount(), 0) << "the run waits for the event loop";
+    program_test::RunWaitingWork();
+    EXPECT_FALSE(runNestedInTheSample);
     EXPECT_TRUE(sampleDrawnWhenTheRunStarted);
 
     const QString listing = JoinedText(frmPreview::Instance().vsPrinter->GetDocument());

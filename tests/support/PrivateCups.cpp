@@ -43,7 +43,8 @@ bool WriteText(const QString& path, const QString& text)
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text.toUtf8()) == text.toUtf8().size();
 }
 
-// A printer that takes PDF and offers the papers, the first as its default.
+// A printer that takes PDF, offers the papers (the first as its default) and both ways of printing on two
+// sides, and leaves copies to the filter, so that each copy is a set of pages in what it writes.
 QString PdfPrinterDescription(const QString& name, const QList<PpdPaper>& papers)
 {
     const QString standard = papers.isEmpty() ? QString() : papers.front().Name;
@@ -53,7 +54,13 @@ QString PdfPrinterDescription(const QString& name, const QList<PpdPaper>& papers
                                  "*NickName: \"%1\"\n*PSVersion: \"(3010.000) 0\"\n*LanguageLevel: \"3\"\n"
                                  "*ColorDevice: True\n*DefaultColorSpace: RGB\n*FileSystem: False\n*Throughput: \"1\"\n"
                                  "*LandscapeOrientation: Plus90\n*TTRasterizer: Type42\n"
-                                 "*cupsFilter2: \"application/vnd.cups-pdf application/pdf 0 -\"\n")
+                                 "*cupsFilter2: \"application/vnd.cups-pdf application/pdf 0 -\"\n"
+                                 "*cupsManualCopies: True\n"
+                                 "*OpenUI *Duplex: PickOne\n*OrderDependency: 10 AnySetup *Duplex\n*DefaultDuplex: None\n"
+                                 "*Duplex None/Off: \"<</Duplex false>>setpagedevice\"\n"
+                                 "*Duplex DuplexNoTumble/Long Edge: \"<</Duplex true/Tumble false>>setpagedevice\"\n"
+                                 "*Duplex DuplexTumble/Short Edge: \"<</Duplex true/Tumble true>>setpagedevice\"\n"
+                                 "*CloseUI: *Duplex\n")
                       .arg(name);
     const auto section = [&](const QString& keyword, const QString& value) {
         ppd += QStringLiteral("*Default%1: %2\n").arg(keyword, standard);
@@ -149,6 +156,7 @@ bool PrivateCups::WriteConfiguration(const QList<Queue>& queues)
         }
     }
     const QString scheduler = QStringLiteral("Listen %1\nLogLevel warn\nBrowsing No\nWebInterface No\n"
+                                             "PageLogFormat \"%j %{job-name} %{sides} %{copies}\"\n"
                                              "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
                                              "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n</Policy>\n")
                                   .arg(SocketPath());
@@ -209,6 +217,12 @@ bool PrivateCups::WaitUntilIdle(int timeoutMs) const
         const ToolResult jobs = RunTool(lpstat, {QStringLiteral("-o")}, timeoutMs);
         return jobs.ExitCode == 0 && jobs.Output.trimmed().isEmpty();
     }, timeoutMs);
+}
+
+QString PrivateCups::PageLog() const
+{
+    QFile log(QDir(m_folder->path()).filePath(QStringLiteral("log/page_log")));
+    return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
 }
 
 QString PrivateCups::Log() const

@@ -48,6 +48,8 @@ public:
     QString Output(const QString& queue) const;
     // Waits until no job is left in any queue; false when that takes longer than the given time.
     bool WaitUntilIdle(int timeoutMs = 60000) const;
+    // The scheduler's page log: per job its number, name, sides and copies.
+    QString PageLog() const;
     // The scheduler's error log, for a failing test's message.
     QString Log() const;
 

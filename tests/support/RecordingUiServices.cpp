@@ -66,9 +66,9 @@ QString RecordingUiServices::BrowseForFolder(const QString& title, const QString
     return FolderReplies.isEmpty() ? QString() : FolderReplies.takeFirst();
 }
 
-bool RecordingUiServices::PrintDialog(QPrinter& printer, QWidget*)
+bool RecordingUiServices::PrintDialog(QPrinter& printer, int lastPage, QWidget*)
 {
-    Calls << UiCall{QStringLiteral("PrintDialog"), {}, {}, 0};
+    Calls << UiCall{QStringLiteral("PrintDialog"), {}, {}, lastPage};
     return PrintDialogReplies.isEmpty() ? false : PrintDialogReplies.takeFirst()(printer);
 }
 

@@ -13,7 +13,7 @@ struct UiCall {
                      // "ColorDialog", "ShowModal", "Beep", "Sleep"
     QString Text;    // prompt, dialog title or dialog objectName
     QString Title;
-    int Style = 0;   // message box style, or the sleep in milliseconds
+    int Style = 0;   // message box style, the sleep in milliseconds, or the last page a print dialog offers
 };
 
 class RecordingUiServices : public platform::UiServices {
@@ -38,7 +38,7 @@ public:
     platform::MsgBoxResult MsgBox(const QString& prompt, int style, const QString& title, QWidget* parent) override;
     platform::FileDialogResult FileDialog(const platform::FileDialogRequest& request, QWidget* parent) override;
     QString BrowseForFolder(const QString& title, const QString& initialDir, QWidget* parent) override;
-    bool PrintDialog(QPrinter& printer, QWidget* parent) override;
+    bool PrintDialog(QPrinter& printer, int lastPage, QWidget* parent) override;
     bool PageSetupDialog(QPrinter& printer, QWidget* parent) override;
     bool FontDialog(QFont& font, QColor& color, QWidget* parent) override;
     bool ColorDialog(QColor& color, QWidget* parent) override;

@@ -10,10 +10,8 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QPrinterInfo>
-#include <QProgressDialog>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -153,24 +151,38 @@ TEST_F(PrintQueueTest, EachQueueOffersItsOwnDefaultPaper)
     EXPECT_EQ(QPrinterInfo::printerInfo(kA4Queue).defaultPageSize().id(), QPageSize::A4);
 }
 
-TEST_F(PrintQueueTest, CancellingThePageProgressRaisesUserAbort)
+TEST_F(PrintQueueTest, AJobWithdrawnByItsProgressRaisesUserAbortAndNothingReachesTheQueue)
 {
     PrintSurface surface;
     BuildFivePages(surface, QStringLiteral("surface-abort"));
+    struct WithdrawAtPageThree : PrintProgress {
+        bool SendingPage(int, int, int page) override { return page < 3; }
+    } progress;
+    QFile::remove(cups->Output(kQueue));
     int errors = 0;
     QObject::connect(&surface, &PrintSurface::Error, [&] { ++errors; });
-    surface.SetShowPageProgress(true);
-    QTimer::singleShot(0, [] {
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            if (auto* progress = qobject_cast<QProgressDialog*>(widget); progress
-                && progress->objectName() == QStringLiteral("PageProgress"))
-                progress->cancel();
-        }
-    });
+    surface.SetPrintJob(PrintJob{}, &progress);
     EXPECT_FALSE(surface.PrintDoc(false, 1, 5));
     EXPECT_EQ(errors, 1);
     EXPECT_EQ(surface.ErrorCode(), errUserAbort);
     EXPECT_EQ(surface.DocumentState(), docEnded);
+    ASSERT_TRUE(cups->WaitUntilIdle()) << cups->Log().toStdString();
+    EXPECT_FALSE(QFileInfo::exists(cups->Output(kQueue)));
+}
+
+TEST_F(PrintQueueTest, TheJobsCopiesAndSidesReachTheQueue)
+{
+    PrintSurface surface;
+    BuildFivePages(surface, QStringLiteral("surface-copies"));
+    PrintJob job;
+    job.Copies = 3;
+    job.Duplex = dupHorizontal;
+    surface.SetPrintJob(job);
+    ASSERT_TRUE(surface.PrintDoc(false, 4, 5));
+    ASSERT_TRUE(cups->WaitUntilIdle()) << cups->Log().toStdString();
+    const auto info = RunTool(pdfinfo, {cups->Output(kQueue)});
+    EXPECT_TRUE(info.Output.contains(QRegularExpression(QStringLiteral("Pages:\\s+6\\n")))) << info.Output.toStdString();
+    EXPECT_TRUE(cups->PageLog().contains(QStringLiteral("surface-copies two-sided-short-edge 3"))) << cups->PageLog().toStdString();
 }
 
 } // namespace

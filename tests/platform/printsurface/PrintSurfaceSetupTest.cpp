@@ -63,7 +63,6 @@ TEST(PrintSurfaceSetup, OutOfRangeValuesAreRefused)
     EXPECT_THROW(surface.SetPageOrientation(2), VbError);
     EXPECT_THROW(surface.SetFontSize(0), VbError);
     EXPECT_THROW(surface.SetDuplex(4), VbError);
-    EXPECT_THROW(surface.PrintDialog(7), VbError);
 }
 
 TEST(PrintSurfaceSetup, ZoomStaysWithinItsRange)
@@ -119,43 +118,75 @@ TEST(PrintSurfaceSetup, PrintingWithoutAPrinterRaisesPrinterNotAvailable)
     EXPECT_EQ(surface.ErrorCode(), errPrinterNotAvailable);
 }
 
-TEST(PrintSurfaceSetup, ThePrintDialogGivesThePageRangeAndCopies)
+TEST(PrintSurfaceSetup, ThePrintDialogOpensWithTheJobAndGivesBackEveryChoice)
 {
     PrintSurface surface;
     surface.StartDoc();
     for (int page = 1; page < 5; ++page)
         surface.NewPage();
     surface.EndDoc();
+    // (Without a printer that prints on two sides, the duplex choice is the queue test's.)
+    PrintJob job;
+    job.Copies = 2;
     auto& ui = testing_support::FakeUi();
     ui.PrintDialogReplies.append([](QPrinter& printer) {
-        EXPECT_EQ(printer.toPage(), 5);
+        // What the dialog shows is what will be used.
+        EXPECT_EQ(printer.copyCount(), 2);
+        EXPECT_EQ(printer.printRange(), QPrinter::AllPages);
         printer.setPrintRange(QPrinter::PageRange);
         printer.setFromTo(2, 4);
         printer.setCopyCount(3);
+        printer.setCollateCopies(false);
         return true;
     });
-    EXPECT_EQ(surface.PrintDialog(pdPrintSetup), 1);
-    EXPECT_EQ(surface.PrintDialog(pdFromPage), 2);
-    EXPECT_EQ(surface.PrintDialog(pdToPage), 4);
-    EXPECT_EQ(surface.Copies(), 3);
+    ASSERT_TRUE(surface.PrintDialog(job, true));
+    EXPECT_EQ(ui.CallsOf(QStringLiteral("PrintDialog")).last().Style, 5) << "the range offered is the document's";
+    EXPECT_EQ(job.FromPage, 2);
+    EXPECT_EQ(job.ToPage, 4);
+    EXPECT_EQ(job.Copies, 3);
+    EXPECT_FALSE(job.Collate);
 
-    // Cancelled: nothing changes.
-    EXPECT_EQ(surface.PrintDialog(pdPrint), 0);
-    EXPECT_EQ(surface.PrintDialog(pdFromPage), 2);
-    EXPECT_EQ(surface.Copies(), 3);
-    EXPECT_EQ(ui.CallsOf(QStringLiteral("PrintDialog")).size(), 2);
+    // The next dialog opens with those choices; cancelled, it changes nothing.
+    ui.PrintDialogReplies.append([](QPrinter& printer) {
+        EXPECT_EQ(printer.copyCount(), 3);
+        EXPECT_EQ(printer.printRange(), QPrinter::PageRange);
+        EXPECT_EQ(printer.fromPage(), 2);
+        EXPECT_EQ(printer.toPage(), 4);
+        printer.setCopyCount(9);
+        return false;
+    });
+    EXPECT_FALSE(surface.PrintDialog(job, true));
+    EXPECT_EQ(job.Copies, 3);
+
+    // Printing into a file: the job names the file instead of a printer.
+    ui.PrintDialogReplies.append([](QPrinter& printer) {
+        printer.setOutputFileName(QStringLiteral("/tmp/chosen.pdf"));
+        printer.setPrintRange(QPrinter::AllPages);
+        return true;
+    });
+    ASSERT_TRUE(surface.PrintDialog(job, true));
+    EXPECT_EQ(job.OutputFile, QStringLiteral("/tmp/chosen.pdf"));
+    EXPECT_EQ(job.FromPage, 0) << "all pages";
 }
 
-TEST(PrintSurfaceSetup, AllPagesWhenTheDialogChoseNoRange)
+TEST(PrintSurfaceSetup, NoRangeIsOfferedForADocumentStillToBeBuilt)
 {
     PrintSurface surface;
+    auto& ui = testing_support::FakeUi();
+    const auto offered = [&](bool thisDocument) {
+        PrintJob job;
+        ui.PrintDialogReplies.append([](QPrinter&) { return true; });
+        EXPECT_TRUE(surface.PrintDialog(job, thisDocument));
+        EXPECT_EQ(job.FromPage, 0);
+        EXPECT_EQ(job.ToPage, 0);
+        return ui.CallsOf(QStringLiteral("PrintDialog")).last().Style;
+    };
+    EXPECT_EQ(offered(true), 0) << "no document";
     surface.StartDoc();
     surface.NewPage();
     surface.EndDoc();
-    testing_support::FakeUi().PrintDialogReplies.append([](QPrinter&) { return true; });
-    EXPECT_EQ(surface.PrintDialog(pdPrint), 1);
-    EXPECT_EQ(surface.PrintDialog(pdFromPage), 1);
-    EXPECT_EQ(surface.PrintDialog(pdToPage), 2);
+    EXPECT_EQ(offered(false), 0) << "the document shown is not the one to print";
+    EXPECT_EQ(offered(true), 2);
 }
 
 } // namespace

@@ -307,7 +307,7 @@ TEST(CommonDialogControl, ShowPrinterAppliesTheChoiceToTheCurrentPrinter)
     EXPECT_EQ(offered, QPageLayout::Landscape);
     EXPECT_EQ(offeredPaper.id(), QPageSize::Letter);
     EXPECT_EQ(offeredColor, QPrinter::GrayScale);
-    EXPECT_EQ(current.Copies(), 3);
+    EXPECT_EQ(current.GetPrintJob().Copies, 3);
     EXPECT_EQ(current.PageOrientation(), platform::orPortrait);
     EXPECT_EQ(current.PaperSize(), platform::kPaperA4);
     EXPECT_EQ(current.ColorMode(), platform::cmColor);

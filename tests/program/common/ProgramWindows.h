@@ -6,6 +6,7 @@
 #include "tests/program/common/ProgramTestFixture.h"
 
 #include "program/common/Globals.h"
+#include "program/engine/DrawingTurns.h"
 #include "program/preferences/frmLanguagePreferences.h"
 #include "program/preferences/frmPageLayoutPreferences.h"
 #include "program/preview/frmPreview.h"
@@ -38,6 +39,14 @@ inline void ActivateWindow(QWidget& window)
 {
     QEvent activate(QEvent::WindowActivate);
     QApplication::sendEvent(&window, &activate);
+}
+
+// Lets the event loop run the work that waits for its turn to draw (runs and samples asked for while
+// another drew), until none is left.
+inline void RunWaitingWork()
+{
+    for (int round = 0; round < 1000 && !drawingturns::Idle(); ++round)
+        QCoreApplication::processEvents();
 }
 
 // The names of the windows on screen.

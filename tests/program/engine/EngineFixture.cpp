@@ -79,7 +79,6 @@ void EngineTest::SetUp()
     ASSERT_TRUE(keywords.load_file(KeywordFilePath().toUtf8().constData()));
     basMain::LoadLanguageKeywords(keywords, QStringLiteral("VBScript"), g_dicKeywords);
     g_bAbortRequested = false;
-    g_bSamplePreview = true;
     g_lLineNumber = 1;
     surface.setObjectName(QStringLiteral("Vp"));
     basCommonRoutines::InitialisePrinter(surface);
@@ -99,7 +98,6 @@ void EngineTest::TearDown()
         surface.EndDoc();
     g_vsPrinter = nullptr;
     g_objRegExp.reset();
-    g_bSamplePreview = false;
 }
 
 void EngineTest::PrintSource(const QString& text)

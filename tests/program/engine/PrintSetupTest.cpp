@@ -107,13 +107,16 @@ TEST_F(PrintSetupTest, AFontThatCannotBeSetGetsNoStyle)
     basCommonRoutines::SetPrinterFont(QStringLiteral("Arial"), 0, 255, true, false, false);
 }
 
-TEST_F(PrintSetupTest, ACancelledPrintDialogLeavesTheArgumentsAlone)
+TEST_F(PrintSetupTest, ACancelledPrintDialogLeavesTheJobAlone)
 {
-    qint32 first = 3, last = 4, copies = 5;
-    EXPECT_FALSE(basCommonRoutines::GetPrintParameters(first, last, copies));
-    EXPECT_EQ(first, 3);
-    EXPECT_EQ(last, 4);
-    EXPECT_EQ(copies, 5);
+    platform::PrintJob job;
+    job.Copies = 5;
+    job.FromPage = 3;
+    job.ToPage = 4;
+    EXPECT_FALSE(basCommonRoutines::GetPrintParameters(surface, true, job, nullptr));
+    EXPECT_EQ(job.Copies, 5);
+    EXPECT_EQ(job.FromPage, 3);
+    EXPECT_EQ(job.ToPage, 4);
 }
 
 } // namespace

@@ -26,7 +26,8 @@ using testing_support::FakeUi;
 
 class LanguagePreferencesTest : public PreferenceTest {
 protected:
-    static std::shared_ptr<clsFont> Font(const char* fontClass) { return g_Options.Fonts.Item(QString::fromLatin1(fontClass)); }
+    static clsOptions& Settings() { return SettingsOf<frmLanguagePreferences>(); }
+    static std::shared_ptr<clsFont> Font(const char* fontClass) { return Settings().Fonts.Item(QString::fromLatin1(fontClass)); }
 };
 
 TEST_F(LanguagePreferencesTest, FirstOpeningShowsCommentsAndRendersTheSampleOnItsOwnSurface)
@@ -37,7 +38,6 @@ TEST_F(LanguagePreferencesTest, FirstOpeningShowsCommentsAndRendersTheSampleOnIt
     EXPECT_EQ(dialog.Vp->DocumentState(), platform::docEnded);
     EXPECT_TRUE(dialog.isEnabled());
     EXPECT_EQ(FakeUi().CurrentMousePointer(), platform::vbDefault);
-    EXPECT_FALSE(g_bSamplePreview);
     EXPECT_GT(g_lLineNumber, 1);   // counted on from 1 through the sample
     EXPECT_TRUE(dialog.windowTitle().endsWith(QStringLiteral(" - Language Preferences")));
     EXPECT_EQ(Control<QListWidget>(dialog, "lstFontFor").currentItem()->text(), QStringLiteral("Comments"));
@@ -123,9 +123,9 @@ TEST_F(LanguagePreferencesTest, MonochromeBoxStoresTheColourModeAndRenders)
     auto& dialog = OpenLanguageDialog();
     auto& box = Control<QCheckBox>(dialog, "chkMonochromePrinting");
     box.setChecked(true);
-    EXPECT_EQ(g_Options.ColorMode, 1);
+    EXPECT_EQ(Settings().ColorMode, 1);
     box.setChecked(false);
-    EXPECT_EQ(g_Options.ColorMode, 2);
+    EXPECT_EQ(Settings().ColorMode, 2);
     EXPECT_EQ(m_renders, 2);
 }
 
@@ -142,15 +142,23 @@ TEST_F(LanguagePreferencesTest, OkSavesEverySettingAndHidesKeepingTheWindowLoade
     EXPECT_FALSE(SampleText(*dialog.Vp).isEmpty());
 }
 
-TEST_F(LanguagePreferencesTest, CancelHidesAndKeepsTheEditsWithoutSaving)
+TEST_F(LanguagePreferencesTest, CancelForgetsTheEditsAndTheNextShowingStartsFromTheStoredSettings)
 {
     auto& dialog = OpenLanguageDialog();
     dialog.show();
+    const qint16 stored = g_Options.Fonts.Item(QStringLiteral("Comments"))->Size;
+    ASSERT_NE(stored, 26);
     Select(Control<QComboBox>(dialog, "cboFontSize"), QStringLiteral("26"));
+    EXPECT_EQ(Font("Comments")->Size, 26) << "the draft";
+    EXPECT_TRUE(SampleText(*dialog.Vp).contains(QStringLiteral("intTotal")));
     Control<QPushButton>(dialog, "cmdCancel").click();
     EXPECT_FALSE(dialog.isVisible());
-    EXPECT_EQ(Font("Comments")->Size, 26);
+    EXPECT_EQ(g_Options.Fonts.Item(QStringLiteral("Comments"))->Size, stored);
     EXPECT_FALSE(StoredSettings().contains(QStringLiteral("\"Size\"=\"26\"")));
+
+    dialog.Display();
+    EXPECT_EQ(Font("Comments")->Size, stored);
+    EXPECT_EQ(Control<QComboBox>(dialog, "cboFontSize").currentText(), QString::number(stored));
 }
 
 TEST_F(LanguagePreferencesTest, TheCloseBoxUnloadsAndTheNextOpeningLoadsFromTheSettings)
@@ -162,7 +170,7 @@ TEST_F(LanguagePreferencesTest, TheCloseBoxUnloadsAndTheNextOpeningLoadsFromTheS
     EXPECT_FALSE(frmLanguagePreferences::IsLoaded());
     EXPECT_EQ(g_vsPrinter, frmPreview::Instance().vsPrinter);
 
-    g_Options.LineNumberStep = 7;
+    Settings().LineNumberStep = 7;
     auto& again = OpenLanguageDialog();
     EXPECT_EQ(Control<platform::NumericEdit>(again, "txtLineNumberStep").Text(), QStringLiteral("7"));
     EXPECT_EQ(g_vsPrinter, again.Vp);
@@ -228,10 +236,10 @@ TEST_F(LanguagePreferencesTest, LineStepSpinsWithinItsBoundsAndRendersOnlyInside
     auto& dialog = OpenLanguageDialog();
     auto& step = Control<platform::LongIntegerEdit>(dialog, "txtLineNumberStep");
     step.SetText(QStringLiteral("5"));
-    EXPECT_EQ(g_Options.LineNumberStep, 5);
+    EXPECT_EQ(Settings().LineNumberStep, 5);
     EXPECT_EQ(m_renders, 0);
     emit step.ButtonHit(platform::NumericEdit::SpinUp, 0);
-    EXPECT_EQ(g_Options.LineNumberStep, 6);
+    EXPECT_EQ(Settings().LineNumberStep, 6);
     EXPECT_EQ(m_renders, 1);
 
     step.SetText(QStringLiteral("32"));
@@ -240,7 +248,7 @@ TEST_F(LanguagePreferencesTest, LineStepSpinsWithinItsBoundsAndRendersOnlyInside
     FakeUi().Reset();
     emit step.ButtonHit(platform::NumericEdit::SpinUp, 0);
     EXPECT_EQ(step.Text(), QStringLiteral("32"));
-    EXPECT_EQ(g_Options.LineNumberStep, 32);
+    EXPECT_EQ(Settings().LineNumberStep, 32);
     EXPECT_EQ(m_renders, 0);
     EXPECT_EQ(FakeUi().CallsOf(QStringLiteral("Beep")).size(), 1);
     emit step.LostFocus();
@@ -254,7 +262,7 @@ TEST_F(LanguagePreferencesTest, LineNumberBoxEnablesItsFieldsAndATabChangeEnable
     auto& required = Control<QCheckBox>(dialog, "chkLineNumbersRequired");
     required.setChecked(true);
     required.setChecked(false);
-    EXPECT_FALSE(g_Options.LineNumbersRequired);
+    EXPECT_FALSE(Settings().LineNumbersRequired);
     EXPECT_FALSE(Control<platform::NumericEdit>(dialog, "txtLineNumberStep").isEnabled());
     EXPECT_FALSE(Control<QRadioButton>(dialog, "OptRestartLineNumbers_1").isEnabled());
     tabs.SetTab(1);
@@ -263,17 +271,17 @@ TEST_F(LanguagePreferencesTest, LineNumberBoxEnablesItsFieldsAndATabChangeEnable
 
     m_renders = 0;
     Control<QRadioButton>(dialog, "OptRestartLineNumbers_1").click();
-    EXPECT_EQ(g_Options.ResetLineNumbersOn, 1);
+    EXPECT_EQ(Settings().ResetLineNumbersOn, 1);
     Control<QRadioButton>(dialog, "OptRestartLineNumbers_2").click();
-    EXPECT_EQ(g_Options.ResetLineNumbersOn, 2);
+    EXPECT_EQ(Settings().ResetLineNumbersOn, 2);
     EXPECT_EQ(m_renders, 2);
 }
 
 TEST_F(LanguagePreferencesTest, TickingConnectionsTicksIndentationSetsTheCommentStyleAndRendersTwice)
 {
-    g_Options.VBScriptOptions->PrintConnections = false;
-    g_Options.VBScriptOptions->IndentSourceCode = false;
-    g_Options.VBScriptOptions->CommentsIndentStyle = 0;
+    Settings().VBScriptOptions->PrintConnections = false;
+    Settings().VBScriptOptions->IndentSourceCode = false;
+    Settings().VBScriptOptions->CommentsIndentStyle = 0;
     auto& dialog = OpenLanguageDialog();
     Control<platform::TabDialog>(dialog, "tabMain").SetTab(2);
     auto& indent = Control<QCheckBox>(dialog, "chkVBScriptIndentSourceCode");
@@ -283,19 +291,19 @@ TEST_F(LanguagePreferencesTest, TickingConnectionsTicksIndentationSetsTheComment
     EXPECT_EQ(m_renders, 0);
 
     connections.setChecked(true);
-    EXPECT_TRUE(g_Options.VBScriptOptions->PrintConnections);
-    EXPECT_TRUE(g_Options.VBScriptOptions->IndentSourceCode);
-    EXPECT_EQ(g_Options.VBScriptOptions->CommentsIndentStyle, 1);
+    EXPECT_TRUE(Settings().VBScriptOptions->PrintConnections);
+    EXPECT_TRUE(Settings().VBScriptOptions->IndentSourceCode);
+    EXPECT_EQ(Settings().VBScriptOptions->CommentsIndentStyle, 1);
     EXPECT_TRUE(indent.isChecked());
     EXPECT_EQ(m_renders, 2);
 
     connections.setChecked(false);
-    EXPECT_FALSE(g_Options.VBScriptOptions->PrintConnections);
+    EXPECT_FALSE(Settings().VBScriptOptions->PrintConnections);
     EXPECT_TRUE(indent.isChecked());
 
     // The buttons still show the style the page was filled with; clicking it stores it again.
     Control<QRadioButton>(dialog, "optVBScriptCommentIndentStyle_0").click();
-    EXPECT_EQ(g_Options.VBScriptOptions->CommentsIndentStyle, 0);
+    EXPECT_EQ(Settings().VBScriptOptions->CommentsIndentStyle, 0);
     indent.setChecked(false);
     EXPECT_FALSE(Control<platform::NumericEdit>(dialog, "txtVBScriptTab").isEnabled());
 }
@@ -339,8 +347,8 @@ TEST_F(LanguagePreferencesTest, DisplayShowsTheWindowAndItsActivationDrawsTheSam
 
 TEST_F(LanguagePreferencesTest, HandlersSetOffByTheLoadingDrawNothing)
 {
-    g_Options.LineNumbersRequired = true;
-    g_Options.VBScriptOptions->IndentSourceCode = true;
+    Settings().LineNumbersRequired = true;
+    Settings().VBScriptOptions->IndentSourceCode = true;
     g_vsPrinter = nullptr;
     auto& dialog = frmLanguagePreferences::Instance();
     EXPECT_TRUE(Control<QCheckBox>(dialog, "chkLineNumbersRequired").isChecked());
@@ -353,11 +361,10 @@ TEST_F(LanguagePreferencesTest, HandlersSetOffByTheLoadingDrawNothing)
 TEST_F(LanguagePreferencesTest, SettingsTheSurfaceRefusesLeaveTheWindowUsable)
 {
     auto& dialog = OpenLanguageDialog();
-    g_Options.PaperSize = 31999;
+    Settings().PaperSize = 31999;
     Activate(dialog);
     EXPECT_EQ(Reports().size(), 1);   // the surface set-up's own report
     EXPECT_TRUE(dialog.isEnabled());
-    EXPECT_FALSE(g_bSamplePreview);
     EXPECT_EQ(FakeUi().CurrentMousePointer(), platform::vbDefault);
     EXPECT_EQ(g_vsPrinter, dialog.Vp);
 }
@@ -381,7 +388,7 @@ TEST_F(LanguagePreferencesTest, ARenderKeepsTheFocusWhereItWasWithoutEndingTheFi
     EXPECT_EQ(m_renders, 1);
     EXPECT_TRUE(step.Editor()->hasFocus());
     EXPECT_TRUE(step.DataChanged());
-    EXPECT_EQ(g_Options.LineNumberStep, 9);
+    EXPECT_EQ(Settings().LineNumberStep, 9);
 }
 
 TEST_F(LanguagePreferencesTest, ChoosingAPrinterStoresItAndRedrawsTheSample)
@@ -392,7 +399,7 @@ TEST_F(LanguagePreferencesTest, ChoosingAPrinterStoresItAndRedrawsTheSample)
     printers.addItems({QStringLiteral("Alpha Laser"), QStringLiteral("Beta Ink")});
     m_renders = 0;
     printers.setCurrentIndex(1);
-    EXPECT_EQ(g_Options.Device, QStringLiteral("Beta Ink"));
+    EXPECT_EQ(Settings().Device, QStringLiteral("Beta Ink"));
     EXPECT_EQ(printers.count(), 2);
     EXPECT_EQ(m_renders, 1);
 }

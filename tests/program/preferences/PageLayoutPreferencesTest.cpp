@@ -49,8 +49,9 @@ protected:
     T& Find(const char* name) { return Control<T>(frmPageLayoutPreferences::Instance(), name); }
     platform::DoubleSingleEdit& Numeric(const char* name) { return Find<platform::DoubleSingleEdit>(name); }
 
-    static std::shared_ptr<clsHeaderCode> Codes(const char* key) { return g_Options.HeaderCodes.Item(QString::fromLatin1(key)); }
-    static std::shared_ptr<clsFont> PageHeaders() { return g_Options.Fonts.Item(QStringLiteral("Page Headers")); }
+    static clsOptions& Settings() { return SettingsOf<frmPageLayoutPreferences>(); }
+    static std::shared_ptr<clsHeaderCode> Codes(const char* key) { return Settings().HeaderCodes.Item(QString::fromLatin1(key)); }
+    static std::shared_ptr<clsFont> PageHeaders() { return Settings().Fonts.Item(QStringLiteral("Page Headers")); }
 
     // The dialog shown and active on its Headers/Footers page, with the text of a header box selected.
     QLineEdit& TypeInto(const char* box)
@@ -88,24 +89,24 @@ protected:
 
 TEST_F(PageLayoutPreferencesTest, LoadingShowsTheSettingsWithoutChangingThemAndTheActivationRendersTheSample)
 {
-    g_Options.Columns = 2;
-    g_Options.PageBorder = 3;
-    g_Options.ScaleOutput = 80;
-    g_Options.PrintQuality = -1;
-    g_Options.LineSpacing = 3;
-    g_Options.PageOrientation = 1;
-    g_Options.Duplex = 2;
-    g_Options.MeasuringSystem = QStringLiteral("cm");
-    g_Options.MarginTop = 1.5;
-    g_Options.MarginBottom = 2;
-    g_Options.MarginLeft = 0.25;
-    g_Options.MarginRight = 3;
-    g_Options.WatermarkBitmapFile = QStringLiteral(" /pictures/mark.gif");
-    g_Options.CoverSheetFileName = QStringLiteral("/docs/cover.rtf");
+    Settings().Columns = 2;
+    Settings().PageBorder = 3;
+    Settings().ScaleOutput = 80;
+    Settings().PrintQuality = -1;
+    Settings().LineSpacing = 3;
+    Settings().PageOrientation = 1;
+    Settings().Duplex = 2;
+    Settings().MeasuringSystem = QStringLiteral("cm");
+    Settings().MarginTop = 1.5;
+    Settings().MarginBottom = 2;
+    Settings().MarginLeft = 0.25;
+    Settings().MarginRight = 3;
+    Settings().WatermarkBitmapFile = QStringLiteral(" /pictures/mark.gif");
+    Settings().CoverSheetFileName = QStringLiteral("/docs/cover.rtf");
     Codes("Header Codes")->Left = QStringLiteral("Listing of {Filename} ");
     Codes("Footer Codes")->Right = QStringLiteral("{Page Number}");
     PageHeaders()->Size = 14;
-    const clsOptions before = g_Options;
+    const clsOptions before = g_Options.Copy();
 
     auto& dialog = OpenDialog();
     EXPECT_EQ(Numeric("txtcolumns").Text(), QStringLiteral("2"));
@@ -128,12 +129,12 @@ TEST_F(PageLayoutPreferencesTest, LoadingShowsTheSettingsWithoutChangingThemAndT
     EXPECT_EQ(dialog.Vp->Device(), Find<QComboBox>("cmbDevice").currentText().isEmpty() ? dialog.Vp->Device()
                                                                                           : Find<QComboBox>("cmbDevice").currentText());
 
-    EXPECT_EQ(g_Options.PaperSize, before.PaperSize);
-    EXPECT_EQ(g_Options.PaperBin, before.PaperBin);
-    EXPECT_EQ(g_Options.PageOrientation, 1);
-    EXPECT_EQ(g_Options.Duplex, 2);
-    EXPECT_EQ(g_Options.MarginLeft, 0.25);
-    EXPECT_EQ(g_Options.WatermarkBitmapFile, QStringLiteral(" /pictures/mark.gif"));
+    EXPECT_EQ(Settings().PaperSize, before.PaperSize);
+    EXPECT_EQ(Settings().PaperBin, before.PaperBin);
+    EXPECT_EQ(Settings().PageOrientation, 1);
+    EXPECT_EQ(Settings().Duplex, 2);
+    EXPECT_EQ(Settings().MarginLeft, 0.25);
+    EXPECT_EQ(Settings().WatermarkBitmapFile, QStringLiteral(" /pictures/mark.gif"));
 
     EXPECT_EQ(g_vsPrinter, dialog.Vp);
     EXPECT_EQ(dialog.Vp->DocumentState(), platform::docEnded);
@@ -148,19 +149,19 @@ TEST_F(PageLayoutPreferencesTest, StoredValuesOutsideTheirRangeShowTheDefaultCho
         qint32 Quality, Spacing, Orientation, Duplex;
     };
     for (const Case& values : {Case{0, 0, 2, 0}, Case{3, 5, -1, 4}, Case{-5, -1, 7, -2}}) {
-        g_Options.PrintQuality = values.Quality;
-        g_Options.LineSpacing = values.Spacing;
-        g_Options.PageOrientation = values.Orientation;
-        g_Options.Duplex = values.Duplex;
-        g_Options.PageBorder = 8;
+        Settings().PrintQuality = values.Quality;
+        Settings().LineSpacing = values.Spacing;
+        Settings().PageOrientation = values.Orientation;
+        Settings().Duplex = values.Duplex;
+        Settings().PageBorder = 8;
         OpenDialog();
         EXPECT_TRUE(Find<QRadioButton>("optPrintQuality_4").isChecked());
         EXPECT_TRUE(Find<QRadioButton>("optLineSpacing_1").isChecked());
         EXPECT_TRUE(Find<QRadioButton>("optOrientation_0").isChecked());
         EXPECT_TRUE(Find<QRadioButton>("optDuplex_3").isChecked());
         EXPECT_EQ(Find<QComboBox>("cmbBorders").currentIndex(), -1);
-        EXPECT_EQ(g_Options.PrintQuality, values.Quality);
-        EXPECT_EQ(g_Options.Duplex, values.Duplex);
+        EXPECT_EQ(Settings().PrintQuality, values.Quality);
+        EXPECT_EQ(Settings().Duplex, values.Duplex);
         delete &frmPageLayoutPreferences::Instance();
     }
 }
@@ -209,14 +210,14 @@ TEST_F(PageLayoutPreferencesTest, APrinterChoiceRebuildsThePaperListsStoringOnly
     const int otherPaper = sizes.itemData(1).toInt();
     dialog.Vp->SetPaperSize(otherPaper);
     ASSERT_EQ(dialog.Vp->PaperSize(), otherPaper);
-    g_Options.PaperSize = 0;
+    Settings().PaperSize = 0;
     std::vector<qint32> stored;
-    QObject::connect(&sizes, &QComboBox::currentIndexChanged, &dialog, [&stored] { stored.push_back(g_Options.PaperSize); });
+    QObject::connect(&sizes, &QComboBox::currentIndexChanged, &dialog, [&stored] { stored.push_back(Settings().PaperSize); });
     auto& printers = Find<QComboBox>("cmbDevice");
     printers.addItem(QStringLiteral("Sample Printer"));
     printers.setCurrentIndex(printers.findText(QStringLiteral("Sample Printer")));
-    EXPECT_EQ(g_Options.Device, printers.currentText());
-    EXPECT_EQ(g_Options.PaperSize, otherPaper);
+    EXPECT_EQ(Settings().Device, printers.currentText());
+    EXPECT_EQ(Settings().PaperSize, otherPaper);
     EXPECT_EQ(sizes.currentData().toInt(), otherPaper);
     EXPECT_LE(stored.size(), 1u);
 }
@@ -232,13 +233,13 @@ TEST_F(PageLayoutPreferencesTest, EachEditIsStoredAtOnceAndRedrawsTheSampleUnles
     };
     const Edit edits[] = {
         {"border", [&] { Select(Find<QComboBox>("cmbBorders"), QStringLiteral("Box Around")); },
-         [] { return g_Options.PageBorder == 4; }, 1},
+         [] { return Settings().PageBorder == 4; }, 1},
         {"orientation", [&] { Find<QRadioButton>("optOrientation_1").click(); },
-         [&] { return g_Options.PageOrientation == 1 && Find<QLabel>("imgOrientation_2").isVisibleTo(&dialog)
+         [&] { return Settings().PageOrientation == 1 && Find<QLabel>("imgOrientation_2").isVisibleTo(&dialog)
                       && !Find<QLabel>("imgOrientation_1").isVisibleTo(&dialog); }, 1},
-        {"draft", [&] { Find<QRadioButton>("optPrintQuality_1").click(); }, [] { return g_Options.PrintQuality == -1; }, 1},
-        {"high", [&] { Find<QRadioButton>("optPrintQuality_4").click(); }, [] { return g_Options.PrintQuality == -4; }, 1},
-        {"spacing", [&] { Find<QRadioButton>("optLineSpacing_4").click(); }, [] { return g_Options.LineSpacing == 4; }, 1},
+        {"draft", [&] { Find<QRadioButton>("optPrintQuality_1").click(); }, [] { return Settings().PrintQuality == -1; }, 1},
+        {"high", [&] { Find<QRadioButton>("optPrintQuality_4").click(); }, [] { return Settings().PrintQuality == -4; }, 1},
+        {"spacing", [&] { Find<QRadioButton>("optLineSpacing_4").click(); }, [] { return Settings().LineSpacing == 4; }, 1},
         // Typing is drawn once it pauses.
         {"header typed", [&] {
              Find<QComboBox>("cmbHeaderCentre").setEditText(QStringLiteral("  Draft {Date} "));
@@ -257,13 +258,13 @@ TEST_F(PageLayoutPreferencesTest, EachEditIsStoredAtOnceAndRedrawsTheSampleUnles
          [] { return PageHeaders()->Size == 24; }, 1},
         {"bold", [&] { preferences::FormatButton(Find<QToolBar>("tbrFormat"), QStringLiteral("Bold"))->trigger(); },
          [&, bold = PageHeaders()->Bold] { return PageHeaders()->Bold != bold; }, 1},
-        {"monochrome", [&] { Find<QCheckBox>("chkMonochromePrinting").click(); }, [] { return g_Options.ColorMode == 1; }, 1},
-        {"colour", [&] { Find<QCheckBox>("chkMonochromePrinting").click(); }, [] { return g_Options.ColorMode == 2; }, 1},
-        {"scaling", [&] { Numeric("txtScaleOutput").SetText(QStringLiteral("120")); }, [] { return g_Options.ScaleOutput == 120; }, 0},
+        {"monochrome", [&] { Find<QCheckBox>("chkMonochromePrinting").click(); }, [] { return Settings().ColorMode == 1; }, 1},
+        {"colour", [&] { Find<QCheckBox>("chkMonochromePrinting").click(); }, [] { return Settings().ColorMode == 2; }, 1},
+        {"scaling", [&] { Numeric("txtScaleOutput").SetText(QStringLiteral("120")); }, [] { return Settings().ScaleOutput == 120; }, 0},
         {"watermark", [&] { Find<QLineEdit>("txtWatermarkBitmapFile").setText(QStringLiteral(" mark.bmp ")); },
-         [] { return g_Options.WatermarkBitmapFile == QStringLiteral(" mark.bmp "); }, 0},
+         [] { return Settings().WatermarkBitmapFile == QStringLiteral(" mark.bmp "); }, 0},
         {"cover sheet", [&] { Find<QLineEdit>("txtCoversheetFileName").setText(QStringLiteral("  cover.txt ")); },
-         [] { return g_Options.CoverSheetFileName == QStringLiteral("cover.txt"); }, 0},
+         [] { return Settings().CoverSheetFileName == QStringLiteral("cover.txt"); }, 0},
     };
     for (const Edit& edit : edits) {
         m_renders = 0;
@@ -275,7 +276,7 @@ TEST_F(PageLayoutPreferencesTest, EachEditIsStoredAtOnceAndRedrawsTheSampleUnles
     if (bins.count() > 1) {
         m_renders = 0;
         bins.setCurrentIndex(bins.currentIndex() == 0 ? 1 : 0);
-        EXPECT_EQ(g_Options.PaperBin, bins.currentData().toInt());
+        EXPECT_EQ(Settings().PaperBin, bins.currentData().toInt());
         EXPECT_EQ(m_renders, 0);
     }
     EXPECT_TRUE(Reports().isEmpty()) << Reports().join('\n').toStdString();
@@ -286,7 +287,7 @@ TEST_F(PageLayoutPreferencesTest, AMarginIsStoredAsTypedAndRedrawnWhenTheFieldLo
     OpenDialog();
     auto& top = Numeric("txtMargins_0");
     top.SetText(QStringLiteral("0.75"));
-    EXPECT_EQ(g_Options.MarginTop, 0.75);
+    EXPECT_EQ(Settings().MarginTop, 0.75);
     EXPECT_EQ(m_renders, 0);
     emit top.LostFocus();
     EXPECT_EQ(m_renders, 1);
@@ -294,7 +295,7 @@ TEST_F(PageLayoutPreferencesTest, AMarginIsStoredAsTypedAndRedrawnWhenTheFieldLo
     EXPECT_EQ(m_renders, 1);
 
     top.SetText(QStringLiteral("abc"));
-    EXPECT_EQ(g_Options.MarginTop, 0.75);
+    EXPECT_EQ(Settings().MarginTop, 0.75);
     bool cancel = false;
     emit top.Validate(cancel);
     EXPECT_TRUE(cancel);
@@ -303,66 +304,66 @@ TEST_F(PageLayoutPreferencesTest, AMarginIsStoredAsTypedAndRedrawnWhenTheFieldLo
 
 TEST_F(PageLayoutPreferencesTest, ColumnsStepWithinTheirBoundsAndStopAtTheMaximumWithABeep)
 {
-    g_Options.Columns = 2;
+    Settings().Columns = 2;
     OpenDialog();
     auto& columns = Numeric("txtcolumns");
     emit columns.ButtonHit(platform::NumericEdit::SpinUp, 0);
     EXPECT_EQ(columns.Text(), QStringLiteral("3"));
-    EXPECT_EQ(g_Options.Columns, 3);
+    EXPECT_EQ(Settings().Columns, 3);
     EXPECT_EQ(m_renders, 1);
     emit columns.ButtonHit(platform::NumericEdit::SpinUp, 0);
     EXPECT_EQ(columns.Text(), QStringLiteral("3"));
-    EXPECT_EQ(g_Options.Columns, 3);
+    EXPECT_EQ(Settings().Columns, 3);
     EXPECT_EQ(m_renders, 1);
     EXPECT_EQ(FakeUi().CallsOf(QStringLiteral("Beep")).size(), 1);
 }
 
 TEST_F(PageLayoutPreferencesTest, ChangingTheUnitConvertsTheMarginsAndTheirMaximum)
 {
-    g_Options.MeasuringSystem = QStringLiteral("in");
-    g_Options.MarginTop = 1;
-    g_Options.MarginBottom = 0.5;
-    g_Options.MarginLeft = 2;
-    g_Options.MarginRight = 0;
+    Settings().MeasuringSystem = QStringLiteral("in");
+    Settings().MarginTop = 1;
+    Settings().MarginBottom = 0.5;
+    Settings().MarginLeft = 2;
+    Settings().MarginRight = 0;
     OpenDialog();
     auto& unit = Find<QComboBox>("cboMeasuringSystem");
     Select(unit, QStringLiteral("Inches"));
     EXPECT_EQ(m_renders, 0);
 
     Select(unit, QStringLiteral("Centimeters"));
-    EXPECT_EQ(g_Options.MeasuringSystem, QStringLiteral("cm"));
-    EXPECT_DOUBLE_EQ(g_Options.MarginTop, 2.54);
-    EXPECT_DOUBLE_EQ(g_Options.MarginBottom, 1.27);
-    EXPECT_DOUBLE_EQ(g_Options.MarginLeft, 5.08);
-    EXPECT_DOUBLE_EQ(g_Options.MarginRight, 0);
+    EXPECT_EQ(Settings().MeasuringSystem, QStringLiteral("cm"));
+    EXPECT_DOUBLE_EQ(Settings().MarginTop, 2.54);
+    EXPECT_DOUBLE_EQ(Settings().MarginBottom, 1.27);
+    EXPECT_DOUBLE_EQ(Settings().MarginLeft, 5.08);
+    EXPECT_DOUBLE_EQ(Settings().MarginRight, 0);
     EXPECT_EQ(Numeric("txtMargins_0").Max(), QStringLiteral("12.7"));
     EXPECT_EQ(m_renders, 1);
 
     Select(unit, QStringLiteral("Inches"));
-    EXPECT_EQ(g_Options.MeasuringSystem, QStringLiteral("in"));
-    EXPECT_NEAR(g_Options.MarginTop, 1.00076, 1e-9);
+    EXPECT_EQ(Settings().MeasuringSystem, QStringLiteral("in"));
+    EXPECT_NEAR(Settings().MarginTop, 1.00076, 1e-9);
     EXPECT_EQ(Numeric("txtMargins_3").Max(), QStringLiteral("5"));
     EXPECT_EQ(m_renders, 2);
 }
 
 TEST_F(PageLayoutPreferencesTest, AMarginFieldWithoutANumberConvertsTheMarginItLastStored)
 {
-    g_Options.MeasuringSystem = QStringLiteral("in");
-    g_Options.MarginLeft = 1;
+    Settings().MeasuringSystem = QStringLiteral("in");
+    Settings().MarginLeft = 1;
     OpenDialog();
     Numeric("txtMargins_2").SetText(QStringLiteral("x"));
     Select(Find<QComboBox>("cboMeasuringSystem"), QStringLiteral("Centimeters"));
-    EXPECT_DOUBLE_EQ(g_Options.MarginLeft, 2.54);
+    EXPECT_DOUBLE_EQ(Settings().MarginLeft, 2.54);
     EXPECT_EQ(Numeric("txtMargins_2").Text(), QStringLiteral("2.54"));
 }
 
 TEST_F(PageLayoutPreferencesTest, ChoosingTheDuplexModeTheSurfaceHasStoresNothing)
 {
     auto& dialog = OpenDialog();
-    g_Options.Duplex = 3;
+    Settings().Duplex = 3;
     dialog.Vp->SetDuplex(1);
     Find<QRadioButton>("optDuplex_1").click();
-    EXPECT_EQ(g_Options.Duplex, 3);
+    EXPECT_EQ(Settings().Duplex, 3);
     EXPECT_EQ(m_renders, 0);
 }
 
@@ -377,40 +378,46 @@ TEST_F(PageLayoutPreferencesTest, FilePickersStoreTheChosenPathAndACancelKeepsIt
     ASSERT_EQ(FakeUi().FileDialogRequests.size(), 1);
     EXPECT_EQ(FakeUi().FileDialogRequests[0].FilterIndex, 2);
     EXPECT_TRUE(FakeUi().FileDialogRequests[0].Filter.contains(QStringLiteral("*.gif")));
-    EXPECT_EQ(g_Options.WatermarkBitmapFile, QStringLiteral("/pictures/mark.gif"));
+    EXPECT_EQ(Settings().WatermarkBitmapFile, QStringLiteral("/pictures/mark.gif"));
     EXPECT_EQ(Find<QLineEdit>("txtWatermarkBitmapFile").text(), QStringLiteral("/pictures/mark.gif"));
 
     chosen.FileName = QStringLiteral("/docs/cover.rtf");
     FakeUi().FileDialogReplies << chosen;
     Find<QPushButton>("cmdCoversheetFileName").click();
     EXPECT_TRUE(FakeUi().FileDialogRequests[1].Filter.contains(QStringLiteral("*.rtf")));
-    EXPECT_EQ(g_Options.CoverSheetFileName, QStringLiteral("/docs/cover.rtf"));
+    EXPECT_EQ(Settings().CoverSheetFileName, QStringLiteral("/docs/cover.rtf"));
     EXPECT_EQ(m_renders, 0);
 
     Find<QPushButton>("cmdWatermarkBitmapFile").click();
     Find<QPushButton>("cmdCoversheetFileName").click();
     EXPECT_EQ(FakeUi().FileDialogRequests.size(), 4);
-    EXPECT_EQ(g_Options.WatermarkBitmapFile.toStdString(), "/pictures/mark.gif");
+    EXPECT_EQ(Settings().WatermarkBitmapFile.toStdString(), "/pictures/mark.gif");
     EXPECT_EQ(Find<QLineEdit>("txtWatermarkBitmapFile").text().toStdString(), "/pictures/mark.gif");
-    EXPECT_EQ(g_Options.CoverSheetFileName.toStdString(), "/docs/cover.rtf");
+    EXPECT_EQ(Settings().CoverSheetFileName.toStdString(), "/docs/cover.rtf");
     EXPECT_EQ(Find<QLineEdit>("txtCoversheetFileName").text().toStdString(), "/docs/cover.rtf");
 }
 
-TEST_F(PageLayoutPreferencesTest, OkSavesEverySettingAndHidesCancelHidesKeepingTheEdits)
+TEST_F(PageLayoutPreferencesTest, CancelForgetsTheEditsOkStoresThem)
 {
     auto& dialog = OpenDialog();
     dialog.Display();
+    const qint32 border = g_Options.PageBorder;
+    ASSERT_NE(border, 7);
     Select(Find<QComboBox>("cmbBorders"), QStringLiteral("All"));
+    EXPECT_EQ(g_Options.PageBorder, border) << "a draft until OK";
     Find<QPushButton>("cmdCancel").click();
     EXPECT_FALSE(dialog.isVisible());
-    EXPECT_EQ(g_Options.PageBorder, 7);
+    EXPECT_EQ(g_Options.PageBorder, border);
     EXPECT_FALSE(StoredSettings().contains(QStringLiteral("\"Page Border\"=\"7\"")));
 
+    // Shown again, the window shows what is stored, and OK stores the new edit.
     dialog.Display();
+    EXPECT_EQ(Find<QComboBox>("cmbBorders").currentIndex(), border);
+    Select(Find<QComboBox>("cmbBorders"), QStringLiteral("All"));
     Find<QPushButton>("cmdOk").click();
     EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(g_Options.PageBorder, 7);
     EXPECT_TRUE(StoredSettings().contains(QStringLiteral("\"Page Border\"=\"7\""))) << StoredSettings().toStdString();
-    EXPECT_EQ(Find<QComboBox>("cmbBorders").currentIndex(), 7);
 }
 
 TEST_F(PageLayoutPreferencesTest, EachPageOrdersItsControlsAndTheCommonOnesFollow)
@@ -463,36 +470,36 @@ TEST_F(PageLayoutPreferencesTest, KeystrokesWhileTheSampleIsRedrawnAreAllStoredA
 
 TEST_F(PageLayoutPreferencesTest, AStoredCentimetreMarginSurvivesTheLoadingAndASpinUp)
 {
-    g_Options.MeasuringSystem = QStringLiteral("cm");
-    g_Options.MarginTop = 6;
+    Settings().MeasuringSystem = QStringLiteral("cm");
+    Settings().MarginTop = 6;
     OpenDialog();
     auto& top = Numeric("txtMargins_0");
     EXPECT_EQ(top.Max().toStdString(), "12.7");
     EXPECT_EQ(top.Text().toStdString(), "6");
-    EXPECT_EQ(g_Options.MarginTop, 6);
+    EXPECT_EQ(Settings().MarginTop, 6);
     emit top.ButtonHit(platform::NumericEdit::SpinUp, 0);
-    EXPECT_DOUBLE_EQ(g_Options.MarginTop, 6.01);
+    EXPECT_DOUBLE_EQ(Settings().MarginTop, 6.01);
     EXPECT_TRUE(FakeUi().CallsOf(QStringLiteral("Beep")).isEmpty());
 }
 
 TEST_F(PageLayoutPreferencesTest, BothDialogsShowTheStoredColourModeAndTheFacesTheFontsPrintIn)
 {
     for (const qint32 mode : {1, 2}) {
-        g_Options.ColorMode = mode;
+        Settings().ColorMode = mode;
         const std::pair<preferences::PreferenceDialog*, QString> dialogs[] = {
             {&OpenDialog(), QStringLiteral("Page Headers")}, {&OpenLanguageDialog(), QStringLiteral("Comments")}};
         for (const auto& [dialog, fontClass] : dialogs) {
             const std::string name = dialog->objectName().toStdString();
             EXPECT_EQ(Control<QCheckBox>(*dialog, "chkMonochromePrinting").isChecked(), mode == 1) << name;
-            EXPECT_EQ(g_Options.ColorMode, mode) << name;
+            EXPECT_EQ(Settings().ColorMode, mode) << name;
             // The font list shows the installed face the stored name prints in; the name stays.
-            const QString stored = g_Options.Fonts.Item(fontClass)->Name;
+            const QString stored = Settings().Fonts.Item(fontClass)->Name;
             const QString shown = Control<QComboBox>(*dialog, "cboFontName").currentText();
             EXPECT_EQ(shown.toStdString(), QFontInfo(QFont(stored)).family().toStdString()) << name;
             EXPECT_TRUE(QFontDatabase::hasFamily(shown)) << name;
         }
         EXPECT_EQ(PageHeaders()->Name.toStdString(), "Times New Roman");
-        EXPECT_EQ(g_Options.Fonts.Item(QStringLiteral("Comments"))->Name.toStdString(), "Courier New");
+        EXPECT_EQ(Settings().Fonts.Item(QStringLiteral("Comments"))->Name.toStdString(), "Courier New");
         delete &frmPageLayoutPreferences::Instance();
         delete &frmLanguagePreferences::Instance();
     }
@@ -500,7 +507,7 @@ TEST_F(PageLayoutPreferencesTest, BothDialogsShowTheStoredColourModeAndTheFacesT
 
 TEST_F(PageLayoutPreferencesTest, TheSampleShowsItsWholePageWithoutScrolling)
 {
-    g_Options.Columns = 2;
+    Settings().Columns = 2;
     auto& dialog = OpenDialog();
     dialog.Display();
     Activate(dialog);

@@ -73,6 +73,13 @@ protected:
 
     static void Activate(QWidget& dialog) { program_test::ActivateWindow(dialog); }
 
+    // The settings a loaded dialog edits (its draft), or the stored ones while it is not loaded.
+    template <class Dialog>
+    static clsOptions& SettingsOf()
+    {
+        return Dialog::IsLoaded() ? Dialog::Instance().Draft() : g_Options;
+    }
+
     template <class T>
     static T& Control(QWidget& dialog, const char* name)
     {

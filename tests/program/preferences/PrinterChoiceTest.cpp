@@ -71,7 +71,7 @@ TEST_F(PrinterChoiceTest, ThePaperListIsThePrintersOwnAtTheLoadingAndAfterEachCh
         << Papers(papers).join('|').toStdString();
 
     Select(printers, QStringLiteral("QuilleryA5Queue"));
-    EXPECT_EQ(g_Options.Device.toStdString(), "QuilleryA5Queue");
+    EXPECT_EQ(dialog.Draft().Device.toStdString(), "QuilleryA5Queue");
     EXPECT_EQ(dialog.Vp->Device().toStdString(), "QuilleryA5Queue");
     EXPECT_TRUE(offers(Papers(papers), isoPapers) && offersNone(Papers(papers), letterPapers))
         << Papers(papers).join('|').toStdString();

@@ -6,9 +6,11 @@
 #include "tests/program/common/ProgramWindows.h"
 #include "program/common/Globals.h"
 #include "program/engine/LanguageKeywords.h"
-#include "program/engine/clsCodeProcessor.h"
+#include "program/engine/OutputRequest.h"
+#include "program/engine/PrintSetup.h"
 #include "program/preview/frmPreview.h"
 #include "program/preview/frmProgress.h"
+#include "program/shell/frmMain.h"
 #include "program/settings/clsOptions.h"
 #include "platform/printsurface/PrintSurface.h"
 
@@ -25,7 +27,6 @@ void OutputRunTest::SetUp()
     g_Options.LoadOptions();
     g_Options.ViewExportedFile = false;
     g_bAbortRequested = false;
-    g_sExportFileName.clear();
     // The keyword list, as start-up loads it, so runs style keywords and draw connection lines.
     pugi::xml_document keywords;
     const QString keywordFile = qEnvironmentVariable("QUILLERY_SOURCE_DIR") + QStringLiteral("/program/resources/CurrentKeywords.xml");
@@ -71,7 +72,14 @@ OutputItemList OutputRunTest::Items(const QStringList& paths)
 
 void OutputRunTest::Run(const QStringList& paths, bool preview)
 {
-    clsCodeProcessor::Instance().ProcessFiles(Items(paths), preview);
+    OutputRequest request = OutputRequest::Make(preview ? OutputMode::Preview : OutputMode::Print, Items(paths));
+    request.Print = basCommonRoutines::DefaultPrintJob(g_Options);
+    basMain::PreviewObjects(request);
+}
+
+void OutputRunTest::Export(const QStringList& paths, const QString& target, int format)
+{
+    basMain::PreviewObjects(OutputRequest::MakeExport(Items(paths), target, format));
 }
 
 platform::PrintSurface& OutputRunTest::Surface() { return *frmPreview::Instance().vsPrinter; }

@@ -26,8 +26,10 @@ protected:
     QString WriteSource(const QString& name, int lines, const QByteArray& lineEnd = "\r\n");
     // Ticked items for full paths.
     static OutputItemList Items(const QStringList& paths);
-    // Runs ProcessFiles as the output entry does.
+    // Runs the files through the output entry: a preview, or a print with the stored printer.
     void Run(const QStringList& paths, bool preview = true);
+    // Exports the files to target in the format.
+    void Export(const QStringList& paths, const QString& target, int format);
 
     static platform::PrintSurface& Surface();
     static const platform::Page& PageAt(int page);          // from 1

@@ -5,6 +5,7 @@
 
 #include "program/common/Globals.h"
 #include "program/engine/basMain_PageFurniture.h"
+#include "program/engine/PageEvents.h"
 #include "program/preview/frmPreview.h"
 #include "program/preview/frmProgress.h"
 #include "program/settings/clsOptions.h"
@@ -43,11 +44,10 @@ TEST_F(PreviewWindowTest, EveryControlIsThereByName)
 {
     frmPreview& preview = frmPreview::Instance();
     for (const char* name : {"picToolbar", "cmdClose", "picButtons", "cmbZoomMode", "cmbZoom", "cmdPrint", "cmdPage_0",
-                             "cmdPage_1", "cmdPage_2", "cmdPage_3", "lblPage", "picWaterMark"})
+                             "cmdPage_1", "cmdPage_2", "cmdPage_3", "lblPage"})
         EXPECT_NE(preview.findChild<QWidget*>(QString::fromLatin1(name)), nullptr) << name;
     EXPECT_EQ(preview.vsPrinter->objectName(), QStringLiteral("vsPrinter"));
     EXPECT_EQ(preview.cmdClose->text(), QStringLiteral("Close"));
-    EXPECT_FALSE(preview.picWaterMark->isVisible());
 
 }
 
@@ -195,7 +195,7 @@ TEST_F(PreviewWindowTest, PageFurnitureGoesOnTheSurfaceBeingBuilt)
     g_sCurrentSourceFile = QStringLiteral("/scripts/sample.vbs");
     sample.StartDoc();
     sample.SetCurrentY(5000);
-    preview.PrepareNewPage();
+    PageEvents::Instance().PrepareNewPage();
     // The page was still empty: no new page, but the furniture is set again and the text starts at the top.
     EXPECT_EQ(sample.PageCount(), 1);
     EXPECT_DOUBLE_EQ(sample.CurrentY(), sample.MarginTop());

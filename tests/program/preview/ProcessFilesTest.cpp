@@ -2,6 +2,7 @@
 
 #include "DocumentText.h"
 #include "OutputRunFixture.h"
+#include "tests/platform/shellexec/RecordingShell.h"
 #include "RecordingUiServices.h"
 
 #include "program/common/Globals.h"
@@ -89,15 +90,13 @@ TEST_F(ProcessFilesTest, CancelDuringTheThirdOfFiveStopsThatFileAndSkipsTheRest)
     QStringList paths;
     for (int file = 1; file <= 5; ++file)
         paths << WriteSource(QStringLiteral("file%1.vbs").arg(file), 200);
-    g_Options.ExportFormat = 4;
-    g_sExportFileName = m_folder.filePath(QStringLiteral("out.rtf"));
     frmPreview& preview = frmPreview::Instance();
     // The user presses Cancel as the third file begins.
     QObject::connect(preview.vsPrinter, &platform::PrintSurface::NewPageEvent, preview.vsPrinter, [&] {
         if (g_sCurrentSourceFile == paths[2])
             preview.cmdClose->click();
     });
-    Run(paths);
+    Export(paths, m_folder.filePath(QStringLiteral("out.rtf")), 4);
 
     QStringList headers;
     for (const platform::Page& page : Surface().GetDocument().Pages)
@@ -111,24 +110,19 @@ TEST_F(ProcessFilesTest, CancelDuringTheThirdOfFiveStopsThatFileAndSkipsTheRest)
     EXPECT_EQ(Surface().DocumentState(), platform::docEnded);
     EXPECT_TRUE(QFileInfo::exists(m_folder.filePath(QStringLiteral("out.rtf"))));
     EXPECT_FALSE(g_bAbortRequested);
-    EXPECT_TRUE(g_sExportFileName.isEmpty());
 }
 
 TEST_F(ProcessFilesTest, RtfExportCarriesEachFilesEscapedHeaderLine)
 {
     const QString braces = WriteSource(QStringLiteral("a{b}.vbs"), 1);
-    g_Options.ExportFormat = 4;
-    g_sExportFileName = m_folder.filePath(QStringLiteral("out.rtf"));
-    Run({braces});
+    Export({braces}, m_folder.filePath(QStringLiteral("out.rtf")), 4);
     EXPECT_TRUE(Surface().ExportRtfHeader().contains(QStringLiteral("a\\{b\\}.vbs")));
 }
 
 TEST_F(ProcessFilesTest, PreviewAfterAnExportWritesNothing)
 {
     const QString source = WriteSource(QStringLiteral("s.vbs"), 1);
-    g_Options.ExportFormat = 0;
-    g_sExportFileName = m_folder.filePath(QStringLiteral("first.html"));
-    Run({source});
+    Export({source}, m_folder.filePath(QStringLiteral("first.html")), 0);
     ASSERT_TRUE(QFileInfo::exists(m_folder.filePath(QStringLiteral("first.html"))));
     QFile::remove(m_folder.filePath(QStringLiteral("first.html")));
     Run({source});
@@ -139,10 +133,7 @@ TEST_F(ProcessFilesTest, PreviewAfterAnExportWritesNothing)
 TEST_F(ProcessFilesTest, PagedHtmlExportGetsTheNavigationBars)
 {
     const QString source = WriteSource(QStringLiteral("s.vbs"), 1);
-    g_Options.ExportFormat = 2;
-    g_sExportFileName = m_folder.filePath(QStringLiteral("paged.html"));
-    Run({source});
-    EXPECT_EQ(Surface().ExportPaged(), 1);
+    Export({source}, m_folder.filePath(QStringLiteral("paged.html")), 2);
     const QString bar = Surface().ExportNavigation(0);
     EXPECT_TRUE(bar.contains(QStringLiteral("Page %d of %d")));
     EXPECT_EQ(Surface().ExportNavigation(1), QStringLiteral("<br><br>") + bar);
@@ -163,13 +154,13 @@ TEST_F(ProcessFilesTest, PdfThatCannotBeWrittenIsReportedAndNothingIsOpened)
     const QString source = WriteSource(QStringLiteral("s.vbs"), 1);
     g_Options.ExportFormat = 99;
     g_Options.ViewExportedFile = true;
-    g_sExportFileName = m_folder.path();   // a folder: the converter cannot write it
-    Run({source});
+    testing_support::RecordingShell shell;
+    Export({source}, m_folder.path(), 99);   // a folder: the converter cannot write it
     const QStringList messages = FakeUi().MessagesShown();
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].startsWith(QStringLiteral("Failure to convert output to PDF. \nError = '")));
     EXPECT_TRUE(messages[0].endsWith(QStringLiteral("'\n\nPlease make sure that the file is not currently open.")));
-    EXPECT_TRUE(g_sExportFileName.isEmpty());
+    EXPECT_TRUE(shell.Opened.isEmpty());
 }
 
 TEST_F(ProcessFilesTest, PrintingNamesTheJobAndShowsOnlyTheProgressWindow)
@@ -258,13 +249,18 @@ TEST_F(ProcessFilesTest, WatermarkIsDrawnFirstCentredAndDecodedOncePerRun)
     }
 }
 
-TEST_F(ProcessFilesTest, MissingWatermarkGivesOneMessagePerPageAndTheRunCompletes)
+TEST_F(ProcessFilesTest, MissingWatermarkIsToldOncePerRunAndTheRunCompletes)
 {
     g_Options.WatermarkBitmapFile = m_folder.filePath(QStringLiteral("gone.png"));
-    Run({WriteSource(QStringLiteral("a.vbs"), 1), WriteSource(QStringLiteral("b.vbs"), 1)});
-    EXPECT_EQ(Surface().PageCount(), 2);
+    QStringList paths;
+    for (int file = 1; file <= 5; ++file)
+        paths << WriteSource(QStringLiteral("s%1.vbs").arg(file), 1);
     const QString expected = QStringLiteral("Watermark file '") + g_Options.WatermarkBitmapFile + QStringLiteral("' does not exist");
-    EXPECT_EQ(FakeUi().MessagesShown(), (QStringList{expected, expected}));
+    for (int run = 1; run <= 2; ++run) {
+        Run(paths);
+        EXPECT_EQ(Surface().PageCount(), 5);
+        EXPECT_EQ(FakeUi().MessagesShown().count(expected), run);
+    }
 }
 
 TEST_F(ProcessFilesTest, WithTwoColumnsTheNextFileStillStartsOnANewPage)

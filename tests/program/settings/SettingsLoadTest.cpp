@@ -256,8 +256,12 @@ TEST_F(SettingsLoadTest, ResetFontDefaultsRestoresTheBuiltInFontsInPlace)
     EXPECT_EQ(comments->Color, 0x8000);
     EXPECT_TRUE(comments->Italic);
     EXPECT_FALSE(comments->Underline);
-    EXPECT_TRUE(KeyTree(HKEY_LOCAL_MACHINE, kFonts).isEmpty());
     EXPECT_EQ(o.Fonts.Count(), 10);
+    // What is stored changes with the next save only: a dialog that resets its draft may still cancel.
+    const QString storedComments = kFonts + QStringLiteral("\\Comments");
+    EXPECT_TRUE(ValuesOf(HKEY_LOCAL_MACHINE, storedComments).contains(std::pair<QString, QString>("Name", "Arial")));
+    o.SaveOptions();
+    EXPECT_TRUE(ValuesOf(HKEY_LOCAL_MACHINE, storedComments).contains(std::pair<QString, QString>("Name", "Courier New")));
 }
 
 TEST_F(SettingsLoadTest, RealNumbersSurviveALocaleChange)

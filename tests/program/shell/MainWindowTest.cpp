@@ -2,6 +2,7 @@
 
 #include "DocumentText.h"
 #include "program/common/Globals.h"
+#include "program/engine/OutputRequest.h"
 #include "program/preview/frmPreview.h"
 #include "program/preview/frmProgress.h"
 #include "program/settings/clsOptions.h"
@@ -390,7 +391,7 @@ TEST_F(MainWindowTest, NothingTickedRunsNothingAndLeavesNoExportTarget)
     m_main->tbMiniToolbar_ButtonClick(QStringLiteral("DeselectAll"));
     g_sExportFileName = m_base + QStringLiteral("/out.pdf");
 
-    basMain::PreviewObjects(true);
+    basMain::PreviewObjects(OutputRequest::MakeExport(m_main->FileItems(), g_sExportFileName, 99));
 
     const auto boxes = FakeUi().CallsOf(QStringLiteral("MsgBox"));
     ASSERT_EQ(boxes.size(), 1);
@@ -414,11 +415,16 @@ TEST_F(MainWindowTest, PrintAsksForThePrinterFirstAndRunsOnlyWhenConfirmed)
     EXPECT_TRUE(FakeUi().CallsOf(QStringLiteral("MsgBox")).isEmpty());
     EXPECT_EQ(g_Options.Device, QStringLiteral("No Such Printer"));
 
-    FakeUi().PrintDialogReplies << [](QPrinter&) { return true; };
+    // Printing into a file asks for no printer, and the stored one stays.
+    FakeUi().PrintDialogReplies << [this](QPrinter& printer) {
+        printer.setOutputFileName(m_base + QStringLiteral("/printed.pdf"));
+        return true;
+    };
     m_main->tbMiniToolbar_ButtonClick(QStringLiteral("print"));
     EXPECT_EQ(FakeUi().MessagesShown(), QStringList{QStringLiteral("No files have been checked for processing")});
-    EXPECT_EQ(g_Options.Device, g_vsPrinter->Device());
+    EXPECT_EQ(g_Options.Device, QStringLiteral("No Such Printer"));
     EXPECT_EQ(FakeUi().CallsOf(QStringLiteral("PrintDialog")).size(), 2);
+    EXPECT_FALSE(QFile::exists(m_base + QStringLiteral("/printed.pdf")));
 }
 
 TEST_F(MainWindowTest, TheMainToolbarDoesNothingWhileTheWindowLoads)

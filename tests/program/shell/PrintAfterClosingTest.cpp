@@ -28,6 +28,7 @@ protected:
     {
         dialog.Display();
         program_test::ActivateWindow(dialog);
+        program_test::RunWaitingWork();
         ASSERT_EQ(g_vsPrinter, dialog.Vp);
     }
 

@@ -124,7 +124,6 @@ TEST_F(StartupTest, SplashThenSettingsThenMainWindowThenKeywordsAndTheWait)
     ASSERT_NE(frmMain::Loaded(), nullptr);
     EXPECT_TRUE(frmMain::Loaded()->isVisible());
     EXPECT_NE(frmMain::Loaded()->cursor().shape(), Qt::WaitCursor);
-    EXPECT_FALSE(g_bSamplePreview);
     EXPECT_TRUE(FakeUi().MessagesShown().isEmpty());
     EXPECT_TRUE(Reports().isEmpty());
 }

@@ -1,0 +1,30 @@
+#pragma once
+// How a run shows itself: the preview window (preview and export) with the progress window owned by
+// it, or the progress window alone (print). The engine reports; this shows, at most every 100 ms for
+// the frequent reports, so that showing costs the run next to nothing.
+
+#include "program/engine/RunReport.h"
+
+#include <QElapsedTimer>
+
+class RunWindows final : public RunReport {
+public:
+    void RunStarted(const OutputRequest& request, int files) override;
+    void FileStarted(const QString& name) override;
+    void FileProgress(qint64 done, qint64 total) override;
+    void FilesDone(int done) override;
+    void Status(const QString& text) override;
+    void RunEnded() override;
+    bool SendingPage(int done, int total, int page) override;
+
+    // Printing a finished document from the preview window: the progress window alone.
+    void PrintStarted();
+
+private:
+    // True when what the timer stands for was last shown 100 ms ago or longer; restarts it then.
+    static bool Due(QElapsedTimer& shown);
+    static void ShowProgressWindow(bool ownedByPreview);
+
+    QElapsedTimer m_progressShown;
+    QElapsedTimer m_statusShown;
+};
