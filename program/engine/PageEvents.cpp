@@ -6,6 +6,7 @@
 #include "program/engine/CurrentPrinter.h"
 #include "program/engine/basMain_PageFurniture.h"
 #include "program/engine/VbText.h"
+#include "program/engine/clsCodeProcessor.h"
 #include "program/engine/clsDrawConnections.h"
 #include "program/settings/SettingsInForce.h"
 #include "program/settings/clsOptions.h"
@@ -26,7 +27,15 @@ constexpr double kPictureTwipsPerPixel = 15;
 
 bool CoverSheetIsSet() { return !vbtext::Trim(SettingsInForce().CoverSheetFileName).isEmpty(); }
 
-bool IsCoverOrContents() { return g_lPrintSection == 2 || g_lPrintSection == 3; }
+// Cover sheet and contents pages carry no header or footer: true, with both blanked, on those.
+bool BlankOnCoverOrContents(platform::PrintSurface& surface)
+{
+    if (g_lPrintSection != 2 && g_lPrintSection != 3)
+        return false;
+    surface.SetHeader(QString());
+    surface.SetFooter(QString());
+    return true;
+}
 
 } // namespace
 
@@ -81,7 +90,8 @@ void PageEvents::PrepareNewPage()
         const double indentLeft = surface.IndentLeft();
         const int page = surface.CurrentPage();
         const bool pageBegun = surface.ColumnLine() >= 2 || surface.CurrentColumn() >= 2;
-        NewPageOrColumn(false);
+        bool pageOnly = false;
+        clsCodeProcessor::Instance().NewPageOrColumn(pageOnly);
         // The header and footer name the file the page starts with: a further column of a page already
         // begun keeps them, whatever file comes next.
         if (!pageBegun || surface.CurrentPage() != page)
@@ -91,22 +101,6 @@ void PageEvents::PrepareNewPage()
         m_preparingPage = false;
         surface.SetHeaderFlag(false);
     });
-}
-
-void PageEvents::NewPageOrColumn(bool pageOnly)
-{
-    try {
-        platform::PrintSurface& surface = CurrentPrinter();
-        if (surface.ColumnLine() < 2 && surface.CurrentColumn() < 2)
-            return;
-        surface.SetColumnLine(1);
-        if (!pageOnly && surface.CurrentColumn() < surface.Columns() && surface.Columns() > 1)
-            surface.NewColumn();
-        else
-            surface.NewPage();
-    } catch (const std::exception&) {
-        platform::Err().Clear();
-    }
 }
 
 void PageEvents::PrintWaterMark()
@@ -147,11 +141,8 @@ void PageEvents::PrintPageHeader()
 {
     Traced(kModule, QStringLiteral("PrintPageHeader"), [](Tracer&) {
         platform::PrintSurface& surface = CurrentPrinter();
-        if (IsCoverOrContents()) {
-            surface.SetHeader(QString());
-            surface.SetFooter(QString());
+        if (BlankOnCoverOrContents(surface))
             return;
-        }
         surface.SetHeaderFlag(false);
         pagefurniture::ApplyHeaderFont(surface, pagefurniture::HeaderFontOrder::SizeFirst);
         surface.SetHeader(basMain::GetHeaderText());
@@ -180,11 +171,8 @@ void PageEvents::PrintPageHeaderFooter()
 {
     Traced(kModule, QStringLiteral("PrintPageHeaderFooter"), [](Tracer&) {
         platform::PrintSurface& surface = CurrentPrinter();
-        if (IsCoverOrContents()) {
-            surface.SetHeader(QString());
-            surface.SetFooter(QString());
+        if (BlankOnCoverOrContents(surface))
             return;
-        }
         pagefurniture::ApplyHeaderFont(surface, pagefurniture::HeaderFontOrder::NameFirst);
         surface.SetHeader(basMain::GetHeaderText());
         surface.SetFooter(basMain::GetFooterText());

@@ -19,7 +19,6 @@ public:
     void PrepareNewPage();
 
 private:
-    void NewPageOrColumn(bool pageOnly);
     void PrintWaterMark();
     void PrintHeaderAndFooter();
     void PrintPageHeader();

@@ -37,6 +37,8 @@ public:
 
     // ---- line output ----
     void DrawPara(QString& text);
+    // Moves to the next column (or, with pageOnly, page) unless the current one is still empty.
+    void NewPageOrColumn(bool& pageOnly);
 
     // ---- output runs (clsCodeProcessor_Run.cpp, clsCodeProcessor_CoverAndContents.cpp) ----
     // One run over the request's ticked files, built on surface; report tells the user how it goes.
@@ -60,7 +62,6 @@ private:
     // A line's indentation of so many blanks; one wider than a whole line that does not fit the room left
     // starts the line's text on the next printed line behind the continuation mark instead.
     void DrawIndentation(qsizetype blanks);
-    void NewPageOrColumn(bool& pageOnly);
 
     std::unique_ptr<CStringBuilder> m_builder;
     // What the page of each file of the run that could not be read says.
