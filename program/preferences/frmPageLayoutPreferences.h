@@ -20,6 +20,9 @@ namespace Ui {
 class frmPageLayoutPreferences;
 }
 
+namespace preferences {
+class FileNameCheck;
+}
 namespace platform {
 class DoubleSingleEdit;
 }
@@ -82,6 +85,9 @@ private:
     void tbMain_Click();
 
     std::unique_ptr<Ui::frmPageLayoutPreferences> ui;
+    // A watermark or cover sheet that will not print is told where it is chosen or typed.
+    preferences::FileNameCheck* m_watermarkCheck = nullptr;
+    preferences::FileNameCheck* m_coverSheetCheck = nullptr;
     // Typing in a header or footer box redraws the sample once the typing pauses.
     QTimer* m_typingPause = nullptr;
     std::array<QRadioButton*, 2> optOrientation;
