@@ -2,7 +2,35 @@
 
 #include "platform/printsurface/PrintSurface.h"
 
+#include <QLocale>
+#include <QPrinterInfo>
+
 namespace platform {
+
+namespace {
+
+// The locale that chooses paper: LC_ALL, else LC_PAPER, else LANG, as the C library takes them.
+QLocale PaperLocale()
+{
+    for (const char* variable : {"LC_ALL", "LC_PAPER", "LANG"}) {
+        const QString name = qEnvironmentVariable(variable);
+        if (!name.isEmpty())
+            return QLocale(name.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0));
+    }
+    return QLocale::system();
+}
+
+} // namespace
+
+int DefaultPaperCode()
+{
+    const QPageSize printers = QPrinterInfo::defaultPrinter().defaultPageSize();
+    if (printers.isValid() && printers.windowsId() > 0)
+        return printers.windowsId();
+    const QLocale::Territory territory = PaperLocale().territory();
+    const bool letter = territory == QLocale::UnitedStates || territory == QLocale::Canada;
+    return QPageSize::windowsId(letter ? QPageSize::Letter : QPageSize::A4);
+}
 
 std::optional<QPageSize> StandardPaper(int code)
 {

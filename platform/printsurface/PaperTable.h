@@ -9,6 +9,10 @@ namespace platform {
 
 // The standard size of a paper code (1 Letter, 9 A4 ...); nothing for 256 (custom) or an unknown code.
 std::optional<QPageSize> StandardPaper(int code);
+// The paper code a new user starts with: the default printer's own default paper; without a printer (or
+// for a paper without a code) the locale's, from LC_PAPER: Letter in the United States and Canada, A4
+// elsewhere.
+int DefaultPaperCode();
 // Sheet size in twips, portrait.
 QSizeF PaperSizeTwips(const QPageSize& size);
 

@@ -133,9 +133,11 @@ void PreviewWidget::UpdateScrollBars()
 
 void PreviewWidget::UpdateScrollBars(const QList<Slot>& placed)
 {
+    // A page fitted to the view ends on its edge, give or take the rounding of the fit: that is no overflow.
+    constexpr double kRounding = 1e-6;
     const QSizeF content = ContentSize(placed);
-    horizontalScrollBar()->setRange(0, std::max(0, int(std::ceil(content.width())) - viewport()->width()));
-    verticalScrollBar()->setRange(0, std::max(0, int(std::ceil(content.height())) - viewport()->height()));
+    horizontalScrollBar()->setRange(0, std::max(0, int(std::ceil(content.width() - kRounding)) - viewport()->width()));
+    verticalScrollBar()->setRange(0, std::max(0, int(std::ceil(content.height() - kRounding)) - viewport()->height()));
     horizontalScrollBar()->setPageStep(viewport()->width());
     verticalScrollBar()->setPageStep(viewport()->height());
     verticalScrollBar()->setSingleStep(40);

@@ -36,6 +36,8 @@ void PreferenceDialog::TakeDraft()
 void PreferenceDialog::BindCommonControls(const CommonControls& controls)
 {
     cmbDevice = controls.cmbDevice;
+    // Shown while the list holds no printer; it is no entry, so it is never stored as one.
+    cmbDevice->setPlaceholderText(QStringLiteral("No printer installed"));
     cmdOk = controls.cmdOk;
     cmdCancel = controls.cmdCancel;
     m_tabControl = controls.tabControl;

@@ -1,7 +1,7 @@
 #pragma once
 // The language preferences window: fonts of the font classes, line numbering and the VBScript format
-// options, each written into g_Options at once and shown on the live sample. Its close box unloads it;
-// the next opening loads it afresh from the settings.
+// options, each written into the dialog's draft at once and shown on the live sample; OK stores them.
+// Its close box unloads it; the next opening loads it afresh from the settings.
 
 #include "program/preferences/FontControls.h"
 #include "program/preferences/PreferenceDialog.h"

@@ -1,7 +1,7 @@
 #pragma once
-// The page layout preferences: a modeless editor of the page-layout settings of g_Options with a live
-// sample on its own print surface. Every edit is written into g_Options at once; OK saves all settings,
-// Cancel only hides the window (the edits stay).
+// The page layout preferences: a modeless editor of the page-layout settings with a live sample on its
+// own print surface. Every edit goes into the dialog's draft at once; OK stores it and saves all settings,
+// Cancel only hides the window (the edits are forgotten).
 
 #include "program/preferences/PreferenceDialog.h"
 
@@ -20,6 +20,9 @@ namespace Ui {
 class frmPageLayoutPreferences;
 }
 
+namespace preferences {
+class FileNameCheck;
+}
 namespace platform {
 class DoubleSingleEdit;
 }
@@ -83,6 +86,9 @@ private:
     void tbMain_Click();
 
     std::unique_ptr<Ui::frmPageLayoutPreferences> ui;
+    // A watermark or cover sheet that will not print is told where it is chosen or typed.
+    preferences::FileNameCheck* m_watermarkCheck = nullptr;
+    preferences::FileNameCheck* m_coverSheetCheck = nullptr;
     // Typing in a header or footer box redraws the sample once the typing pauses.
     QTimer* m_typingPause = nullptr;
     std::array<QRadioButton*, 2> optOrientation;

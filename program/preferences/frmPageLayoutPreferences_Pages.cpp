@@ -8,6 +8,7 @@
 #include "program/common/Traced.h"
 #include "program/common/clsOpenSave.h"
 #include "program/common/CommonDialogs.h"
+#include "program/preferences/FileNameChecks.h"
 #include "program/preferences/FontControls.h"
 #include "program/preferences/NumericFields.h"
 #include "program/settings/clsOptions.h"
@@ -154,6 +155,8 @@ void frmPageLayoutPreferences::ConnectControls()
     connect(ui->cmdWatermarkBitmapFile, &QPushButton::clicked, this, [this] { cmdWatermarkBitmapFile_Click(); });
     connect(ui->txtCoversheetFileName, &QLineEdit::textChanged, this, [this] { txtCoversheetFileName_Change(); });
     connect(ui->cmdCoversheetFileName, &QPushButton::clicked, this, [this] { cmdCoversheetFileName_Click(); });
+    m_watermarkCheck = new preferences::FileNameCheck(*ui->txtWatermarkBitmapFile, &preferences::WatermarkProblem);
+    m_coverSheetCheck = new preferences::FileNameCheck(*ui->txtCoversheetFileName, &preferences::CoverSheetProblem);
     connect(ui->tbMain, &platform::TabDialog::Click, this, [this] { tbMain_Click(); });
 }
 
@@ -334,6 +337,7 @@ void frmPageLayoutPreferences::cmdWatermarkBitmapFile_Click()
                 return;
             Draft().WatermarkBitmapFile = chosen;
             ui->txtWatermarkBitmapFile->setText(chosen.section(QChar(0), 0, 0));
+            m_watermarkCheck->Run();
         } catch (const std::exception&) {
             ui->txtWatermarkBitmapFile->clear();
             platform::Err().Clear();
@@ -361,6 +365,7 @@ void frmPageLayoutPreferences::cmdCoversheetFileName_Click()
             ui->txtCoversheetFileName->setText(chosen);
             Draft().CoverSheetFileName.remove(QChar(0));
             ui->txtCoversheetFileName->setText(Draft().CoverSheetFileName);
+            m_coverSheetCheck->Run();
         } catch (const std::exception&) {
             ui->txtCoversheetFileName->clear();
             platform::Err().Clear();

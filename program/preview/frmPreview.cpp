@@ -3,6 +3,7 @@
 #include "program/common/Application.h"
 #include "program/common/Globals.h"
 #include "program/common/Traced.h"
+#include "program/common/PrinterIcon.h"
 #include "program/common/basCommonRoutines.h"
 #include "program/engine/DrawingTurns.h"
 #include "program/engine/PrintSetup.h"
@@ -82,7 +83,7 @@ void frmPreview::BuildControls()
     cmdPrint = new QToolButton(picButtons);
     cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
     cmdPrint->setToolTip(QStringLiteral("Print"));
-    cmdPrint->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    cmdPrint->setIcon(PrinterIcon());
     const QStyle::StandardPixmap pageIcons[] = {QStyle::SP_MediaSkipBackward, QStyle::SP_MediaSeekBackward,
                                                 QStyle::SP_MediaSeekForward, QStyle::SP_MediaSkipForward};
     for (int index = 0; index < 4; ++index) {

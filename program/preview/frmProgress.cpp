@@ -4,6 +4,7 @@
 #include "program/common/Globals.h"
 #include "platform/printsurface/PrintSurface.h"
 #include "platform/vb/DoEvents.h"
+#include "platform/widgets/ElidedLabel.h"
 
 #include <QApplication>
 #include <QFormLayout>
@@ -34,7 +35,7 @@ frmProgress::frmProgress()
     imgApplicationNAme->setObjectName(QStringLiteral("imgApplicationNAme"));
     pbrSite = new QProgressBar(this);
     pbrSite->setObjectName(QStringLiteral("pbrSite"));
-    lblFile = new QLabel(this);
+    lblFile = new platform::ElidedLabel(this);
     lblFile->setObjectName(QStringLiteral("lblFile"));
     pbrFile = new QProgressBar(this);
     pbrFile->setObjectName(QStringLiteral("pbrFile"));
@@ -87,7 +88,13 @@ void frmProgress::Form_Load()
 
 void frmProgress::cmdAbort_Click() { g_bAbortRequested = true; }
 
-void frmProgress::DisplayStatus(const QString& text) { stMain->showMessage(text); }
+void frmProgress::DisplayStatus(const QString& text)
+{
+    // A long source line ends in an ellipsis inside the bar's own margins rather than at the window's edge;
+    // the bar spans the window, which keeps its size.
+    constexpr int kMessageMargins = 18;
+    stMain->showMessage(stMain->fontMetrics().elidedText(text, Qt::ElideRight, width() - kMessageMargins));
+}
 
 void frmProgress::UpdateStatusPage(std::optional<qint32> NewPage)
 {

@@ -6,6 +6,7 @@
 #include "program/settings/Regtools.h"
 #include "program/settings/SettingConversions.h"
 #include "program/settings/SettingsPrintSeam.h"
+#include "platform/printsurface/PaperTable.h"
 #include "platform/vb/Twips.h"
 
 #include <QGuiApplication>
@@ -124,7 +125,8 @@ void clsOptions::LoadOptions()
         LoadBase(PageBorder, QStringLiteral("Page Border"), qint32(3));
         LoadBase(PageOrientation, QStringLiteral("Page Orientation"), qint32(0));
         LoadBase(PaperBin, QStringLiteral("Paper Bin"), qint32(7));
-        LoadBase(PaperSize, QStringLiteral("Paper Size"), qint32(1));
+        // A new user prints on the paper the printer or the locale uses.
+        LoadBase(PaperSize, QStringLiteral("Paper Size"), qint32(platform::DefaultPaperCode()));
         LoadBase(PrintQuality, QStringLiteral("Print Quality"), qint32(-4));
         LoadBase(PrintToc, QStringLiteral("PrintToc"), true);
         LoadBase(PrintWhat, QStringLiteral("Print What"), qint32(3));

@@ -18,10 +18,10 @@ namespace {
 
 const QString kModule = QStringLiteral("DirTree");
 
-enum NodeRole : int { KeyRole = Qt::UserRole, ImageRole, ExpandedImageRole };
+enum NodeRole : int { KeyRole = Qt::UserRole, ImageRole, ExpandedImageRole, LinkRole, IdentityRole };
 
-// The image list: index 0 is no picture.
-QIcon NodeIcon(qint32 image)
+// The image list: index 0 is no picture. A link to a folder shows the style's folder with the link mark.
+QIcon NodeIcon(qint32 image, bool link)
 {
     static const std::array<QIcon, 6> pictures = [] {
         QStyle* style = QApplication::style();
@@ -29,7 +29,29 @@ QIcon NodeIcon(qint32 image)
                                     style->standardIcon(QStyle::SP_DriveHDIcon), style->standardIcon(QStyle::SP_DriveCDIcon),
                                     style->standardIcon(QStyle::SP_DirClosedIcon), style->standardIcon(QStyle::SP_DirOpenIcon)};
     }();
+    static const QIcon closedLink = QApplication::style()->standardIcon(QStyle::SP_DirLinkIcon);
+    static const QIcon openLink = QApplication::style()->standardIcon(QStyle::SP_DirLinkOpenIcon);
+    if (link && image == DirTree::imgClosedFolder)
+        return closedLink;
+    if (link && image == DirTree::imgOpenFolder)
+        return openLink;
     return image >= 0 && image < qint32(pictures.size()) ? pictures[image] : QIcon();
+}
+
+std::optional<folders::FolderIdentity> NodeIdentity(const QTreeWidgetItem* node)
+{
+    const QVariant identity = node->data(0, IdentityRole);
+    return identity.isValid() ? std::optional(identity.value<folders::FolderIdentity>()) : std::nullopt;
+}
+
+// The node or one above it that shows the folder given; nullptr when none does.
+const QTreeWidgetItem* ShownAt(const QTreeWidgetItem* node, const folders::FolderIdentity& identity)
+{
+    for (; node; node = node->parent()) {
+        if (NodeIdentity(node) == identity)
+            return node;
+    }
+    return nullptr;
 }
 
 qint32 DriveImage(const QString& path)
@@ -124,6 +146,11 @@ qint32 DirTree::ExpandedImage(const QTreeWidgetItem* node)
     return node ? node->data(0, ExpandedImageRole).toInt() : imgNone;
 }
 
+bool DirTree::IsLink(const QTreeWidgetItem* node)
+{
+    return node && node->data(0, LinkRole).toBool();
+}
+
 QTreeWidgetItem* DirTree::SelectedNode()
 {
     QTreeWidgetItem* node = nullptr;
@@ -198,17 +225,27 @@ void DirTree::DirTree_Expand(QTreeWidgetItem* Node)
         }
         // The listing stays as read here, so each subfolder is probed on its own without reading the
         // parent again.
+        QStringList unreadable;
         const qint32 count = dirListBox->ListCount();
         for (qint32 i = 0; i < count; ++i) {
             const QString name = dirListBox->List(i).mid(parent.size());
             const QString child = parent + name + folders::SeparatorOf(parent);
             trace.Stage(QStringLiteral("Add child node. Path = '") + parent + QStringLiteral("' - '") + child + QLatin1Char('\''));
             QTreeWidgetItem* node = AddNode(Node, child, LastComponent(name), imgClosedFolder);
+            // A link back to a folder shown above would open that folder again, and again below it.
+            const std::optional<folders::FolderIdentity> identity = NodeIdentity(node);
+            if (const QTreeWidgetItem* above = identity ? ShownAt(Node, *identity) : nullptr) {
+                node->setToolTip(0, QStringLiteral("Leads to ") + Key(above) + QStringLiteral(", shown above"));
+                continue;
+            }
             bool hasSubfolder = false;
             try {
                 hasSubfolder = folders::HasSubfolder(child);
-            } catch (const platform::VbError&) {
-                ShowCritical(child + QStringLiteral(" is not available"), this);
+            } catch (const platform::VbError& error) {
+                // Named once when the expansion ends, not in a message box per folder.
+                node->setForeground(0, m_tree->palette().brush(QPalette::Disabled, QPalette::Text));
+                node->setToolTip(0, child + QStringLiteral(" is not available: ") + error.Description);
+                unreadable << child;
                 continue;
             }
             if (hasSubfolder) {
@@ -218,6 +255,8 @@ void DirTree::DirTree_Expand(QTreeWidgetItem* Node)
                 node->setData(0, ExpandedImageRole, imgOpenFolder);
             }
         }
+        if (!unreadable.isEmpty())
+            emit UnreadableFolders(unreadable);
     });
 }
 
@@ -253,7 +292,12 @@ QTreeWidgetItem* DirTree::AddNode(QTreeWidgetItem* parent, const QString& key, c
     node->setText(0, text);
     node->setData(0, KeyRole, key);
     node->setData(0, ImageRole, image);
-    node->setIcon(0, NodeIcon(image));
+    // A drive root is what it is; below it a folder may be a link to one.
+    const bool link = parent && folders::IsLink(key);
+    node->setData(0, LinkRole, link);
+    if (const std::optional<folders::FolderIdentity> identity = folders::IdentityOf(key))
+        node->setData(0, IdentityRole, QVariant::fromValue(*identity));
+    node->setIcon(0, NodeIcon(image, link));
     return node;
 }
 
@@ -265,5 +309,5 @@ void DirTree::AddPlaceholder(QTreeWidgetItem* node)
 void DirTree::ShowNodeImage(QTreeWidgetItem* node, bool expanded)
 {
     const qint32 image = expanded && ExpandedImage(node) != imgNone ? ExpandedImage(node) : Image(node);
-    node->setIcon(0, NodeIcon(image));
+    node->setIcon(0, NodeIcon(image, IsLink(node)));
 }

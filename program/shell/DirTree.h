@@ -36,9 +36,14 @@ public:
     static qint32 Image(const QTreeWidgetItem* node);
     // The picture while expanded; imgNone when the node keeps its picture.
     static qint32 ExpandedImage(const QTreeWidgetItem* node);
+    // Whether the node's folder is reached through a link (it shows the link mark).
+    static bool IsLink(const QTreeWidgetItem* node);
 
 signals:
     void Click(QTreeWidgetItem* Node);
+    // Raised once an expansion ends, naming the subfolders it found that cannot be read (they show
+    // greyed, without an expand button).
+    void UnreadableFolders(const QStringList& folders);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -193,16 +193,33 @@ QStringList Files(const QString& path, const QString& pattern)
     return names;
 }
 
-bool VisitedFolders::Enter(const QString& path)
+std::optional<FolderIdentity> IdentityOf(const QString& path)
 {
     struct stat info {};
     const QString native = FileSystemPath(path);
     if (native.isEmpty() || stat(QFile::encodeName(native).constData(), &info) != 0)
+        return std::nullopt;
+    return FolderIdentity(quint64(info.st_dev), quint64(info.st_ino));
+}
+
+bool IsLink(const QString& path)
+{
+    struct stat info {};
+    QString native = FileSystemPath(path);
+    // A final separator would make the system look through the link.
+    while (native.size() > 1 && native.endsWith(QLatin1Char('/')))
+        native.chop(1);
+    return !native.isEmpty() && lstat(QFile::encodeName(native).constData(), &info) == 0 && S_ISLNK(info.st_mode);
+}
+
+bool VisitedFolders::Enter(const QString& path)
+{
+    const std::optional<FolderIdentity> identity = IdentityOf(path);
+    if (!identity)
         return true;
-    const QPair<quint64, quint64> identity(quint64(info.st_dev), quint64(info.st_ino));
-    if (m_entered.contains(identity))
+    if (m_entered.contains(*identity))
         return false;
-    m_entered.insert(identity);
+    m_entered.insert(*identity);
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QSet>
 #include <QStringList>
+#include <optional>
 
 namespace folders {
 
@@ -26,14 +27,21 @@ bool HasSubfolder(const QString& path);
 // sockets and devices are no files to print: reading one may never end.
 QStringList Files(const QString& path, const QString& pattern);
 
-// The folders a recursive search has entered, known by device and inode, whatever path led there.
+// A folder known by device and inode, whatever path leads there.
+using FolderIdentity = QPair<quint64, quint64>;
+// The identity of what the path leads to (through links); nothing when it cannot be looked at.
+std::optional<FolderIdentity> IdentityOf(const QString& path);
+// Whether the path itself is a link (to a folder or anything else).
+bool IsLink(const QString& path);
+
+// The folders a recursive search has entered.
 class VisitedFolders {
 public:
     // False when the folder was entered before; a folder that cannot be looked at counts as new.
     bool Enter(const QString& path);
 
 private:
-    QSet<QPair<quint64, quint64>> m_entered;
+    QSet<FolderIdentity> m_entered;
 };
 
 } // namespace folders

@@ -18,6 +18,8 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -27,6 +29,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStandardPaths>
 
 namespace {
 
@@ -55,6 +58,16 @@ QString WithTrailingSeparator(const QString& folder)
         return folder;
     const bool forwardSlashes = folder.contains(QLatin1Char('/')) && !folder.contains(QLatin1Char('\\'));
     return folder + (forwardSlashes ? QLatin1Char('/') : QLatin1Char('\\'));
+}
+
+// Where exports go until the user picks a folder: the desktop's documents folder, else the home folder.
+// The program's own folder is not the user's to write in once installed.
+QString DocumentsFolder()
+{
+    QString documents = qEnvironmentVariable("XDG_DOCUMENTS_DIR");
+    if (!QDir::isAbsolutePath(documents))
+        documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
 }
 
 } // namespace
@@ -126,11 +139,13 @@ void frmExport::BuildControls()
     cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     cmdCancel->setGeometry(platform::TwipsToPixels(QRect(4140, 2850, 1005, 315)));
-    // Neither button answers Enter or Esc.
+    // Neither button answers Enter or Esc; Enter in the name box exports (below).
     for (QPushButton* button : {cmdOk, cmdCancel, cmdSelectExportFile})
         button->setAutoDefault(false);
 
     connect(cmdSelectExportFile, &QPushButton::clicked, this, &frmExport::cmdSelectExportFile_Click);
+    // Enter in the name box exports, as the name is all most exports need.
+    connect(txtExportFile, &QLineEdit::returnPressed, this, &frmExport::cmdOk_Click);
     connect(chkOpenExportedFile, &QCheckBox::clicked, this, &frmExport::chkOpenExportedFile_Click);
     connect(cmdOk, &QPushButton::clicked, this, &frmExport::cmdOk_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmExport::cmdCancel_Click);
@@ -149,7 +164,7 @@ qint32 frmExport::GetSelectedExportFormat() const
 QString frmExport::DefaultExportFileName() const
 {
     if (g_Options.ExportPath.isEmpty())
-        g_Options.ExportPath = App().Path();
+        g_Options.ExportPath = DocumentsFolder();
     return WithTrailingSeparator(g_Options.ExportPath) + App().EXEName() + GetExportExtension();
 }
 
@@ -191,7 +206,7 @@ void frmExport::cmdSelectExportFile_Click()
         setWindowTitle(App().Title());
         clsOpenSave openSave;
         openSave.SetCancelError(true);
-        openSave.Setflags(CommonDialogs::OFN_HIDEREADONLY);
+        openSave.Setflags(CommonDialogs::OFN_HIDEREADONLY | CommonDialogs::OFN_OVERWRITEPROMPT);
         openSave.SetFilter(QStringLiteral(
             "All Files (*.*)|*.*|RTF File(*.rtf)|*.rtf|Html File(*.html)|*.html|PDF File(*.pdf)|*.PDF"));
         const qint32 selected = GetSelectedExportFormat();
@@ -208,7 +223,8 @@ void frmExport::cmdSelectExportFile_Click()
                                                          basCommonRoutines::ppDriveFolder));
         const QString proposed = txtExportFile->text().trimmed();
         openSave.SetFilename(proposed);
-        openSave.ShowOpen();
+        // The target is a file to write: a save dialog, which asks before replacing a file.
+        openSave.ShowSave();
         // A cancelled dialog leaves the proposed name in place.
         if (openSave.Filename() == proposed)
             return;

@@ -7,6 +7,7 @@
 #include "program/engine/clsIndentVBScript.h"
 #include "program/settings/clsOptions.h"
 #include "platform/widgets/ColorPicker.h"
+#include "platform/widgets/ElidedLabel.h"
 #include "program/shell/DirTree.h"
 #include "program/shell/FolderListing.h"
 #include "program/shell/SplitterBar.h"
@@ -159,11 +160,9 @@ void frmMain::BuildControls()
     BuildToolbars();
     sbStatusBar = new QStatusBar(this);
     sbStatusBar->setObjectName(QStringLiteral("sbStatusBar"));
-    sbStatusBarPanel1 = new QLabel(sbStatusBar);
+    // A long text (a deep folder path) loses its middle rather than widening the window.
+    sbStatusBarPanel1 = new platform::ElidedLabel(sbStatusBar);
     sbStatusBarPanel1->setObjectName(QStringLiteral("sbStatusBar_1"));
-    // A long text (a deep folder path) is cut at the window's edge rather than widening the window.
-    sbStatusBarPanel1->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    sbStatusBarPanel1->setMinimumWidth(0);
     sbStatusBar->addWidget(sbStatusBarPanel1, 1);
     setStatusBar(sbStatusBar);
 
@@ -178,10 +177,24 @@ void frmMain::BuildControls()
         pane->installEventFilter(this);
 
     connect(dirTree, &DirTree::Click, this, &frmMain::DirTree_Click);
-    connect(lvwFiles, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { ShowSourcePreview(item); });
+    connect(dirTree, &DirTree::UnreadableFolders, this, [this](const QStringList& folders) {
+        TellUnreadableFolders(folders);
+        m_treeNoteStanding = true;
+    });
+    // The panel shows the highlighted file, whether a click, the arrow keys or a tick (which highlights
+    // its file) chose it; so a run, which leaves the highlight, leaves the panel as it is too.
+    connect(lvwFiles, &QTreeWidget::itemSelectionChanged, this, [this] {
+        const QList<QTreeWidgetItem*> selected = lvwFiles->selectedItems();
+        if (!selected.isEmpty())
+            ShowSourcePreview(selected.first());
+    });
     connect(lvwFiles, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item, int column) {
-        if (column == 0)
+        if (column != 0)
+            return;
+        if (item->isSelected())
             ShowSourcePreview(item);
+        else
+            lvwFiles->setCurrentItem(item);
     });
     connect(lvwFiles->header(), &QHeaderView::sectionClicked, this,
             [this](int column) { lvwFiles->sortItems(column, Qt::AscendingOrder); });
@@ -259,11 +272,14 @@ void frmMain::Form_Load()
         spltVertical->hide();
         spltHorizontal->hide();
 
+        SetMinimumWindowSize();
         trace.Stage(QStringLiteral("Resize main form"));
         move(platform::TwipsToPixels(QPoint(g_Options.MainWindowLeft, g_Options.MainWindowTop)));
         resize(platform::TwipsToPixels(QSize(std::max(g_Options.MainWindowWidth, 0), std::max(g_Options.MainWindowHeight, 0))));
-        twips::SetTop(spltHorizontal, g_Options.HorizontalSplitterPosition);
-        twips::SetLeft(spltVertical, g_Options.VerticalSplitterPosition);
+        m_horizontalBarPlace = g_Options.HorizontalSplitterPosition;
+        m_verticalBarPlace = g_Options.VerticalSplitterPosition;
+        twips::SetTop(spltHorizontal, m_horizontalBarPlace);
+        twips::SetLeft(spltVertical, m_verticalBarPlace);
 
         trace.Stage(QStringLiteral("Setup imagelist"));
         platform::DoEvents();
@@ -331,8 +347,8 @@ void frmMain::Form_Unload()
     g_Options.MainWindowLeft = twips::Left(this);
     g_Options.MainWindowWidth = twips::Width(this);
     g_Options.MainWindowHeight = twips::Height(this);
-    g_Options.VerticalSplitterPosition = twips::Left(spltVertical);
-    g_Options.HorizontalSplitterPosition = twips::Top(spltHorizontal);
+    g_Options.VerticalSplitterPosition = m_verticalBarPlace;
+    g_Options.HorizontalSplitterPosition = m_horizontalBarPlace;
     g_Options.CurrentHomeSite = txtHomeDirectory->currentText();
     try {
         g_Options.SaveOptions();

@@ -7,6 +7,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <QSet>
 
 namespace platform {
 class ColorPicker;
@@ -61,6 +62,8 @@ public:
 
     // Shows the item's file in the source preview panel.
     void ShowSourcePreview(QTreeWidgetItem* item);
+    // The full path of a file list item: its folder, "/" and its name.
+    static QString ItemPath(const QTreeWidgetItem* item);
     // The list's items as an output run receives them.
     OutputItemList FileItems() const;
     void SetStatusText(const QString& text);
@@ -140,6 +143,10 @@ private:
     void AddFolderFiles(const QString& folder, quint64 search, folders::VisitedFolders& visited);
     bool SearchStopped(quint64 search) const;
     void ListFilesOf(QTreeWidgetItem* Node);
+    // Before a listing: the ticks to give back when the folder is the one listed last.
+    void KeepTicksFor(const QString& folder);
+    // Folders the tree or a search could not read, named in the status bar.
+    void TellUnreadableFolders(const QStringList& folders);
     void ClearFileList();
     // Roots the folder tree at the folder; the box's text counts as checked from then on.
     void RootTree(const QString& folder);
@@ -150,6 +157,15 @@ private:
     void cboFontName_Click();
     void cboFontSize_Click();
     void clrpBackground_Click();
+    // The least room of each pane (twips), and the window's least size that gives every pane its own.
+    int LeftPaneMinimumWidth() const;
+    int RightPaneMinimumWidth() const;
+    int TopLeftMinimumHeight() const;
+    int BottomLeftMinimumHeight() const;
+    void SetMinimumWindowSize();
+    // The bar's place nearest the one wanted that leaves both panes their room.
+    int VerticalBarPlace(int wanted) const;
+    int HorizontalBarPlace(int wanted) const;
     void MoveVerticalBar(qint32 x);
     void MoveHorizontalBar(qint32 y);
     void ApplyWordWrap();
@@ -163,6 +179,17 @@ private:
     // The number of the latest folder search, and its cancel window while it runs.
     quint64 m_search = 0;
     QPointer<QWidget> m_cancelWindow;
+    // Where the user put the splitter bars (twips); a window too small for that shows them where both
+    // panes keep their room, and a larger one puts them back.
+    int m_verticalBarPlace = 0;
+    int m_horizontalBarPlace = 0;
+    // The folder listed last, and the files ticked in it that a new listing of it ticks again.
+    QString m_listedFolder;
+    QSet<QString> m_ticksToKeep;
+    // The folders the running search could not read.
+    QStringList m_unreadableFolders;
+    // The status bar names folders the tree could not read; the next search's end leaves that standing.
+    bool m_treeNoteStanding = false;
 };
 
 namespace basMain {

@@ -3,6 +3,7 @@
 
 #include "program/common/Application.h"
 #include "program/common/Globals.h"
+#include "program/common/PrinterIcon.h"
 #include "program/common/Traced.h"
 #include "program/common/basCommonRoutines.h"
 #include "program/common/lvwFunctions.h"
@@ -58,9 +59,10 @@ bool IsKey(const QString& key, const char* name) { return key.compare(QLatin1Str
 
 QIcon ToolbarImage(QWidget& window, const QString& key)
 {
+    if (key == QLatin1String("Print"))
+        return PrinterIcon();
     static const QHash<QString, QStyle::StandardPixmap> images = {
         {QStringLiteral("Export"), QStyle::SP_DialogSaveButton},
-        {QStringLiteral("Print"), QStyle::SP_FileDialogDetailedView},
         {QStringLiteral("Preview"), QStyle::SP_FileDialogContentsView},
         {QStringLiteral("Help"), QStyle::SP_DialogHelpButton},
         {QStringLiteral("Check"), QStyle::SP_DialogApplyButton},
@@ -78,22 +80,31 @@ QAction* AddButton(QToolBar& bar, const QString& key, const QString& caption, co
     return action;
 }
 
-// The file as output runs read it, its head only when it is huge.
-QString PreviewText(const QString& path)
+// The file as output runs read it, its head only when it is huge; when it cannot be read, nothing and
+// the reason in whyNot.
+QString PreviewText(const QString& path, QString& whyNot)
 {
     QFile file(path);
     QString text;
-    if (file.size() <= kPreviewBytes) {
-        text = ReadSourceFileText(path);
-    } else {
-        if (!file.open(QIODevice::ReadOnly))
-            throw VbError(75);
-        QByteArray head = file.read(kPreviewBytes);
-        // End at a line break, so that a character cut in two does not turn the whole head into 1252.
-        const qsizetype lineEnd = head.lastIndexOf('\n');
-        if (lineEnd > 0)
-            head.truncate(lineEnd + 1);
-        text = DecodeSourceBytes(head);
+    try {
+        if (file.size() <= kPreviewBytes) {
+            text = ReadSourceFileText(path, &whyNot);
+        } else {
+            if (!file.open(QIODevice::ReadOnly)) {
+                whyNot = file.errorString();
+                return {};
+            }
+            QByteArray head = file.read(kPreviewBytes);
+            // End at a line break, so that a character cut in two does not turn the whole head into 1252.
+            const qsizetype lineEnd = head.lastIndexOf('\n');
+            if (lineEnd > 0)
+                head.truncate(lineEnd + 1);
+            text = DecodeSourceBytes(head);
+        }
+    } catch (const VbError& error) {
+        if (whyNot.isEmpty())
+            whyNot = error.Description;
+        return {};
     }
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
@@ -139,6 +150,9 @@ void frmMain::BuildToolbars()
     cboFontName = new QComboBox(tbSource);
     cboFontName->setObjectName(QStringLiteral("cboFontName"));
     cboFontName->setToolTip(QStringLiteral("Source Preview Panel Text -  Font Name"));
+    // As wide as a usual face name, not the longest one installed: the bar must fit a narrow window.
+    cboFontName->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cboFontName->setMinimumContentsLength(16);
     cboFontSize = new QComboBox(tbSource);
     cboFontSize->setObjectName(QStringLiteral("cboFontSize"));
     cboFontSize->setToolTip(QStringLiteral("Source Preview Panel Text -  Font Size"));
@@ -289,19 +303,14 @@ void frmMain::ShowSourcePreview(QTreeWidgetItem* item)
 {
     if (!item)
         return;
-    const QString path = item->data(0, Qt::UserRole).toString() + QLatin1Char('/') + item->text(0);
+    const QString path = ItemPath(item);
     lblFileName->setText(path);
-    if (!basCommonRoutines::FileExists(path))
-        return;
-    QString text;
-    try {
-        text = PreviewText(path);
-    } catch (const VbError&) {
-        // A file that cannot be read leaves the panel as it was.
-        return;
-    }
+    QString whyNot;
+    const QString text = PreviewText(path, whyNot);
     rtfSource->setUndoRedoEnabled(false);
-    rtfSource->setPlainText(text);
+    // A file that cannot be read (gone, locked, a folder) says why, rather than leave another file's text
+    // under its name.
+    rtfSource->setPlainText(whyNot.isEmpty() ? text : QStringLiteral("This file cannot be shown: ") + whyNot);
     clrpForground_Click();
 }
 

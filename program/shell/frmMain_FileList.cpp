@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLocale>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -73,12 +74,45 @@ void frmMain::DirTree_Click(QTreeWidgetItem* Node)
 {
     Traced(kModule, QStringLiteral("dirTree_Click"), [&](Tracer&) {
         setCursor(Qt::BusyCursor);
+        KeepTicksFor(DirTree::Key(Node));
         m_currentNode = Node;
         lvwFiles->setSortingEnabled(false);
         ClearFileList();
         ListFilesOf(Node);
         unsetCursor();
     });
+}
+
+QString frmMain::ItemPath(const QTreeWidgetItem* item)
+{
+    return item->data(0, Qt::UserRole).toString() + QLatin1Char('/') + item->text(0);
+}
+
+void frmMain::KeepTicksFor(const QString& folder)
+{
+    // A re-listing of the same folder (subfolders on or off, another filter, Apply) ticks again every
+    // file it lists that was ticked; the ticks of a listing cut short by this one are not lost either.
+    if (folder.isEmpty() || folder != m_listedFolder) {
+        m_ticksToKeep.clear();
+        m_listedFolder = folder;
+        return;
+    }
+    const int count = lvwFiles->topLevelItemCount();
+    for (int index = 0; index < count; ++index) {
+        const QTreeWidgetItem* item = lvwFiles->topLevelItem(index);
+        if (item->checkState(0) == Qt::Checked)
+            m_ticksToKeep.insert(ItemPath(item));
+        else
+            m_ticksToKeep.remove(ItemPath(item));
+    }
+}
+
+void frmMain::TellUnreadableFolders(const QStringList& folders)
+{
+    QStringList quoted;
+    for (const QString& folder : folders)
+        quoted << QLatin1Char('\'') + folder + QLatin1Char('\'');
+    basMain::SetStatusBarText(QStringLiteral("Folders that cannot be read: ") + quoted.join(QStringLiteral(", ")));
 }
 
 void frmMain::ListFilesOf(QTreeWidgetItem* Node)
@@ -91,6 +125,10 @@ void frmMain::ListFilesOf(QTreeWidgetItem* Node)
         }
     };
     step([] { platform::DoEvents(); });
+    // What the tree could not read stays named after the search unless the search has its own to name.
+    const QString standingNote = m_treeNoteStanding ? sbStatusBarPanel1->text() : QString();
+    m_treeNoteStanding = false;
+    m_unreadableFolders.clear();
     m_cancelSearch = false;
     // A listing asked for while another yields to the message loop takes over: the earlier one stops.
     const quint64 search = ++m_search;
@@ -110,7 +148,11 @@ void frmMain::ListFilesOf(QTreeWidgetItem* Node)
         return;
     lvwFiles->show();
     lvwFiles->repaint();
-    basMain::SetStatusBarText(QString());
+    m_ticksToKeep.clear();
+    if (m_unreadableFolders.isEmpty())
+        basMain::SetStatusBarText(standingNote);
+    else
+        TellUnreadableFolders(m_unreadableFolders);
     UnloadCancelWindow();
     step([&] {
         lvwFiles->setSortingEnabled(true);
@@ -142,7 +184,7 @@ bool frmMain::SearchStopped(quint64 search) const { return m_cancelSearch || sea
 
 void frmMain::AddFolderFiles(const QString& folder, quint64 search, folders::VisitedFolders& visited)
 {
-    basMain::SetStatusBarText(QStringLiteral("Processing folder ' ") + folder + QLatin1Char('\''));
+    basMain::SetStatusBarText(QStringLiteral("Processing folder '") + folder + QLatin1Char('\''));
     if (SearchStopped(search) || !visited.Enter(folder))
         return;
     const QString filter = txtFileFilter->currentText().trimmed();
@@ -152,7 +194,9 @@ void frmMain::AddFolderFiles(const QString& folder, quint64 search, folders::Vis
         fileListBox->SetPattern(allFiles ? QStringLiteral("*.*") : txtFileFilter->currentText());
         fileListBox->SetPath(folder);
     } catch (const VbError&) {
+        // Skipped without a word now; the search names it when it ends.
         listed = false;
+        m_unreadableFolders << folder;
     }
     if (listed) {
         platform::DoEvents();
@@ -163,8 +207,8 @@ void frmMain::AddFolderFiles(const QString& folder, quint64 search, folders::Vis
         for (qint32 index = 0; index < count && !SearchStopped(search); ++index) {
             auto* item = new FileItem(QStringList{fileListBox->List(index)});
             item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-            item->setCheckState(0, Qt::Unchecked);
             item->setData(0, Qt::UserRole, tag);
+            item->setCheckState(0, m_ticksToKeep.contains(ItemPath(item)) ? Qt::Checked : Qt::Unchecked);
             const QFileInfo info(folders::FileSystemPath(JoinPath(tag, fileListBox->List(index))));
             if (info.exists()) {
                 item->setText(1, GeneralDate(info.lastModified()));
@@ -279,5 +323,6 @@ void frmMain::RootTree(const QString& folder)
 {
     dirTree->GoDirectory(folder);
     m_currentNode = nullptr;
+    m_listedFolder.clear();
     m_checkedHomeDirectory = txtHomeDirectory->currentText();
 }

@@ -21,13 +21,64 @@ using namespace twips;
 namespace {
 
 constexpr int kBarThickness = 60;
-constexpr int kPaneMinimum = 100;
-constexpr int kBarMinimum = 100;
-constexpr int kBarRoomAtEnd = 160;
+// Each pane keeps room to be used whatever the window's size and the stored splitter places: the filter
+// bar and file buttons, a few rows of the tree and the list, the source format bar.
+constexpr int kLeftPaneMinimumWidth = 3300;
+constexpr int kRightPaneMinimumWidth = 4500;
+constexpr int kTreeMinimumHeight = 1200;
+constexpr int kListMinimumHeight = 1500;
+constexpr int kSourceMinimumHeight = 900;
 
-int Clamp(int position, int inner) { return std::max(kBarMinimum, std::min(position, inner - kBarRoomAtEnd)); }
+// A bar's place between the room the pane before it needs and the room the pane after it needs; the
+// first wins when there is not room for both.
+int BarPlace(int position, int before, int inner, int after)
+{
+    return std::max(before, std::min(position, inner - (kBarThickness + 1) - after));
+}
 
 } // namespace
+
+int frmMain::LeftPaneMinimumWidth() const
+{
+    return std::max(kLeftPaneMinimumWidth, Width(tbMiniToolbar) + 60);
+}
+
+int frmMain::RightPaneMinimumWidth() const
+{
+    return std::max(kRightPaneMinimumWidth, platform::PixelsToTwipsX(tbSource->sizeHint().width()) + 220);
+}
+
+int frmMain::TopLeftMinimumHeight() const
+{
+    return Top(txtHomeDirectory) + Height(txtHomeDirectory) + kTreeMinimumHeight;
+}
+
+int frmMain::BottomLeftMinimumHeight() const
+{
+    return Height(picFileFilter) + kListMinimumHeight + Height(picFileSelectionButtons) + 30;
+}
+
+int frmMain::VerticalBarPlace(int wanted) const
+{
+    return BarPlace(wanted, LeftPaneMinimumWidth(), InnerWidth(picOuterFrame), RightPaneMinimumWidth());
+}
+
+int frmMain::HorizontalBarPlace(int wanted) const
+{
+    return BarPlace(wanted, TopLeftMinimumHeight(), InnerHeight(picLeft), BottomLeftMinimumHeight());
+}
+
+void frmMain::SetMinimumWindowSize()
+{
+    // The frame's borders and the rounding of twips to pixels.
+    constexpr int kSlack = 90;
+    const int width = LeftPaneMinimumWidth() + kBarThickness + 1 + RightPaneMinimumWidth() + kSlack;
+    const int left = TopLeftMinimumHeight() + kBarThickness + 1 + BottomLeftMinimumHeight();
+    const int right = Height(lblFileName) + kSourceMinimumHeight + Height(tbSource) + 50;
+    const int height = 10 + std::max(left, right) + kSlack;
+    // The window's least size follows from its client's, with the menu, toolbar and status bar.
+    centralWidget()->setMinimumSize(platform::TwipsToPixels(QSize(width, height)));
+}
 
 void frmMain::Form_Resize()
 {
@@ -46,7 +97,7 @@ void frmMain::Form_Resize()
 void frmMain::picOuterFrame_Resize()
 {
     const int H = InnerHeight(picOuterFrame);
-    const int b = Left(spltVertical);
+    const int b = VerticalBarPlace(m_verticalBarPlace);
     Move(picLeft, 0, 10, b - 1, H - 10);
     Move(spltVertical, b, 0, kBarThickness, H);
     Move(picRight, b + 61, 10, InnerWidth(picOuterFrame) - (b + 61), H - 10);
@@ -56,10 +107,10 @@ void frmMain::picOuterFrame_Resize()
 void frmMain::picLeft_Resize()
 {
     const int a = Width(picLeft);
-    const int t = Top(spltHorizontal);
-    Move(picTopLeft, 0, 0, a, std::max(t - 2, kPaneMinimum));
+    const int t = HorizontalBarPlace(m_horizontalBarPlace);
+    Move(picTopLeft, 0, 0, a, t - 2);
     Move(spltHorizontal, 0, t, a, kBarThickness);
-    Move(picBottomLeft, 0, t + 61, a, std::max(InnerHeight(picLeft) - (t + 61), kPaneMinimum));
+    Move(picBottomLeft, 0, t + 61, a, InnerHeight(picLeft) - (t + 61));
 }
 
 void frmMain::picTopLeft_Resize()
@@ -94,8 +145,8 @@ void frmMain::picRight_Resize()
     const int Wr = Width(picRight);
     const int Hr = Height(picRight);
     Move(lblFileName, 30, 20, Wr - 30 - 90, Height(lblFileName));
-    Move(rtfSource, 0, Top(lblFileName) + Height(lblFileName) - 30, Wr - 60,
-         Hr - Height(lblFileName) - Height(tbSource) - 50);
+    // Under the label, not over its foot.
+    Move(rtfSource, 0, Top(lblFileName) + Height(lblFileName), Wr - 60, Hr - Height(lblFileName) - Height(tbSource) - 80);
     // The bar sits at the pane's foot, measured from the pane's own top within its frame.
     Move(tbSource, 0, Hr - Height(tbSource) - 25, Width(lblFileName) - 100, Height(tbSource));
 }
@@ -130,7 +181,7 @@ void frmMain::spltVertical_MouseUp(qint32 x)
         return;
     spltVertical->SetDragging(false);
     MoveVerticalBar(x);
-    SetLeft(spltVertical, Clamp(Left(spltVertical), InnerWidth(picOuterFrame)));
+    m_verticalBarPlace = VerticalBarPlace(Left(spltVertical));
     picOuterFrame_Resize();
 }
 
@@ -154,6 +205,6 @@ void frmMain::spltHorizontal_MouseUp(qint32 y)
         return;
     spltHorizontal->SetDragging(false);
     MoveHorizontalBar(y);
-    SetTop(spltHorizontal, Clamp(Top(spltHorizontal), InnerHeight(picLeft)));
+    m_horizontalBarPlace = HorizontalBarPlace(Top(spltHorizontal));
     picLeft_Resize();
 }

@@ -7,6 +7,8 @@
 #include "platform/com/ControlHost.h"
 #include "platform/vb/Twips.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QFont>
 #include <QGuiApplication>
 #include <QLabel>
@@ -52,4 +54,17 @@ void frmSplash::Form_Load()
     show();
     raise();
     basCommonRoutines::ForceForegroundWindow(this);
+    qApp->installEventFilter(this);
+}
+
+bool frmSplash::eventFilter(QObject* watched, QEvent* event)
+{
+    // The splash stays on top of every window: a message or dialog that comes up during start-up would
+    // stand under it, waiting for an answer the user cannot give. The splash gives way for good.
+    if (event->type() == QEvent::Show && watched != this && watched->isWidgetType()) {
+        const auto* window = static_cast<QWidget*>(watched);
+        if (window->isWindow() && window->isModal())
+            hide();
+    }
+    return QWidget::eventFilter(watched, event);
 }

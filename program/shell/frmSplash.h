@@ -14,6 +14,9 @@ public:
     QLabel* imgApplicationNAme;
     QLabel* lblNotice;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void Form_Load();
 };

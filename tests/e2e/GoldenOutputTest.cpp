@@ -83,6 +83,8 @@ protected:
         g_Options = clsOptions();
         g_Options.LoadOptions();
         g_Options.ViewExportedFile = false;
+        // The references are on Letter paper, whatever paper the machine gives a new user.
+        g_Options.PaperSize = 1;
         clsIndentVBScript::Instance().Initialise();   // as the main window does when it loads
     }
 };

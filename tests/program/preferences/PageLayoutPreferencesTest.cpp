@@ -1,5 +1,5 @@
-// The page layout preferences window: loading from g_Options, the printer-dependent lists, each edit
-// written into g_Options at once with or without a fresh sample, the margin conversion, the file
+// The page layout preferences window: loading from the settings, the printer-dependent lists, each edit
+// written into the window's draft at once with or without a fresh sample, the margin conversion, the file
 // pickers, OK and Cancel.
 
 #include "PreferenceFixture.h"
@@ -18,12 +18,14 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTabBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
@@ -544,6 +546,78 @@ TEST_F(PageLayoutPreferencesTest, EveryCaptionOfBothDialogsIsWhole)
             }
         }
     }
+}
+
+} // namespace
+} // namespace preferences_test
+
+namespace preferences_test {
+namespace {
+
+TEST_F(PageLayoutPreferencesTest, AWatermarkOrCoverSheetThatWillNotPrintIsToldOnceWhereItIsGiven)
+{
+    QTemporaryDir folder;
+    const auto write = [&](const char* name, const QByteArray& bytes) {
+        QFile file(folder.filePath(QLatin1String(name)));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return file.fileName();
+    };
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(folder.filePath(QStringLiteral("mark.png"))));
+    const QString goodPicture = folder.filePath(QStringLiteral("mark.png"));
+    const QString textAsPicture = write("mark.gif", "not a picture at all");
+    const QString missing = folder.filePath(QStringLiteral("gone.bmp"));
+    const QString rtf = write("cover.RTF", "{\\rtf1 Cover}");
+    const QString text = write("cover.txt", "Cover");
+    const QString script = write("cover.vbs", "x = 1");
+    const QString missingText = folder.filePath(QStringLiteral("gone.txt"));
+    struct Case {
+        const char* field;
+        QString name;
+        QString told;   // empty: nothing to tell
+    };
+    const Case cases[] = {
+        {"txtWatermarkBitmapFile", missing, QStringLiteral("Watermark file '") + missing + QStringLiteral("' does not exist")},
+        {"txtWatermarkBitmapFile", textAsPicture,
+         QStringLiteral("Watermark file '") + textAsPicture + QStringLiteral("' is not a picture that can be read (GIF, JPEG, BMP, PNG)")},
+        {"txtWatermarkBitmapFile", QStringLiteral(" ") + goodPicture + QStringLiteral(" "), QString()},
+        {"txtWatermarkBitmapFile", QString(), QString()},
+        {"txtCoversheetFileName", script,
+         QStringLiteral("Coversheet file '") + script
+             + QStringLiteral("' is neither an RTF file (.rtf) nor a text file (.txt): its page would stay empty")},
+        {"txtCoversheetFileName", missingText, QStringLiteral("Coversheet file '") + missingText + QStringLiteral("' does not exist")},
+        {"txtCoversheetFileName", rtf, QString()},
+        {"txtCoversheetFileName", text, QString()},
+    };
+    OpenDialog();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        const QStringList told = c.told.isEmpty() ? QStringList() : QStringList{c.told};
+        auto& field = Find<QLineEdit>(c.field);
+        // Typed, then Enter or leaving the field; a second time tells nothing new.
+        FakeUi().Reset();
+        field.setText(c.name);
+        QTest::keyClick(&field, Qt::Key_Return);
+        QTest::keyClick(&field, Qt::Key_Return);
+        EXPECT_EQ(FakeUi().MessagesShown(), told);
+        EXPECT_EQ(field.text(), c.name);
+        if (!told.isEmpty())
+            EXPECT_EQ(FakeUi().CallsOf(QStringLiteral("MsgBox")).first().Style, int(platform::vbExclamation));
+
+        // Chosen with the picker.
+        field.clear();
+        FakeUi().Reset();
+        platform::FileDialogResult chosen;
+        chosen.Accepted = true;
+        chosen.FileName = c.name;
+        FakeUi().FileDialogReplies << chosen;
+        Find<QPushButton>(QByteArray(c.field).replace("txt", "cmd").constData()).click();
+        if (!c.name.isEmpty())
+            EXPECT_EQ(FakeUi().MessagesShown(), told);
+    }
+    EXPECT_EQ(Settings().CoverSheetFileName, text);
 }
 
 } // namespace

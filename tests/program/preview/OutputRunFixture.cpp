@@ -26,6 +26,8 @@ void OutputRunTest::SetUp()
     g_Options = clsOptions();
     g_Options.LoadOptions();
     g_Options.ViewExportedFile = false;
+    // A new user's paper is the machine's (its printer's or its locale's); runs here are on Letter.
+    g_Options.PaperSize = 1;
     g_bAbortRequested = false;
     // The keyword list, as start-up loads it, so runs style keywords and draw connection lines.
     pugi::xml_document keywords;

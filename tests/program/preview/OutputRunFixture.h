@@ -1,6 +1,6 @@
 #pragma once
-// Output runs in tests: settings at their defaults, the keyword list, fixture files in a folder of the
-// test's own, and readers of the document the preview window built.
+// Output runs in tests: settings at their defaults on Letter paper, the keyword list, fixture files in a
+// folder of the test's own, and readers of the document the preview window built.
 
 #include "program/engine/OutputItem.h"
 

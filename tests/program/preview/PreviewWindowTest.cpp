@@ -18,6 +18,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QStyle>
 #include <QToolButton>
 
 using testing_support::FakeUi;
@@ -49,6 +50,14 @@ TEST_F(PreviewWindowTest, EveryControlIsThereByName)
     EXPECT_EQ(preview.vsPrinter->objectName(), QStringLiteral("vsPrinter"));
     EXPECT_EQ(preview.cmdClose->text(), QStringLiteral("Close"));
 
+}
+
+TEST_F(PreviewWindowTest, ThePrintButtonShowsAPrinterNotTheSaveDisk)
+{
+    frmPreview& preview = frmPreview::Instance();
+    const QImage shown = preview.cmdPrint->icon().pixmap(22).toImage();
+    ASSERT_FALSE(shown.isNull());
+    EXPECT_NE(shown, preview.style()->standardIcon(QStyle::SP_DialogSaveButton).pixmap(22).toImage());
 }
 
 TEST_F(PreviewWindowTest, ZoomAndModeListsHoldTheirEntries)

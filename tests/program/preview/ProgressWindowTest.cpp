@@ -3,7 +3,9 @@
 #include "program/common/Globals.h"
 #include "program/preview/frmProgress.h"
 #include "platform/printsurface/PrintSurface.h"
+#include "platform/widgets/ElidedLabel.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -74,6 +76,32 @@ TEST_F(ProgressWindowTest, StatusFileLabelAndBars)
     // Component 2 has a counter but no bar.
     progress.StartProgress(2, 5);
     progress.ShowProgress(2);
+}
+
+TEST_F(ProgressWindowTest, ALongLineOrFileNameEndsInAnEllipsisInsideTheWindow)
+{
+    frmProgress& progress = frmProgress::Instance();
+    progress.show();
+    const int width = progress.width();
+    const QString line = QStringLiteral("WScript.Echo \"") + QStringLiteral("a long message ").repeated(40) + QLatin1Char('"');
+    progress.DisplayStatus(line);
+    const QString name = QStringLiteral("a_very_long_name_").repeated(20) + QStringLiteral(".vbs");
+    progress.DisplayProgressStatus(1, name);
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(progress.width(), width);
+    const QString shownLine = progress.stMain->currentMessage();
+    EXPECT_TRUE(shownLine.endsWith(QChar(0x2026))) << shownLine.toStdString();
+    EXPECT_TRUE(line.startsWith(shownLine.chopped(1)));
+    EXPECT_LE(progress.stMain->fontMetrics().horizontalAdvance(shownLine), progress.stMain->width());
+    // The label keeps the whole name and shows what fits of it.
+    EXPECT_EQ(progress.lblFile->text(), name);
+    EXPECT_LE(progress.lblFile->mapTo(&progress, QPoint(progress.lblFile->width(), 0)).x(), progress.width());
+    auto* label = qobject_cast<platform::ElidedLabel*>(progress.lblFile);
+    ASSERT_NE(label, nullptr);
+    EXPECT_TRUE(label->ShownText().contains(QChar(0x2026)));
+    EXPECT_LE(label->fontMetrics().horizontalAdvance(label->ShownText()), label->width());
+    progress.hide();
 }
 
 TEST_F(ProgressWindowTest, CancelRequestsAStop)

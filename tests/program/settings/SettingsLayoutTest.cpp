@@ -5,6 +5,7 @@
 #include "FileBytes.h"
 #include "SettingsFixture.h"
 
+#include "platform/printsurface/PaperTable.h"
 #include "platform/vb/VbConvert.h"
 
 #include <QGuiApplication>
@@ -35,10 +36,12 @@ QList<std::pair<QString, Values>> FreshLayout()
 {
     const QString width = ScreenTwips(0.75, true);
     const QString height = ScreenTwips(0.9, false);
+    // The paper of the machine's default printer or locale (its own test shows which).
+    const QString paper = QString::number(platform::DefaultPaperCode());
     return {
         {"", {{"Device", " "}, {"Page Border", "3"}, {"Columns", "1"}, {"Print Quality", "-4"}, {"Line Spacing", "1"},
               {"Duplex", "1"}, {"Page Orientation", "0"}, {"Scale Output", "100"}, {"Paper Bin", "7"},
-              {"Paper Size", "1"}, {"View Exported File", "1"}, {"Always Show Custom Window", "0"},
+              {"Paper Size", paper}, {"View Exported File", "1"}, {"Always Show Custom Window", "0"},
               {"Toolbar Visible", "0"}, {"Color Mode", "2"}, {"Print What", "3"}, {"ZoomMode", "3"}, {"Zoom", "100"},
               {"Watermark Bitmap File", " "}, {"CoverSheet File Name", " "}, {"PrintTOC", "1"},
               {"Current Home Site", "[All Drives]"}, {"File Filter", "*.VBS"}, {"Default Scripting Language", "0"},

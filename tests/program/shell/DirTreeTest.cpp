@@ -1,10 +1,12 @@
 #include "program/shell/DirTree.h"
 
+#include "UnprivilegedScope.h"
 #include "tests/program/common/ProgramTestFixture.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,29 +14,7 @@
 namespace {
 
 using testing_support::FakeUi;
-
-// Folders that cannot be read: their mode stops an ordinary user; a test run as root reads them as an
-// unprivileged user meanwhile.
-class UnprivilegedScope {
-public:
-    UnprivilegedScope() : m_wasRoot(geteuid() == 0)
-    {
-        if (m_wasRoot) {
-            EXPECT_EQ(seteuid(65534), 0);
-        }
-    }
-    ~UnprivilegedScope()
-    {
-        if (m_wasRoot) {
-            EXPECT_EQ(seteuid(0), 0);
-        }
-    }
-    UnprivilegedScope(const UnprivilegedScope&) = delete;
-    UnprivilegedScope& operator=(const UnprivilegedScope&) = delete;
-
-private:
-    bool m_wasRoot;
-};
+using testing_support::UnprivilegedScope;
 
 class DirTreeTest : public program_test::ProgramTestFixture {
 protected:
@@ -226,54 +206,86 @@ TEST_F(DirTreeTest, AClickTellsTheHostOnlyAboutAReadableFolder)
     EXPECT_TRUE(Reports().isEmpty());
 }
 
-TEST_F(DirTreeTest, UnreadableFoldersAreNamedAndCannotBeExpanded)
+TEST_F(DirTreeTest, UnreadableSubfoldersAreNamedOnceWithoutAMessageBoxAndCannotBeExpanded)
 {
     ASSERT_TRUE(QDir(m_base).mkpath(QStringLiteral("Locked/Hidden")));
+    ASSERT_TRUE(QDir(m_base).mkpath(QStringLiteral("Shut/Hidden")));
     const QString locked = m_base + QStringLiteral("/Locked");
-    ASSERT_EQ(chmod(QFile::encodeName(m_base).constData(), 0755), 0);
-    ASSERT_EQ(chmod(QFile::encodeName(locked).constData(), 0), 0);
-    for (const QString& file : QDir(m_registryDir.path()).entryList(QDir::Files))
-        chmod(QFile::encodeName(m_registryDir.filePath(file)).constData(), 0644);
-    chmod(QFile::encodeName(m_registryDir.path()).constData(), 0755);
+    const QString shut = m_base + QStringLiteral("/Shut");
+    testing_support::OpenToEveryone(m_base);
+    testing_support::OpenToEveryone(m_registryDir.path());
+    ASSERT_TRUE(testing_support::CloseToEveryone(locked));
+    ASSERT_TRUE(testing_support::CloseToEveryone(shut));
+    QList<QStringList> told;
+    QObject::connect(&m_tree, &DirTree::UnreadableFolders, [&](const QStringList& folders) { told << folders; });
     {
         UnprivilegedScope unprivileged;
         m_tree.GoDirectory(m_base);
+        EXPECT_TRUE(FakeUi().MessagesShown().isEmpty());
+        EXPECT_EQ(told, QList<QStringList>{(QStringList{locked + QLatin1Char('/'), shut + QLatin1Char('/')})});
         QTreeWidgetItem* node = Child(Root(), QStringLiteral("Locked"));
         ASSERT_NE(node, nullptr);
         EXPECT_EQ(node->childCount(), 0);
-        EXPECT_EQ(FakeUi().MessagesShown(), QStringList{locked + QStringLiteral("/ is not available")});
+        EXPECT_TRUE(node->toolTip(0).contains(QStringLiteral("Permission denied"))) << node->toolTip(0).toStdString();
 
+        // Asked for by the user, one folder at a time, the reason still comes in a box.
         UserClicks(node);
         EXPECT_TRUE(m_clicked.isEmpty());
-        EXPECT_EQ(FakeUi().MessagesShown().value(1), locked + QStringLiteral("/ is not available. Error = Permission denied"));
+        EXPECT_EQ(FakeUi().MessagesShown(), QStringList{locked + QStringLiteral("/ is not available. Error = Permission denied")});
 
         m_tree.GoDirectory(locked);
         EXPECT_EQ(Root()->childCount(), 0);
-        EXPECT_EQ(FakeUi().MessagesShown().value(2),
+        EXPECT_EQ(FakeUi().MessagesShown().value(1),
                   QStringLiteral("Failure to process files in '") + locked + QStringLiteral("' due to error 'Permission denied'"));
     }
     chmod(QFile::encodeName(locked).constData(), 0755);
+    chmod(QFile::encodeName(shut).constData(), 0755);
     EXPECT_TRUE(Reports().isEmpty());
 }
 
-TEST_F(DirTreeTest, LinksToFoldersAreFollowedOneLevelAtATime)
+TEST_F(DirTreeTest, ALinkLoopExpandsEachRealFolderOnceAndLinksShowTheirMark)
 {
-    ASSERT_EQ(symlink(".", QFile::encodeName(m_base + QStringLiteral("/loop")).constData()), 0);
-    ASSERT_EQ(symlink("self", QFile::encodeName(m_base + QStringLiteral("/self")).constData()), 0);
+    ASSERT_TRUE(QDir(m_base).mkpath(QStringLiteral("loop")));
+    ASSERT_EQ(symlink("../loop", QFile::encodeName(m_base + QStringLiteral("/loop/again")).constData()), 0);
+    ASSERT_EQ(symlink(".", QFile::encodeName(m_base + QStringLiteral("/self")).constData()), 0);
+    ASSERT_EQ(symlink("beta", QFile::encodeName(m_base + QStringLiteral("/up.vbs")).constData()), 0);
     ASSERT_EQ(symlink("gone", QFile::encodeName(m_base + QStringLiteral("/dangling")).constData()), 0);
     m_tree.GoDirectory(m_base);
-    EXPECT_EQ(Texts(Root()),
-              (QStringList{QStringLiteral("Alpha"), QStringLiteral("beta"), QStringLiteral("Gamma"), QStringLiteral("loop")}));
+    EXPECT_EQ(Texts(Root()), (QStringList{QStringLiteral("Alpha"), QStringLiteral("beta"), QStringLiteral("Gamma"),
+                                          QStringLiteral("loop"), QStringLiteral("self"), QStringLiteral("up.vbs")}));
 
-    QTreeWidgetItem* node = Root();
-    for (int depth = 0; depth < 5; ++depth) {
-        node = Child(node, QStringLiteral("loop"));
-        ASSERT_NE(node, nullptr);
-        EXPECT_TRUE(HasOnlyPlaceholder(node));
-        node->setExpanded(true);
-        EXPECT_EQ(node->childCount(), 4);
+    // The user opens every node that offers to open, until none does (a loop would never end).
+    QStringList expanded;
+    for (int round = 0; round < 50; ++round) {
+        QTreeWidgetItem* closed = nullptr;
+        for (QTreeWidgetItemIterator it(View()); *it && !closed; ++it) {
+            if ((*it)->childCount() > 0 && !(*it)->isExpanded())
+                closed = *it;
+        }
+        if (!closed)
+            break;
+        closed->setExpanded(true);
+        expanded << QDir(DirTree::Key(closed)).canonicalPath();
     }
-    EXPECT_EQ(DirTree::Key(node), m_base + QStringLiteral("/loop/loop/loop/loop/loop/"));
+    expanded << QDir(m_base).canonicalPath();
+    expanded.sort();
+    const QStringList real{QDir(m_base).canonicalPath(), QDir(m_base + QStringLiteral("/Alpha")).canonicalPath(),
+                           QDir(m_base + QStringLiteral("/loop")).canonicalPath()};
+    EXPECT_EQ(expanded, real) << expanded.join(QLatin1Char(' ')).toStdString();
+
+    QTreeWidgetItem* again = Child(Child(Root(), QStringLiteral("loop")), QStringLiteral("again"));
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->childCount(), 0);
+    EXPECT_TRUE(DirTree::IsLink(again));
+    EXPECT_TRUE(again->toolTip(0).contains(m_base + QStringLiteral("/loop/"))) << again->toolTip(0).toStdString();
+    QTreeWidgetItem* self = Child(Root(), QStringLiteral("self"));
+    EXPECT_EQ(self->childCount(), 0);
+    // A link to a folder is a folder, whatever its name, and shows the link mark.
+    QTreeWidgetItem* upVbs = Child(Root(), QStringLiteral("up.vbs"));
+    EXPECT_TRUE(DirTree::IsLink(upVbs));
+    EXPECT_FALSE(DirTree::IsLink(Child(Root(), QStringLiteral("beta"))));
+    EXPECT_EQ(DirTree::Image(upVbs), DirTree::imgClosedFolder);
+    EXPECT_NE(upVbs->icon(0).cacheKey(), Child(Root(), QStringLiteral("beta"))->icon(0).cacheKey());
     EXPECT_TRUE(FakeUi().MessagesShown().isEmpty());
 }
 

@@ -3,6 +3,7 @@
 #include "program/settings/clsOptions.h"
 #include "program/shell/frmExport.h"
 
+#include "EnvironmentScope.h"
 #include "tests/program/common/ProgramTestFixture.h"
 
 #include <QCheckBox>
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 namespace {
 
@@ -50,7 +52,6 @@ TEST_F(ExportDialogTest, ProposesTheProgramsNameInTheStoredFolderWithTheFormatsE
         QString Expected;
     };
     const Case cases[] = {
-        {QString(), 99, App().Path() + QLatin1Char('/') + Exe() + QStringLiteral(".pdf")},
         {QStringLiteral("C:\\Out\\"), 4, QStringLiteral("C:\\Out\\") + Exe() + QStringLiteral(".rtf")},
         {QStringLiteral("C:\\Out"), 3, QStringLiteral("C:\\Out\\") + Exe() + QStringLiteral(".html")},
         {QStringLiteral("/srv/out"), 1, QStringLiteral("/srv/out/") + Exe() + QStringLiteral(".html")},
@@ -66,6 +67,54 @@ TEST_F(ExportDialogTest, ProposesTheProgramsNameInTheStoredFolderWithTheFormatsE
         dialog->close();
     }
     EXPECT_TRUE(Reports().isEmpty());
+}
+
+TEST_F(ExportDialogTest, WithoutAStoredFolderTheUsersDocumentsFolderIsProposed)
+{
+    QTemporaryDir home, documents, config;
+    ASSERT_TRUE(home.isValid() && documents.isValid() && config.isValid());
+    ASSERT_TRUE(QDir(home.path()).mkdir(QStringLiteral("Papers")));
+    QFile userDirs(config.filePath(QStringLiteral("user-dirs.dirs")));
+    ASSERT_TRUE(userDirs.open(QIODevice::WriteOnly));
+    userDirs.write("XDG_DOCUMENTS_DIR=\"$HOME/Papers\"\n");
+    userDirs.close();
+    QTemporaryDir noConfig;
+    struct Case {
+        const char* what;
+        QString documentsVariable;
+        QString configHome;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"the variable", documents.path(), config.path(), documents.path()},
+        {"the desktop's folder list", QString(), config.path(), home.filePath(QStringLiteral("Papers"))},
+        {"no documents folder", QString(), noConfig.path(), home.path()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing_support::EnvironmentScope environment{
+            {"HOME", home.path()}, {"XDG_DOCUMENTS_DIR", c.documentsVariable}, {"XDG_CONFIG_HOME", c.configHome}};
+        g_Options.ExportPath.clear();
+        g_Options.ExportFormat = 99;
+        QPointer<frmExport> dialog = Open();
+        EXPECT_EQ(dialog->txtExportFile->text(), c.expected + QLatin1Char('/') + Exe() + QStringLiteral(".pdf"));
+        dialog->close();
+        clsOptions stored;
+        stored.LoadOptions();
+        EXPECT_EQ(stored.ExportPath, c.expected);
+    }
+}
+
+TEST_F(ExportDialogTest, EnterInTheNameBoxExports)
+{
+    QTemporaryDir folder;
+    g_Options.ExportFormat = 4;
+    QPointer<frmExport> dialog = Open();
+    dialog->txtExportFile->setText(folder.filePath(QStringLiteral("mine.rtf")));
+    QTest::keyClick(dialog->txtExportFile, Qt::Key_Return);
+    EXPECT_TRUE(RunRequested());
+    EXPECT_FALSE(dialog && dialog->isVisible());
+    EXPECT_EQ(g_Options.ExportPath, folder.path());
 }
 
 TEST_F(ExportDialogTest, ChoosingAFormatReplacesATypedNameAndStoresTheFormat)
@@ -139,9 +188,6 @@ TEST_F(ExportDialogTest, LeavingWithoutExportSetsNoTargetAndStartsNothing)
 
     EXPECT_TRUE(g_sExportFileName.isEmpty());
     EXPECT_FALSE(RunRequested());
-    clsOptions stored;
-    stored.LoadOptions();
-    EXPECT_EQ(stored.ExportPath, App().Path());
 }
 
 TEST_F(ExportDialogTest, PagedExportRemovesTheEarlierPagesOfThatTargetOnly)
@@ -181,7 +227,9 @@ TEST_F(ExportDialogTest, FilePickerOffersTheFormatsFilterAndCancelChangesNothing
     const platform::FileDialogRequest request = FakeUi().FileDialogRequests.at(0);
     EXPECT_EQ(request.FilterIndex, 2);
     EXPECT_EQ(QDir(request.InitialDir).canonicalPath(), QDir(folder.path()).canonicalPath());
-    EXPECT_FALSE(request.Save);
+    // A file to write: the save dialog, which asks before replacing one.
+    EXPECT_TRUE(request.Save);
+    EXPECT_TRUE(request.OverwritePrompt);
     EXPECT_EQ(dialog->txtExportFile->text(), proposed);
     EXPECT_EQ(g_Options.ExportPath, folder.path());
 

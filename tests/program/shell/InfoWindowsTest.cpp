@@ -7,6 +7,7 @@
 #include "platform/com/ControlHost.h"
 #include "platform/vb/Twips.h"
 
+#include <QDialog>
 #include <QLabel>
 #include <QPushButton>
 
@@ -48,6 +49,21 @@ TEST_F(InfoWindowsTest, SplashShowsBannerNoticeAndTheMakersLinks)
     EXPECT_TRUE(LinkTarget(splash, QStringLiteral("UrlWebAddress")).startsWith(QStringLiteral("https://")));
     EXPECT_TRUE(LinkTarget(splash, QStringLiteral("urlEmail")).startsWith(QStringLiteral("mailto:")));
     EXPECT_TRUE(Reports().isEmpty());
+}
+
+TEST_F(InfoWindowsTest, TheSplashGivesWayToAMessageOrDialogThatWaitsForTheUser)
+{
+    frmSplash splash;
+    QWidget plainWindow;
+    plainWindow.show();
+    EXPECT_TRUE(splash.isVisible());
+
+    QDialog message;
+    message.setModal(true);
+    message.show();
+    EXPECT_FALSE(splash.isVisible());
+    message.hide();
+    EXPECT_FALSE(splash.isVisible());
 }
 
 TEST_F(InfoWindowsTest, AboutBoxShowsTheFullVersionUnderTheShortCaption)

@@ -21,6 +21,7 @@
 #include "tests/program/common/ProgramTestFixture.h"
 #include "tests/program/common/ProgramWindows.h"
 #include "tests/program/common/SearchYield.h"
+#include "UnprivilegedScope.h"
 
 #include <QAction>
 #include <QApplication>
@@ -140,7 +141,7 @@ TEST_F(MainWindowTest, LoadingRestoresGeometryAndPanelSettings)
     g_Options.MainWindowTop = 450;
     g_Options.MainWindowWidth = 12000;
     g_Options.MainWindowHeight = 9000;
-    g_Options.VerticalSplitterPosition = 3000;
+    g_Options.VerticalSplitterPosition = 3900;
     g_Options.HorizontalSplitterPosition = 2400;
     g_Options.FileFilter = QStringLiteral("*.txt");
     g_Options.SourceWordWrap = true;
@@ -156,7 +157,7 @@ TEST_F(MainWindowTest, LoadingRestoresGeometryAndPanelSettings)
     EXPECT_EQ(twips::Top(&main), 450);
     EXPECT_EQ(twips::Width(&main), 12000);
     EXPECT_EQ(twips::Height(&main), 9000);
-    EXPECT_EQ(twips::Left(main.spltVertical), 3000);
+    EXPECT_EQ(twips::Left(main.spltVertical), 3900);
     EXPECT_EQ(twips::Top(main.spltHorizontal), 2400);
     EXPECT_EQ(main.txtFileFilter->currentText(), QStringLiteral("*.txt"));
     EXPECT_EQ(main.cboFontSize->currentText(), QStringLiteral("14"));
@@ -182,18 +183,19 @@ TEST_F(MainWindowTest, AStoredHomeFolderThatIsGoneShowsAllDrives)
 
 TEST_F(MainWindowTest, ClosingSavesGeometrySplittersAndHomeFolder)
 {
+    g_Options.MainWindowWidth = 15000;
     frmMain& main = Main();
     main.spltVertical_MouseDown(Qt::LeftButton, 0);
-    main.spltVertical_MouseUp(30 + 3000 - twips::Left(main.spltVertical));
+    main.spltVertical_MouseUp(30 + 3900 - twips::Left(main.spltVertical));
     main.spltHorizontal_MouseDown(Qt::LeftButton, 0);
-    main.spltHorizontal_MouseUp(30 + 1500 - twips::Top(main.spltHorizontal));
+    main.spltHorizontal_MouseUp(30 + 2400 - twips::Top(main.spltHorizontal));
     main.resize(platform::TwipsToPixels(QSize(10500, 7500)));
     main.mnuFileArray_Click(9);
 
     g_Options = clsOptions();
     g_Options.LoadOptions();
-    EXPECT_EQ(g_Options.VerticalSplitterPosition, 3000);
-    EXPECT_EQ(g_Options.HorizontalSplitterPosition, 1500);
+    EXPECT_EQ(g_Options.VerticalSplitterPosition, 3900);
+    EXPECT_EQ(g_Options.HorizontalSplitterPosition, 2400);
     EXPECT_EQ(g_Options.MainWindowWidth, 10500);
     EXPECT_EQ(g_Options.MainWindowHeight, 7500);
     EXPECT_EQ(g_Options.CurrentHomeSite, m_base);
@@ -210,6 +212,7 @@ TEST_F(MainWindowTest, TheHelpMenuShowsTheAboutBoxOwnedByTheMainWindow)
 
 TEST_F(MainWindowTest, CtrlXExitsAlsoFromATextBox)
 {
+    g_Options.MainWindowWidth = 15000;
     frmMain& main = Main();
     main.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
@@ -217,12 +220,12 @@ TEST_F(MainWindowTest, CtrlXExitsAlsoFromATextBox)
     main.txtFileFilter->setCurrentText(QStringLiteral("*.txt"));
     main.txtFileFilter->lineEdit()->selectAll();
     main.spltVertical_MouseDown(Qt::LeftButton, 30);
-    main.spltVertical_MouseUp(30 + 2100 - twips::Left(main.spltVertical));
+    main.spltVertical_MouseUp(30 + 4200 - twips::Left(main.spltVertical));
     QTest::keyClick(main.txtFileFilter->lineEdit(), Qt::Key_X, Qt::ControlModifier);
     EXPECT_EQ(main.txtFileFilter->currentText(), QStringLiteral("*.txt"));
     g_Options = clsOptions();
     g_Options.LoadOptions();
-    EXPECT_EQ(g_Options.VerticalSplitterPosition, 2100);
+    EXPECT_EQ(g_Options.VerticalSplitterPosition, 4200);
 }
 
 TEST_F(MainWindowTest, ExportOpensTheExportDialogWithoutOwner)
@@ -235,16 +238,25 @@ TEST_F(MainWindowTest, ExportOpensTheExportDialogWithoutOwner)
     EXPECT_EQ(owners, (QList<QWidget*>{nullptr, nullptr}));
 }
 
-TEST_F(MainWindowTest, PanesKeepTheirMinimumsWhateverTheStoredPositionsAndWindowSize)
+TEST_F(MainWindowTest, PanesKeepTheirRoomWhateverTheStoredSplitterPlaces)
 {
     g_Options.HorizontalSplitterPosition = 0;
+    g_Options.VerticalSplitterPosition = 0;
     frmMain& main = Main();
-    EXPECT_NEAR(twips::Height(main.picTopLeft), 100, 15);
-    EXPECT_NEAR(twips::Top(main.picBottomLeft), 61, 15);
+    const int topRoom = twips::Height(main.picTopLeft);
+    const int leftRoom = twips::Width(main.picLeft);
+    // The home folder box, and rows of the tree below it.
+    EXPECT_GE(topRoom, twips::Top(main.txtHomeDirectory) + twips::Height(main.txtHomeDirectory) + 600);
+    EXPECT_GE(leftRoom, twips::Width(main.tbMiniToolbar));
+    EXPECT_NEAR(twips::Left(main.picRight), twips::Left(main.spltVertical) + 61, 15);
+    EXPECT_NEAR(twips::Top(main.picBottomLeft), twips::Top(main.spltHorizontal) + 61, 15);
 
-    main.resize(2, 2);
-    EXPECT_EQ(main.picOuterFrame->height(), 0);
-    EXPECT_GE(twips::Height(main.picBottomLeft), 90);
+    g_Options.HorizontalSplitterPosition = 60000;
+    g_Options.VerticalSplitterPosition = 60000;
+    m_main.reset();
+    frmMain& again = Main();
+    EXPECT_GE(twips::Height(again.lvwFiles), 600);
+    EXPECT_GE(again.picRight->width(), again.tbSource->sizeHint().width());
 }
 
 TEST_F(MainWindowTest, TheFileButtonsShowWholeInTheirStrip)
@@ -254,26 +266,38 @@ TEST_F(MainWindowTest, TheFileButtonsShowWholeInTheirStrip)
         << main.tbMiniToolbar->height() << " px bar in a " << main.picFileSelectionButtons->height() << " px strip";
 }
 
-TEST_F(MainWindowTest, SplittersStayInsideTheirFrames)
+TEST_F(MainWindowTest, ADroppedSplitterStaysWhereThePanesOnBothSidesKeepTheirRoom)
 {
+    g_Options.MainWindowWidth = 15000;
+    g_Options.MainWindowHeight = 10000;
     frmMain& main = Main();
-    const int frameWidth = twips::InnerWidth(main.picOuterFrame);
-    const int leftHeight = twips::InnerHeight(main.picLeft);
-    struct Case {
-        int drop;
-        int expected;
-    };
-    for (const Case& c : {Case{15, 105}, Case{frameWidth + 600, frameWidth - 160}, Case{2400, 2400}}) {
+    const auto dropVertical = [&](int at) {
         main.spltVertical_MouseDown(Qt::LeftButton, 30);
-        main.spltVertical_MouseUp(30 + c.drop - twips::Left(main.spltVertical));
-        EXPECT_NEAR(twips::Left(main.spltVertical), c.expected, 15) << c.drop;
+        main.spltVertical_MouseUp(30 + at - twips::Left(main.spltVertical));
         EXPECT_NEAR(twips::Left(main.picRight), twips::Left(main.spltVertical) + 61, 15);
-    }
-    for (const Case& c : {Case{15, 105}, Case{leftHeight + 600, leftHeight - 160}}) {
+        return twips::Left(main.spltVertical);
+    };
+    const int frameWidth = twips::InnerWidth(main.picOuterFrame);
+    const int leftmost = dropVertical(15);
+    EXPECT_GE(main.picLeft->width(), main.tbMiniToolbar->width());
+    const int rightmost = dropVertical(frameWidth + 600);
+    EXPECT_GE(main.picRight->width(), main.tbSource->sizeHint().width());
+    ASSERT_LT(leftmost + 60, rightmost);
+    EXPECT_NEAR(dropVertical((leftmost + rightmost) / 2), (leftmost + rightmost) / 2, 15);
+
+    const auto dropHorizontal = [&](int at) {
         main.spltHorizontal_MouseDown(Qt::LeftButton, 30);
-        main.spltHorizontal_MouseUp(30 + c.drop - twips::Top(main.spltHorizontal));
-        EXPECT_NEAR(twips::Top(main.spltHorizontal), c.expected, 15) << c.drop;
-    }
+        main.spltHorizontal_MouseUp(30 + at - twips::Top(main.spltHorizontal));
+        return twips::Top(main.spltHorizontal);
+    };
+    const int leftHeight = twips::InnerHeight(main.picLeft);
+    const int highest = dropHorizontal(15);
+    EXPECT_GT(main.dirTree->height(), main.txtHomeDirectory->height());
+    const int lowest = dropHorizontal(leftHeight + 600);
+    EXPECT_GE(twips::Height(main.lvwFiles), 600);
+    ASSERT_LT(highest + 60, lowest);
+    EXPECT_NEAR(dropHorizontal((highest + lowest) / 2), (highest + lowest) / 2, 15);
+
     // The right button starts no drag, and a move without one moves nothing.
     const int before = twips::Left(main.spltVertical);
     main.spltVertical_MouseDown(Qt::RightButton, 900);
@@ -479,11 +503,60 @@ TEST_F(MainWindowTest, HugeBinaryAndVanishedFilesDoNotUpsetThePreviewPanel)
     EXPECT_FALSE(main.rtfSource->toPlainText().isEmpty());
     EXPECT_LE(main.rtfSource->toPlainText().size(), 1024 * 1024);
 
-    main.ShowSourcePreview(Item(QStringLiteral("one.vbs")));
+}
+
+TEST_F(MainWindowTest, AFileThatCannotBeReadIsNamedWithItsReasonNotShownWithAnotherFilesText)
+{
+    frmMain& main = Main();
+    Write(QStringLiteral("locked.vbs"), "locked_marker = 7\r\n");
+    testing_support::OpenToEveryone(m_base);
+    ASSERT_TRUE(testing_support::CloseToEveryone(m_base + QStringLiteral("/locked.vbs")));
+    Search(QStringLiteral("*.*"), false);
     ASSERT_TRUE(QFile::remove(m_base + QStringLiteral("/notes.txt")));
-    main.ShowSourcePreview(Item(QStringLiteral("notes.txt")));
-    EXPECT_EQ(main.lblFileName->text(), m_base + QStringLiteral("/notes.txt"));
-    EXPECT_EQ(main.rtfSource->toPlainText(), QStringLiteral("one_marker = 1\n"));
+    ASSERT_TRUE(QDir(m_base).mkdir(QStringLiteral("folder.vbs")));
+    auto* folderItem = new QTreeWidgetItem(main.lvwFiles, QStringList{QStringLiteral("folder.vbs")});
+    folderItem->setData(0, Qt::UserRole, m_base);
+    struct Case {
+        const char* name;
+        const char* reason;
+    };
+    for (const Case& c : {Case{"locked.vbs", "Permission denied"}, Case{"notes.txt", "No such file or directory"},
+                          Case{"folder.vbs", "Is a directory"}}) {
+        SCOPED_TRACE(c.name);
+        main.ShowSourcePreview(Item(QStringLiteral("one.vbs")));
+        testing_support::UnprivilegedScope unprivileged;
+        main.ShowSourcePreview(Item(QLatin1String(c.name)));
+        EXPECT_EQ(main.lblFileName->text(), m_base + QLatin1Char('/') + QLatin1String(c.name));
+        EXPECT_EQ(main.rtfSource->toPlainText(), QStringLiteral("This file cannot be shown: ") + QLatin1String(c.reason));
+    }
+}
+
+TEST_F(MainWindowTest, AfterAPreviewThePanelStillShowsTheHighlightedFile)
+{
+    frmMain& main = Main();
+    Search(QStringLiteral("*.*"), false);
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    // The user ticks two files by their boxes, then moves the highlight with the arrow keys.
+    Item(QStringLiteral("notes.txt"))->setCheckState(0, Qt::Checked);
+    Item(QStringLiteral("one.vbs"))->setCheckState(0, Qt::Checked);
+    EXPECT_EQ(main.lvwFiles->currentItem(), Item(QStringLiteral("one.vbs")));
+    main.lvwFiles->setFocus();
+    QTest::keyClick(main.lvwFiles, Qt::Key_Down);
+    ASSERT_EQ(main.lvwFiles->selectedItems(), QList<QTreeWidgetItem*>{Item(QStringLiteral("Two.VBS"))});
+    const auto showsTwo = [&] {
+        EXPECT_EQ(main.lblFileName->text(), m_base + QStringLiteral("/Two.VBS"));
+        EXPECT_EQ(main.rtfSource->toPlainText(), QStringLiteral("two_marker = 2\n"));
+    };
+    showsTwo();
+
+    main.DoPreview();
+    frmPreview::Instance().Unload();
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    EXPECT_TRUE(PreviewedText().contains(QStringLiteral("one_marker")));
+    EXPECT_EQ(main.lvwFiles->selectedItems(), QList<QTreeWidgetItem*>{Item(QStringLiteral("Two.VBS"))});
+    showsTwo();
 }
 
 TEST_F(MainWindowTest, TheHomeFolderBoxChecksWhatIsTyped)
@@ -640,6 +713,51 @@ TEST_F(TicksTest, TicksSurviveAPreviewAndTheClicksThatFollowIt)
     EXPECT_EQ(FakeUi().CallsOf(QStringLiteral("MsgBox")).size(), 0);
 }
 
+TEST_F(TicksTest, EveryReListingOfTheFolderKeepsTheTicksOfTheFilesItListsAgain)
+{
+    frmMain& main = Main();
+    main.chkSearchSubDirectories->setChecked(false);
+    Search(QStringLiteral("*.vbs"), false);
+    Item(QStringLiteral("one.vbs"))->setCheckState(0, Qt::Checked);
+    Item(QStringLiteral("Two.VBS"))->setCheckState(0, Qt::Checked);
+    const auto ticked = [&] {
+        QStringList names;
+        for (int i = 0; i < main.lvwFiles->topLevelItemCount(); ++i)
+            if (main.lvwFiles->topLevelItem(i)->checkState(0) == Qt::Checked)
+                names << main.lvwFiles->topLevelItem(i)->text(0);
+        names.sort(Qt::CaseInsensitive);
+        return names;
+    };
+    const QStringList both{QStringLiteral("one.vbs"), QStringLiteral("Two.VBS")};
+
+    main.chkSearchSubDirectories->click();
+    ASSERT_TRUE(Item(QStringLiteral("deep.vbs")));
+    EXPECT_EQ(ticked(), both);
+    Item(QStringLiteral("deep.vbs"))->setCheckState(0, Qt::Checked);
+
+    main.txtFileFilter->setCurrentText(QStringLiteral("*.*"));
+    QTest::keyClick(main.txtFileFilter, Qt::Key_Return);
+    ASSERT_TRUE(Item(QStringLiteral("notes.txt")));
+    EXPECT_EQ(ticked(), (QStringList{QStringLiteral("deep.vbs"), QStringLiteral("one.vbs"), QStringLiteral("Two.VBS")}));
+
+    main.chkSearchSubDirectories->click();
+    EXPECT_FALSE(Item(QStringLiteral("deep.vbs")));
+    EXPECT_EQ(ticked(), both);
+
+    main.cmdApply->click();
+    EXPECT_EQ(ticked(), both);
+    // A listing that a second one cuts short loses no tick either.
+    program_test::AtTheSearchsFirstYield applyAgain([&] { main.cmdApply_Click(); });
+    main.cmdApply_Click();
+    ASSERT_TRUE(applyAgain.Ran());
+    EXPECT_EQ(ticked(), both);
+
+    // Another folder's listing starts without ticks.
+    main.DirTree_Click(HomeNode()->child(0));
+    main.DirTree_Click(HomeNode());
+    EXPECT_TRUE(ticked().isEmpty());
+}
+
 TEST_F(TicksTest, AnEditedHomeFolderIsCheckedOnlyWhenTheUserMovesToAnotherControlOfTheWindow)
 {
     TickEveryFile();
@@ -746,6 +864,122 @@ TEST_F(MainWindowTest, ALongStatusTextLeavesTheWindowItsWidth)
     EXPECT_EQ(main.width(), width);
     // Nor does it make the window's least width wider than it is.
     EXPECT_LE(main.minimumSizeHint().width(), width);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MainWindowTest, FoldersThatCannotBeReadAreSkippedWithoutABoxAndNamedOnce)
+{
+    Write(QStringLiteral("locked/inside.vbs"), "x = 1\r\n");
+    Write(QStringLiteral("shut/inside.vbs"), "x = 1\r\n");
+    testing_support::OpenToEveryone(m_base);
+    testing_support::OpenToEveryone(m_base + QStringLiteral("/sub"));
+    testing_support::OpenToEveryone(m_base + QStringLiteral("/sub/inner"));
+    testing_support::OpenToEveryone(m_registryDir.path());
+    const QString locked = m_base + QStringLiteral("/locked");
+    const QString shut = m_base + QStringLiteral("/shut");
+    ASSERT_TRUE(testing_support::CloseToEveryone(locked));
+    ASSERT_TRUE(testing_support::CloseToEveryone(shut));
+    const auto namedOnce = [](const QString& text, const QString& folder) {
+        return text.count(QLatin1Char('\'') + folder) == 1;
+    };
+    {
+        testing_support::UnprivilegedScope unprivileged;
+        // The tree, rooted at the home folder while the window loads, meets both.
+        frmMain& main = Main();
+        const QString treeNote = main.sbStatusBarPanel1->text();
+        EXPECT_TRUE(namedOnce(treeNote, locked) && namedOnce(treeNote, shut)) << treeNote.toStdString();
+
+        // So does a search of the subfolders.
+        Search(QStringLiteral("*.vbs"), true);
+        const QString searchNote = main.sbStatusBarPanel1->text();
+        EXPECT_TRUE(namedOnce(searchNote, locked) && namedOnce(searchNote, shut)) << searchNote.toStdString();
+        EXPECT_EQ(Names(), (QStringList{QStringLiteral(".hidden.vbs"), QStringLiteral("deep.vbs"), QStringLiteral("one.vbs"),
+                                        QStringLiteral("Two.VBS")}));
+        EXPECT_TRUE(FakeUi().CallsOf(QStringLiteral("MsgBox")).isEmpty()) << FakeUi().MessagesShown().join('|').toStdString();
+
+        // A search that meets none leaves no note.
+        Search(QStringLiteral("*.vbs"), false);
+        EXPECT_EQ(main.sbStatusBarPanel1->text(), QString());
+    }
+    chmod(QFile::encodeName(locked).constData(), 0755);
+    chmod(QFile::encodeName(shut).constData(), 0755);
+}
+
+TEST_F(MainWindowTest, TheStatusBarQuotesTheFolderBeingSearchedWithoutBlanks)
+{
+    frmMain& main = Main();
+    QStringList shown;
+    program_test::AtTheSearchsFirstYield look([&] { shown << main.sbStatusBarPanel1->text(); });
+    Search(QStringLiteral("*.vbs"), true);
+    ASSERT_TRUE(look.Ran());
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown.first().startsWith(QStringLiteral("Processing folder '") + m_base)) << shown.first().toStdString();
+    EXPECT_TRUE(shown.first().endsWith(QLatin1Char('\''))) << shown.first().toStdString();
+}
+
+// The controls a user sees and works, each whole: a composite control (a list with its header and scroll
+// bars, a combo box with its text box) counts as one.
+QList<QWidget*> VisibleControls(QWidget& window)
+{
+    const auto isControl = [](const QWidget* w) {
+        return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QComboBox*>(w) || qobject_cast<const QLabel*>(w)
+               || qobject_cast<const QAbstractItemView*>(w) || qobject_cast<const QTextEdit*>(w)
+               || qobject_cast<const QMenuBar*>(w);
+    };
+    QList<QWidget*> controls;
+    for (QWidget* widget : window.findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(&window) || !isControl(widget))
+            continue;
+        bool inner = false;
+        for (QWidget* above = widget->parentWidget(); above && above != &window; above = above->parentWidget())
+            inner = inner || isControl(above);
+        if (!inner)
+            controls << widget;
+    }
+    return controls;
+}
+
+TEST_F(MainWindowTest, AtItsLeastSizeEveryControlIsInsideTheWindowAndNoneCoversAnother)
+{
+    // Splitter places stored on a large screen.
+    g_Options.MainWindowWidth = 30000;
+    g_Options.MainWindowHeight = 20000;
+    g_Options.VerticalSplitterPosition = 14000;
+    g_Options.HorizontalSplitterPosition = 15000;
+    frmMain& main = Main();
+    Search(QStringLiteral("*.*"), false);
+    const QSize least = main.minimumSize();
+    ASSERT_FALSE(least.isEmpty());
+    EXPECT_LE(least.width(), 800);
+    EXPECT_LE(least.height(), 600);
+    for (const QSize& size : {QSize(800, 600), least, QSize(1, 1)}) {
+        main.resize(size);
+        QCoreApplication::processEvents();
+        SCOPED_TRACE(QStringLiteral("%1 x %2").arg(main.width()).arg(main.height()).toStdString());
+        EXPECT_EQ(main.size(), size.expandedTo(least));
+        const QList<QWidget*> controls = VisibleControls(main);
+        QList<QRect> places;
+        for (QWidget* control : controls) {
+            const QRect place(control->mapTo(&main, QPoint(0, 0)), control->size());
+            places << place;
+            EXPECT_FALSE(place.isEmpty()) << control->objectName().toStdString();
+            // Inside the window, and inside each pane it sits in, so nothing cuts it.
+            EXPECT_TRUE(main.rect().contains(place)) << control->objectName().toStdString();
+            for (QWidget* pane = control->parentWidget(); pane != &main; pane = pane->parentWidget())
+                EXPECT_TRUE(QRect(pane->mapTo(&main, QPoint(0, 0)), pane->size()).contains(place))
+                    << control->objectName().toStdString() << " in " << pane->objectName().toStdString();
+        }
+        for (int i = 0; i < places.size(); ++i)
+            for (int j = i + 1; j < places.size(); ++j)
+                EXPECT_FALSE(places[i].intersects(places[j]))
+                    << controls[i]->objectName().toStdString() << " and " << controls[j]->objectName().toStdString();
+        // A usable list and tree: several rows each.
+        EXPECT_GE(main.lvwFiles->viewport()->height(), 3 * main.lvwFiles->sizeHintForRow(0));
+        EXPECT_GE(main.dirTree->height(), 3 * main.lvwFiles->sizeHintForRow(0));
+    }
 }
 
 } // namespace
