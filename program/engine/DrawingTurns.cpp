@@ -77,6 +77,8 @@ void PostNext()
 void Run(QObject* owner, std::function<void()> work)
 {
     State& turns = Turns();
+    // Work whose owner has gone holds nothing up.
+    std::erase_if(turns.Waiting, [](const Request& waiting) { return waiting.Owned && !waiting.Owner; });
     if (!turns.Drawing && turns.Waiting.empty()) {
         Draw(work);
         return;

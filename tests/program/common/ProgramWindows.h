@@ -19,9 +19,19 @@
 
 namespace program_test {
 
-// Unloads the windows that stay loaded between uses, and lets g_vsPrinter go.
+// Lets the event loop run the work that waits for its turn to draw (runs and samples asked for while
+// another drew), until none is left.
+inline void RunWaitingWork()
+{
+    for (int round = 0; round < 1000 && !drawingturns::Idle(); ++round)
+        QCoreApplication::processEvents();
+}
+
+// Unloads the windows that stay loaded between uses, and lets g_vsPrinter go; what waits for its turn to
+// draw runs first, so that nothing of one test is left for the next.
 inline void UnloadProgramWindows()
 {
+    RunWaitingWork();
     delete frmMain::Loaded();
     if (frmLanguagePreferences::IsLoaded())
         delete &frmLanguagePreferences::Instance();
@@ -39,14 +49,6 @@ inline void ActivateWindow(QWidget& window)
 {
     QEvent activate(QEvent::WindowActivate);
     QApplication::sendEvent(&window, &activate);
-}
-
-// Lets the event loop run the work that waits for its turn to draw (runs and samples asked for while
-// another drew), until none is left.
-inline void RunWaitingWork()
-{
-    for (int round = 0; round < 1000 && !drawingturns::Idle(); ++round)
-        QCoreApplication::processEvents();
 }
 
 // The names of the windows on screen.

@@ -1,5 +1,5 @@
 // The language preferences window and the mechanics it shares with the page layout window: live
-// edits into g_Options with a fresh sample, OK and Cancel, the close box, the loading and font flags.
+// edits into its draft with a fresh sample, OK and Cancel, the close box, the loading and font flags.
 
 #include "PreferenceFixture.h"
 

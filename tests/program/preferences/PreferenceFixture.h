@@ -32,6 +32,7 @@ protected:
 
     void TearDown() override
     {
+        program_test::RunWaitingWork();
         if (frmLanguagePreferences::IsLoaded())
             delete &frmLanguagePreferences::Instance();
         ProgramTestFixture::TearDown();
