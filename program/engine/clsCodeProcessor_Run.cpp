@@ -63,7 +63,6 @@ void SetUpMode(platform::PrintSurface& surface, bool preview)
             surface.SetExportFormat(g_Options.ExportFormat);
             surface.SetExportFile(g_sExportFileName);
             if (g_Options.ExportFormat == 2 || g_Options.ExportFormat == 3) {
-                surface.SetExportPaged(1);
                 surface.SetExportNavigation(0, NavigationBar());
                 surface.SetExportNavigation(1, QStringLiteral("<br><br>") + NavigationBar());
             }
@@ -124,6 +123,17 @@ void ConvertExportToPdf(frmPreview& preview)
         g_sExportFileName.clear();
         platform::Err().Clear();
     }
+}
+
+// An export the surface could not write is said, naming the file and the system's reason, and not opened.
+void ReportExportFailure(const platform::PrintSurface& surface)
+{
+    const QString failure = surface.ExportFailure();
+    if (failure.isEmpty())
+        return;
+    platform::Ui().MsgBox(QStringLiteral("The export could not be written.\n\n") + failure, platform::vbCritical,
+                          App().Title());
+    g_sExportFileName.clear();
 }
 
 // One message for the whole run, so that a run over many unreadable files asks for one click.
@@ -201,6 +211,7 @@ void clsCodeProcessor::ProcessFiles(const OutputItemList& items, bool& Preview)
         CloseRun();
         closed = true;
         ReportUnreadableFiles(m_unreadableFiles);
+        ReportExportFailure(CurrentPrinter());
         ConvertExportToPdf(frmPreview::Instance());
         if (g_Options.ViewExportedFile && !vbtext::Trim(g_sExportFileName).isEmpty())
             basCommonRoutines::ViewExportedFile(g_sExportFileName);

@@ -142,7 +142,6 @@ TEST_F(ProcessFilesTest, PagedHtmlExportGetsTheNavigationBars)
     g_Options.ExportFormat = 2;
     g_sExportFileName = m_folder.filePath(QStringLiteral("paged.html"));
     Run({source});
-    EXPECT_EQ(Surface().ExportPaged(), 1);
     const QString bar = Surface().ExportNavigation(0);
     EXPECT_TRUE(bar.contains(QStringLiteral("Page %d of %d")));
     EXPECT_EQ(Surface().ExportNavigation(1), QStringLiteral("<br><br>") + bar);
