@@ -9,13 +9,12 @@
 //       the system's "disk full" reason, and that nothing else is left. Says what it found, a line a format;
 //       exit code 0 when all held.
 
+#include "ExportDocument.h"
 #include "SurfaceDocument.h"
 
-#include "platform/printsurface/PdfConverter.h"
 #include "platform/printsurface/export/ExportFiles.h"
 #include "platform/printsurface/export/ExportFormats.h"
 #include "platform/printsurface/export/FileLayer.h"
-#include "platform/vb/VbError.h"
 
 #include <QApplication>
 #include <QDir>
@@ -61,31 +60,18 @@ private:
     QByteArray m_pause;
 };
 
-// A listing of the given number of lines, exported as the surface's settings say; PDF afterwards.
-// The failure, or an empty text.
+// A listing of the given number of lines exported in format; the failure, or an empty text.
 QString Export(int format, const QString& target, int lines)
 {
     PrintSurface surface;
     exports_test::SetUpSurface(surface);
-    if (WrittenBySurface(format)) {
-        surface.SetExportFormat(format);
-        surface.SetExportFile(target);
-    }
     Say("exporting");
-    surface.StartDoc();
-    for (int line = 1; line <= lines; ++line) {
-        exports_test::Write(surface, QStringLiteral("x%1 = \"a line of the listing, long enough to weigh\"").arg(line));
-        surface.Paragraph(QString());
-    }
-    surface.EndDoc();
-    if (WrittenBySurface(format))
-        return surface.ExportFailure();
-    try {
-        WritePdf(surface.GetDocument(), target);
-    } catch (const VbError& error) {
-        return error.Description;
-    }
-    return {};
+    return testing_support::ExportDocument(surface, format, target, [&] {
+        for (int line = 1; line <= lines; ++line) {
+            exports_test::Write(surface, QStringLiteral("x%1 = \"a line of the listing, long enough to weigh\"").arg(line));
+            surface.Paragraph(QString());
+        }
+    });
 }
 
 int Replace(const QString& target, const QByteArray& pause)
