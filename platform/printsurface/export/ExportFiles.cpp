@@ -204,11 +204,11 @@ QByteArray SideFile::Read(qint64 offset, qint64 size)
     return bytes;
 }
 
-void SideFile::Complete()
+void SideFile::Complete(Sync sync)
 {
     Flush();
     m_buffer = QByteArray();   // a paged export holds all its pages until they go in place
-    if (Files().Sync(m_fd) != 0) {
+    if (sync == Sync::Itself && Files().Sync(m_fd) != 0) {
         const int error = errno;
         CloseQuietly();
         CannotWrite(m_target, error);
@@ -217,6 +217,18 @@ void SideFile::Complete()
     m_fd = -1;
     if (closed != 0)
         CannotWrite(m_target, errno);
+}
+
+void SideFile::SyncFileSystem() const
+{
+    const int fd = Files().Open(m_path.constData(), O_RDONLY | O_CLOEXEC, 0);
+    if (fd < 0)
+        CannotWrite(m_target, errno);
+    const int synced = Files().SyncFileSystem(fd);
+    const int error = errno;
+    Files().Close(fd);
+    if (synced != 0)
+        CannotWrite(m_target, error);
 }
 
 void SideFile::PutInPlace()
@@ -266,6 +278,10 @@ Replacement KeepOld(const QByteArray& path)
 
 void PutInPlace(const SideFiles& files)
 {
+    // One sync for the whole set: a sync per file costs a flush of the disk each, thousands for a long
+    // paged export.
+    if (!files.empty())
+        files.front()->SyncFileSystem();
     std::vector<Replacement> done;
     done.reserve(files.size());
     for (const auto& file : files) {
@@ -301,7 +317,8 @@ void RemoveLaterPages(const QString& target, int pageCount)
 // ---- ExportSpool ----
 
 std::unique_ptr<SideFile> ExportSpool::Written(const QString& path, std::initializer_list<QByteArrayView> head,
-                                               qint64 from, qint64 to, std::initializer_list<QByteArrayView> tail)
+                                               qint64 from, qint64 to, std::initializer_list<QByteArrayView> tail,
+                                               SideFile::Sync sync)
 {
     auto file = std::make_unique<SideFile>(path);
     for (const QByteArrayView& part : head)
@@ -310,7 +327,7 @@ std::unique_ptr<SideFile> ExportSpool::Written(const QString& path, std::initial
         file->Append(m_file.Read(at, std::min(kCopyChunk, to - at)));
     for (const QByteArrayView& part : tail)
         file->Append(part);
-    file->Complete();
+    file->Complete(sync);
     return file;
 }
 

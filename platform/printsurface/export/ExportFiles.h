@@ -44,8 +44,11 @@ public:
     void Append(QByteArrayView bytes);
     // Bytes appended before, from offset on.
     QByteArray Read(qint64 offset, qint64 size);
-    // On the disk, whole, and closed.
-    void Complete();
+    // Whole and closed, and unless a set syncs it with the others, on the disk.
+    enum class Sync { Itself, WithItsSet };
+    void Complete(Sync sync = Sync::Itself);
+    // Puts everything written to this file's file system on the disk (for a set, once for all).
+    void SyncFileSystem() const;
     // Renames the completed file over its target; from then on it is the target.
     void PutInPlace();
 
@@ -67,8 +70,9 @@ private:
 
 using SideFiles = std::vector<std::unique_ptr<SideFile>>;
 
-// Puts completed files in place one after another. When one cannot be, those put before it get their old
-// contents back (or go, when there was no old file), so that the old set stays whole; then raises.
+// Puts files completed with their set on the disk, and then in place one after another. When one cannot be,
+// those put before it get their old contents back (or go, when there was no old file), so that the old set
+// stays whole; then raises.
 void PutInPlace(const SideFiles& files);
 
 // Removes the pages of an older, longer paged export to target: the page files after pageCount, as long as
@@ -88,7 +92,8 @@ public:
 
     // A completed side file of path: the head parts, the spooled bytes [from, to) and the tail parts.
     std::unique_ptr<SideFile> Written(const QString& path, std::initializer_list<QByteArrayView> head, qint64 from,
-                                      qint64 to, std::initializer_list<QByteArrayView> tail);
+                                      qint64 to, std::initializer_list<QByteArrayView> tail,
+                                      SideFile::Sync sync = SideFile::Sync::Itself);
     // Replaces path by the head parts, everything spooled and the tail parts.
     void WriteFile(const QString& path, std::initializer_list<QByteArrayView> head,
                    std::initializer_list<QByteArrayView> tail)

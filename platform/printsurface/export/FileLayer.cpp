@@ -26,6 +26,11 @@ int FileLayer::Sync(int fd)
     return ::fsync(fd);
 }
 
+int FileLayer::SyncFileSystem(int fd)
+{
+    return ::syncfs(fd);
+}
+
 int FileLayer::Close(int fd)
 {
     return ::close(fd);

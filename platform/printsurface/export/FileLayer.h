@@ -15,6 +15,7 @@ public:
     virtual ssize_t Write(int fd, const void* data, size_t size);
     virtual ssize_t ReadAt(int fd, void* data, size_t size, off_t offset);
     virtual int Sync(int fd);
+    virtual int SyncFileSystem(int fd);   // syncfs
     virtual int Close(int fd);
     virtual int Rename(const char* from, const char* to);
     virtual int Link(const char* existing, const char* name);

@@ -277,7 +277,8 @@ void HtmlExporter::WritePaged(const Document& document)
                                         (FilledNavigation(m_navigation[0], m_target, page, count) + u'\n').toUtf8()},
                                        page > 1 ? m_pageEnds[size_t(page - 2)] : 0, m_pageEnds[size_t(page - 1)],
                                        {(FilledNavigation(m_navigation[1], m_target, page, count) + u'\n').toUtf8(),
-                                        kHtmlTail}));
+                                        kHtmlTail},
+                                       SideFile::Sync::WithItsSet));
     }
     PutInPlace(pages);
     RemoveLaterPages(m_target, count);
