@@ -75,7 +75,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::size_t which = data[0] % std::size(kFormats);
     const int format = kFormats[which];
-    const auto call = testing_support::FileCall(data[1] % 4);   // 3: none fails
+    const int choice = data[1] % 4;   // the open, a write, a rename, or none fails
+    const auto call = testing_support::FileCall(choice);
     const int nth = 1 + data[2] % 16;
     const int error = kErrors[data[3] % std::size(kErrors)];
     const int olderPages = data[4] % 8;
@@ -96,7 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     QString failure;
     {
         testing_support::FaultyFiles files;
-        files.FailAt(call, int(call) == 3 ? 0 : nth, error);
+        files.FailAt(call, choice == 3 ? 0 : nth, error);
         failure = testing_support::ExportDocument(*surface, format, target, [&] { Draw(*surface, text); });
     }
 

@@ -131,7 +131,7 @@ void ReportExportFailure(const platform::PrintSurface& surface)
     const QString failure = surface.ExportFailure();
     if (failure.isEmpty())
         return;
-    platform::Ui().MsgBox(QStringLiteral("The export could not be written.\n\n") + failure, platform::vbCritical,
+    platform::Ui().MsgBox(QStringLiteral("The export could not be completed.\n\n") + failure, platform::vbCritical,
                           App().Title());
     g_sExportFileName.clear();
 }

@@ -1,6 +1,6 @@
 #pragma once
 // A file layer for the export writers that counts their calls and fails the one chosen: the open of a new
-// file, the Nth write or the Nth rename, with the system error given (a full disk unless said otherwise).
+// file, the Nth write, rename or removal, with the system error given (a full disk unless said otherwise).
 // Installed for the lifetime of the object.
 
 #include "platform/printsurface/export/FileLayer.h"
@@ -11,7 +11,7 @@
 
 namespace testing_support {
 
-enum class FileCall { Open, Write, Rename };
+enum class FileCall { Open, Write, Rename, Remove };
 
 class FaultyFiles : public platform::exports::FileLayer {
 public:
@@ -45,6 +45,7 @@ public:
     {
         return Fails(FileCall::Rename) ? -1 : FileLayer::Rename(from, to);
     }
+    int Remove(const char* path) override { return Fails(FileCall::Remove) ? -1 : FileLayer::Remove(path); }
 
 private:
     bool Fails(FileCall call)
@@ -58,7 +59,7 @@ private:
         return false;
     }
 
-    std::array<int, 3> m_counts{};
+    std::array<int, 4> m_counts{};
     FileCall m_failing = FileCall::Open;
     int m_nth = 0;
     int m_error = ENOSPC;

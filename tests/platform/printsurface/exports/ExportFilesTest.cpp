@@ -227,6 +227,23 @@ INSTANTIATE_TEST_SUITE_P(
         LaterPagesCase{"list.html", 5, {"list1.html", "list2.html"}, {"list1.html", "list2.html"}},
         LaterPagesCase{"list.html", 1, {}, {}}));
 
+TEST(LaterPages, APageThatCannotBeRemovedIsNamedWithTheReason)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    for (const char* name : {"list1.html", "list2.html", "list3.html"})
+        ASSERT_TRUE(WriteBytes(folder.filePath(QString::fromLatin1(name)), "old"));
+    FaultyFiles files;
+    files.FailAt(FileCall::Remove, 1, EACCES);
+    try {
+        RemoveLaterPages(folder.filePath(u"list.html"_s), 1);
+        ADD_FAILURE() << "no failure";
+    } catch (const VbError& error) {
+        EXPECT_EQ(error.Description,
+                  u"Cannot remove the old page '%1': %2"_s.arg(folder.filePath(u"list2.html"_s), Reason(EACCES)));
+    }
+}
+
 TEST(LaterPages, BackslashesSeparateFoldersAndAFolderEndsTheSet)
 {
     QTemporaryDir folder;
