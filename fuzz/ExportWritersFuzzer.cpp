@@ -121,8 +121,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (QStringList(after.keys()) != expected)
         fuzzing::Fail(QStringLiteral("an export left ") + QStringList(after.keys()).join(u' ') + QStringLiteral(" for ")
                       + expected.join(u' '));
+    // An empty document may export to an empty file; an older file must have gone.
     for (const QString& name : expected) {
-        if (after[name].isEmpty() || after[name] == before.value(name))
+        if (before.contains(name) && after[name] == before[name])
             fuzzing::Fail(name + QStringLiteral(" was not written"));
     }
     return 0;
