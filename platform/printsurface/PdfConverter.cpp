@@ -2,28 +2,57 @@
 
 #include "platform/printsurface/PageRenderer.h"
 #include "platform/printsurface/PrintSurface.h"
+#include "platform/printsurface/export/ExportFiles.h"
 #include "platform/printsurface/pdf/PdfDocumentWriter.h"
 #include "platform/printsurface/pdf/TrueTypeFace.h"
 #include "platform/vb/VbError.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
+#include <optional>
 
 namespace platform {
 
 namespace {
 
-constexpr qint32 kPathFileAccessError = 75;
+// What the PDF writers write to: a side file of the target, put in place when whole. The first failure is
+// kept for the end, since Qt's writer goes on after a failed write.
+class SideFileDevice : public QIODevice {
+public:
+    explicit SideFileDevice(const QString& target) : m_file(target) { open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
 
-[[noreturn]] void CannotWrite(const QString& fileName, const QString& cause, qint32 number = kPathFileAccessError)
-{
-    throw VbError(number, QStringLiteral("PdfConverter"),
-                  QStringLiteral("Cannot write the PDF file '%1': %2").arg(fileName, cause));
-}
+    bool isSequential() const override { return true; }
+
+    // Raises the first failure, or puts the file in place.
+    void Commit()
+    {
+        if (m_failure)
+            throw *m_failure;
+        m_file.Complete();
+        m_file.PutInPlace();
+    }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 size) override
+    {
+        if (m_failure)
+            return -1;
+        try {
+            m_file.Append(QByteArrayView(data, size));
+            return size;
+        } catch (const VbError& error) {
+            m_failure = error;
+            setErrorString(error.Description);
+            return -1;
+        }
+    }
+
+private:
+    exports::SideFile m_file;
+    std::optional<VbError> m_failure;
+};
 
 QPageLayout LayoutOf(const Page& page)
 {
@@ -32,7 +61,7 @@ QPageLayout LayoutOf(const Page& page)
     return QPageLayout(size, QPageLayout::Portrait, QMarginsF(), QPageLayout::Point);
 }
 
-void WriteWithQt(const Document& document, QSaveFile& file, const QString& fileName)
+void WriteWithQt(const Document& document, QIODevice& file, const QString& fileName)
 {
     QPdfWriter writer(&file);
     writer.setResolution(1440);
@@ -41,7 +70,7 @@ void WriteWithQt(const Document& document, QSaveFile& file, const QString& fileN
     writer.setPageLayout(LayoutOf(document.Pages.front()));
     QPainter painter;
     if (!painter.begin(&writer))
-        CannotWrite(fileName, QStringLiteral("the PDF writer could not start"));
+        exports::CannotWrite(fileName, QStringLiteral("the PDF writer could not start"));
     PageRenderer renderer(document);
     for (size_t i = 0; i < document.Pages.size(); ++i) {
         if (i > 0) {
@@ -63,42 +92,22 @@ void PdfConverter::ConvertToPdf(const PrintSurface& surface, const QString& file
 void WritePdf(const Document& document, const QString& fileName)
 {
     if (fileName.trimmed().isEmpty())
-        CannotWrite(fileName, QStringLiteral("no file name was given"));
+        exports::CannotWrite(fileName, QStringLiteral("no file name was given"));
     if (document.Pages.empty())
-        CannotWrite(fileName, QStringLiteral("the document has no pages"));
-    const QFileInfo target(fileName);
-    if (target.isDir())
-        CannotWrite(fileName, QStringLiteral("it is a folder"));
-    if (!target.absoluteDir().exists())
-        CannotWrite(fileName, QStringLiteral("the folder does not exist"), vbErrPathNotFound);
-
-    // Written beside the target and renamed over it at the end, so a failure never leaves half a file.
-    auto open = [&](QSaveFile& file) {
-        if (!file.open(QIODevice::WriteOnly))
-            CannotWrite(fileName, file.errorString(), file.error() == QFileDevice::PermissionsError
-                                                          ? qint32(vbErrPermissionDenied) : kPathFileAccessError);
-    };
-    auto commit = [&](QSaveFile& file) {
-        if (!file.commit())
-            CannotWrite(fileName, file.errorString());
-    };
+        exports::CannotWrite(fileName, QStringLiteral("the document has no pages"));
     {
-        QSaveFile file(fileName);
-        open(file);
+        SideFileDevice file(fileName);
         try {
-            if (!pdf::WriteDocument(document, file))
-                CannotWrite(fileName, file.errorString());
-            commit(file);
+            pdf::WriteDocument(document, file);
+            file.Commit();
             return;
         } catch (const pdf::UnembeddableFont&) {
-            file.cancelWriting();
+            // The side file goes; Qt's writer makes up faces and converts outlines ours does not embed.
         }
     }
-    // Qt's writer makes up faces and converts outlines ours does not embed.
-    QSaveFile file(fileName);
-    open(file);
+    SideFileDevice file(fileName);
     WriteWithQt(document, file, fileName);
-    commit(file);
+    file.Commit();
 }
 
 } // namespace platform

@@ -94,14 +94,10 @@ void PrintSurface::StartDoc()
     m_previewPage = 1;
     m_documentState = docOpen;
     m_exporter.reset();
+    m_exportFailure.clear();
     m_exportRtfHeader.clear();   // set per source file: an earlier document's must not head this one
-    if (!m_exportFile.isEmpty()) {
-        try {
-            m_exporter = exports::CreateExporter(*this);
-        } catch (const VbError&) {
-            RaiseError(errCannotOpenFile);
-        }
-    }
+    if (!m_exportFile.isEmpty())
+        Exporting([this] { m_exporter = exports::CreateExporter({m_exportFormat, m_exportFile, m_exportNavigation}); });
     BeginPage();
 }
 
@@ -112,11 +108,7 @@ void PrintSurface::EndDoc()
     ClosePage();
     m_documentState = docEnded;
     if (m_exporter) {
-        try {
-            m_exporter->Finish(*this);
-        } catch (const VbError&) {
-            RaiseError(errCannotOpenFile);
-        }
+        Exporting([this] { m_exporter->Finish(m_document); });
         m_exporter.reset();
     }
     m_exportFile.clear();   // an export ends with its document: later previews and prints write no file
@@ -193,12 +185,18 @@ void PrintSurface::ClosePage()
     // A finished page keeps no more room than it needs: documents hold thousands of pages.
     if (HasOpenPage())
         CurrentPageRecord().Squeeze();
-    if (!m_exporter)
-        return;
+    if (m_exporter)
+        Exporting([this] { m_exporter->PageCompleted(m_document, m_currentPage, m_exportRtfHeader); });
+}
+
+template <typename Step>
+void PrintSurface::Exporting(Step step)
+{
     try {
-        m_exporter->PageCompleted(*this, m_currentPage);
-    } catch (const VbError&) {
-        m_exporter.reset();
+        step();
+    } catch (const VbError& error) {
+        m_exporter.reset();   // removes what it had written
+        m_exportFailure = error.Description;
         RaiseError(errCannotOpenFile);
     }
 }

@@ -31,6 +31,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <array>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -256,17 +257,18 @@ public:
     // Sets ErrorCode and raises the Error event (for the surface's extensions too).
     void RaiseError(int code);
 
-    // ---- export (read by the exporters) ----
+    // ---- export (handed to the exporter at StartDoc; the RTF header with each page) ----
     int ExportFormat() const { return m_exportFormat; }
     void SetExportFormat(int format) { m_exportFormat = format; }
     QString ExportFile() const { return m_exportFile; }
     void SetExportFile(const QString& file) { m_exportFile = file; }   // for one document: EndDoc clears it
-    int ExportPaged() const { return m_exportPaged; }
-    void SetExportPaged(int paged) { m_exportPaged = paged; }
     QString ExportNavigation(int index) const;           // 0 top bar, 1 bottom bar
     void SetExportNavigation(int index, const QString& html);
     QString ExportRtfHeader() const { return m_exportRtfHeader; }
     void SetExportRtfHeader(const QString& rtf) { m_exportRtfHeader = rtf; }   // from this page on; StartDoc clears it
+    // Why the document's export could not be written, naming the file and the system's reason; empty while
+    // all went well. StartDoc clears it.
+    QString ExportFailure() const { return m_exportFailure; }
 
     // ---- tables (the table printer, tables/SurfaceTable.h) ----
     void StartTable();
@@ -310,6 +312,9 @@ private:
     bool HasOpenPage() const;
     void BeginPage();
     void ClosePage();
+    // Runs one step of the document's export; a failure is kept, raised as the Error event, and ends the export.
+    template <typename Step>
+    void Exporting(Step step);
     void EnsureDocumentOpen();
     void PlaceRun(const QString& text);
     void BreakIfPastBottom(double height);
@@ -398,9 +403,9 @@ private:
 
     int m_exportFormat = 0;
     QString m_exportFile;
-    int m_exportPaged = 0;
-    QString m_exportNavigation[2];
+    std::array<QString, 2> m_exportNavigation;
     QString m_exportRtfHeader;
+    QString m_exportFailure;
     std::unique_ptr<exports::DocumentExporter> m_exporter;
 
     QString m_tableSeparators = QStringLiteral("|;");

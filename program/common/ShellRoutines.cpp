@@ -4,8 +4,8 @@
 
 #include "program/common/Application.h"
 #include "program/common/Traced.h"
-#include "program/settings/clsOptions.h"
 
+#include "platform/printsurface/export/ExportFormats.h"
 #include "platform/shellexec/ShellServices.h"
 #include "platform/ui/UiServices.h"
 
@@ -36,9 +36,9 @@ QString ShellFailureText(qint32 result)
 }
 
 // A paged export is viewed from its first page, the target name with 1 in front of the extension.
-QString FileToView(const QString& FileName)
+QString FileToView(const QString& FileName, qint32 ExportFormat)
 {
-    if (g_Options.ExportFormat != 2 && g_Options.ExportFormat != 3)
+    if (!platform::exports::IsPagedHtml(ExportFormat))
         return FileName;
     const QString firstPage = ParsePath(FileName, ppWithoutExtension) + QLatin1Char('1') + ParsePath(FileName, ppExtension);
     return FileExists(firstPage) ? firstPage : FileName;
@@ -46,11 +46,11 @@ QString FileToView(const QString& FileName)
 
 } // namespace
 
-void ViewExportedFile(const QString& FileName)
+void ViewExportedFile(const QString& FileName, qint32 ExportFormat)
 {
     Traced(QStringLiteral("basCommonRoutines"), QStringLiteral("ViewExportedFile"), [&](Tracer& trace) {
         trace.Stage(QStringLiteral("ViewExportedFile ") + FileName);
-        const qint32 result = platform::Shell().ShellOpen(FileToView(FileName));
+        const qint32 result = platform::Shell().ShellOpen(FileToView(FileName, ExportFormat));
         if (result == platform::SE_ERR_NOASSOC) {
             const QString question =
                 QStringLiteral("The exported file cannot be viewed as there is no application associated with this file type. ")

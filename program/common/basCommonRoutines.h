@@ -39,7 +39,7 @@ void ReplaceEnvironmentVariables(QString& Text);
 bool IsLineLabel(const QString& Line);
 bool IsInCollection(const QString& Key);
 // Opens a finished export with its associated program, offering Open With when there is none.
-void ViewExportedFile(const QString& FileName);
+void ViewExportedFile(const QString& FileName, qint32 ExportFormat);
 // Opens a file with its associated program; the shell's result, above 32 on success.
 qint32 StartDoc(const QString& FileName);
 

@@ -109,6 +109,17 @@ bool ConvertExportToPdf(const platform::PrintSurface& surface, const OutputReque
     }
 }
 
+// True when the surface wrote the export it was given; else says why, once.
+bool SurfaceExportWritten(const platform::PrintSurface& surface)
+{
+    const QString failure = surface.ExportFailure();
+    if (failure.isEmpty())
+        return true;
+    platform::Ui().MsgBox(QStringLiteral("The export could not be completed.\n\n") + failure, platform::vbCritical,
+                          App().Title());
+    return false;
+}
+
 // One message for the whole run, so that a run over many unreadable files asks for one click.
 void ReportUnreadableFiles(const QStringList& failures)
 {
@@ -188,8 +199,10 @@ void clsCodeProcessor::ProcessFiles(const OutputRequest& request, platform::Prin
         started = false;
         ReportUnreadableFiles(m_unreadableFiles);
         if (request.Mode == OutputMode::Export) {
-            if (ConvertExportToPdf(surface, request) && request.OpenExportedFile && !vbtext::Trim(request.ExportFile).isEmpty())
-                basCommonRoutines::ViewExportedFile(request.ExportFile);
+            // Nothing is opened when the export did not reach its file.
+            if (SurfaceExportWritten(surface) && ConvertExportToPdf(surface, request) && request.OpenExportedFile
+                && !vbtext::Trim(request.ExportFile).isEmpty())
+                basCommonRoutines::ViewExportedFile(request.ExportFile, request.ExportFormat);
         } else if (request.Mode == OutputMode::Print) {
             basCommonRoutines::ReportPrintedFile(surface, request.Print);
         }

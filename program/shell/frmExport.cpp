@@ -8,7 +8,6 @@
 #include "program/common/clsOpenSave.h"
 #include "program/common/CommonDialogs.h"
 #include "program/settings/clsOptions.h"
-#include "program/shell/PagedExportFiles.h"
 #include "program/shell/frmMain.h"
 
 #include "platform/printsurface/export/ExportFormats.h"
@@ -264,15 +263,8 @@ void frmExport::cmdOk_Click()
 
         close();
 
-        if (platform::exports::IsPagedHtml(g_Options.ExportFormat)) {
-            try {
-                paged_export_files::DeleteEarlierExport(target);
-            } catch (...) {
-                // No export starts when an earlier page file stays.
-                g_sExportFileName.clear();
-                throw;
-            }
-        }
+        // The pages of an earlier, longer paged export go once the new set is in place, not before: an
+        // export that fails keeps the old set.
         const frmMain* main = frmMain::Loaded();
         basMain::PreviewObjects(OutputRequest::MakeExport(main ? main->FileItems() : OutputItemList(), target,
                                                           g_Options.ExportFormat));

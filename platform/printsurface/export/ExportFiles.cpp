@@ -1,9 +1,18 @@
 #include "platform/printsurface/export/ExportFiles.h"
 
+#include "platform/printsurface/export/FileLayer.h"
 #include "platform/vb/VbError.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <limits>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform::exports {
 
@@ -11,11 +20,71 @@ namespace {
 
 constexpr qint32 kFileAccessError = 75;   // "Path/File access error"
 constexpr qint64 kCopyChunk = 1 << 20;
+constexpr qsizetype kBufferSize = 1 << 16;
+constexpr int kNameAttempts = 100;
 
-[[noreturn]] void CannotWrite(const QString& path, const QString& cause)
+qint32 ErrorNumberOf(int systemError)
 {
-    throw VbError(kFileAccessError, QStringLiteral("PrintSurface"),
-                  QStringLiteral("Cannot write the export file '%1': %2").arg(path, cause));
+    switch (systemError) {
+    case ENOSPC:
+    case EDQUOT:
+        return vbErrDiskFull;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return vbErrPermissionDenied;
+    case ENOENT:
+    case ENOTDIR:
+        return vbErrPathNotFound;
+    default:
+        return kFileAccessError;
+    }
+}
+
+QString SystemReason(int systemError)
+{
+    return QString::fromLocal8Bit(std::strerror(systemError));
+}
+
+[[noreturn]] void CannotRemove(const QString& file, int systemError)
+{
+    throw VbError(ErrorNumberOf(systemError), QStringLiteral("PrintSurface"),
+                  QStringLiteral("Cannot remove the old page '%1': %2").arg(file, SystemReason(systemError)));
+}
+
+QByteArray RandomSuffix()
+{
+    static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QByteArray suffix(".XXXXXX");
+    for (qsizetype i = 1; i < suffix.size(); ++i)
+        suffix[i] = kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters - 1))];
+    return suffix;
+}
+
+// A new name "<path>.XXXXXX" that make (an exclusive create or link, 0 on success) could take, trying another
+// while a name is taken. Empty, with errno set, when make fails otherwise.
+template <typename Make>
+QByteArray NewNameBeside(const QByteArray& path, Make make)
+{
+    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+        const QByteArray name = path + RandomSuffix();
+        if (make(name.constData()) == 0)
+            return name;
+        if (errno != EEXIST)
+            return {};
+    }
+    errno = EEXIST;
+    return {};
+}
+
+// Where a target is replaced: through a symbolic link, the file it points to.
+QString FinalPath(const QString& target)
+{
+    const QFileInfo info(target);
+    if (!info.isSymLink())
+        return target;
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? info.symLinkTarget() : canonical;
 }
 
 } // namespace
@@ -36,89 +105,230 @@ QString PageFileName(const QString& target, int page)
     return path.left(split) + QString::number(page) + path.mid(split);
 }
 
-namespace {
-
-// A file that failed part-way is removed, so no half export is left to open.
-class ExportFile {
-public:
-    explicit ExportFile(const QString& path) : m_file(path) { m_ok = m_file.open(QIODevice::WriteOnly | QIODevice::Truncate); }
-
-    void Write(QByteArrayView data)
-    {
-        if (m_ok && !data.isEmpty())
-            m_ok = m_file.write(data.data(), data.size()) == data.size();
-    }
-
-    void Close()
-    {
-        if (m_ok)
-            m_ok = m_file.flush();
-        const QString cause = m_file.errorString();
-        const bool opened = m_file.isOpen();
-        m_file.close();
-        if (m_ok)
-            return;
-        if (opened)
-            m_file.remove();
-        CannotWrite(m_file.fileName(), cause);
-    }
-
-    // What was to be written cannot be had: the file goes.
-    [[noreturn]] void Abandon(const QString& cause)
-    {
-        m_file.close();
-        m_file.remove();
-        CannotWrite(m_file.fileName(), cause);
-    }
-
-private:
-    QFile m_file;
-    bool m_ok = false;
-};
-
-} // namespace
-
-ExportSpool::ExportSpool(const QString& target)
-    : m_target(LocalPath(target)), m_file(LocalPath(target) + QStringLiteral(".XXXXXX"))
+void CannotWrite(const QString& file, const QString& reason)
 {
-    if (!m_file.open())
-        Fail();
+    throw VbError(kFileAccessError, QStringLiteral("PrintSurface"),
+                  QStringLiteral("Cannot write the file '%1': %2").arg(file, reason));
 }
 
-void ExportSpool::Fail() const
+void CannotWrite(const QString& file, int systemError)
 {
-    CannotWrite(m_target, m_file.errorString());
+    throw VbError(ErrorNumberOf(systemError), QStringLiteral("PrintSurface"),
+                  QStringLiteral("Cannot write the file '%1': %2").arg(file, SystemReason(systemError)));
 }
 
-void ExportSpool::Append(QByteArrayView bytes)
+// ---- SideFile ----
+
+SideFile::SideFile(const QString& target)
+    : m_target(LocalPath(target)), m_final(QFile::encodeName(FinalPath(m_target)))
 {
-    if (bytes.isEmpty())
-        return;
-    if (m_file.write(bytes.data(), bytes.size()) != bytes.size())
-        Fail();
+    // What writing in place would refuse is refused before anything is written.
+    struct stat old {};
+    const bool exists = ::stat(m_final.constData(), &old) == 0;
+    if (exists && S_ISDIR(old.st_mode))
+        CannotWrite(m_target, EISDIR);
+    // A device or pipe is not replaced by a file.
+    if (exists && !S_ISREG(old.st_mode))
+        CannotWrite(m_target, QStringLiteral("it is not a regular file"));
+    if (exists && ::access(m_final.constData(), W_OK) != 0)
+        CannotWrite(m_target, errno);
+    m_path = NewNameBeside(m_final, [this](const char* name) {
+        m_fd = Files().Open(name, O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        return m_fd < 0 ? -1 : 0;
+    });
+    if (m_path.isEmpty())
+        CannotWrite(m_target, errno);
+    if (exists)
+        ::fchmod(m_fd, old.st_mode & 07777);   // the replacement keeps the old file's permissions
+    m_buffer.reserve(kBufferSize);
+}
+
+SideFile::~SideFile()
+{
+    CloseQuietly();
+    if (!m_inPlace)
+        Files().Remove(m_path.constData());
+}
+
+void SideFile::CloseQuietly() noexcept
+{
+    if (m_fd >= 0)
+        Files().Close(m_fd);
+    m_fd = -1;
+}
+
+void SideFile::Append(QByteArrayView bytes)
+{
+    if (m_buffer.size() + bytes.size() > kBufferSize)
+        Flush();
+    if (bytes.size() >= kBufferSize)
+        WriteOut(bytes);
+    else
+        m_buffer.append(bytes.data(), bytes.size());
     m_size += bytes.size();
 }
 
-void ExportSpool::WriteFile(const QString& path, std::initializer_list<QByteArrayView> head, qint64 from, qint64 to,
-                            std::initializer_list<QByteArrayView> tail)
+void SideFile::Flush()
 {
-    if (!m_file.flush() || !m_file.seek(from))
-        Fail();
-    ExportFile file(path);
-    for (const QByteArrayView& part : head)
-        file.Write(part);
-    QByteArray chunk;
-    for (qint64 at = from; at < to; at += chunk.size()) {
-        chunk = m_file.read(std::min(kCopyChunk, to - at));
-        if (chunk.isEmpty())
-            file.Abandon(m_file.errorString());
-        file.Write(chunk);
+    WriteOut(m_buffer);
+    m_buffer.resize(0);
+}
+
+void SideFile::WriteOut(QByteArrayView bytes)
+{
+    const char* data = bytes.data();
+    for (qint64 left = bytes.size(); left > 0;) {
+        const ssize_t written = Files().Write(m_fd, data, size_t(left));
+        if (written < 0 && errno == EINTR)
+            continue;
+        // A regular file that takes nothing without saying why is full.
+        if (written <= 0)
+            CannotWrite(m_target, written < 0 ? errno : ENOSPC);
+        data += written;
+        left -= written;
     }
+}
+
+QByteArray SideFile::Read(qint64 offset, qint64 size)
+{
+    Flush();
+    QByteArray bytes(qsizetype(size), Qt::Uninitialized);
+    for (qint64 done = 0; done < size;) {
+        const ssize_t read = Files().ReadAt(m_fd, bytes.data() + done, size_t(size - done), off_t(offset + done));
+        if (read < 0 && errno == EINTR)
+            continue;
+        if (read <= 0)
+            CannotWrite(m_target, read < 0 ? errno : EIO);
+        done += read;
+    }
+    return bytes;
+}
+
+void SideFile::Complete(Sync sync)
+{
+    Flush();
+    m_buffer = QByteArray();   // a paged export holds all its pages until they go in place
+    if (sync == Sync::Itself && Files().Sync(m_fd) != 0) {
+        const int error = errno;
+        CloseQuietly();
+        CannotWrite(m_target, error);
+    }
+    const int closed = Files().Close(m_fd);
+    m_fd = -1;
+    if (closed != 0)
+        CannotWrite(m_target, errno);
+}
+
+void SideFile::SyncFileSystem() const
+{
+    const int fd = Files().Open(m_path.constData(), O_RDONLY | O_CLOEXEC, 0);
+    if (fd < 0)
+        CannotWrite(m_target, errno);
+    const int synced = Files().SyncFileSystem(fd);
+    const int error = errno;
+    Files().Close(fd);
+    if (synced != 0)
+        CannotWrite(m_target, error);
+}
+
+void SideFile::PutInPlace()
+{
+    if (Files().Rename(m_path.constData(), m_final.constData()) != 0)
+        CannotWrite(m_target, errno);
+    m_inPlace = true;
+}
+
+// ---- sets of files ----
+
+namespace {
+
+// How to undo the replacement of one file of a set.
+struct Replacement {
+    QByteArray Final;
+    QByteArray OldCopy;      // a second name of the old file; empty when there was none or none could be made
+    bool HadOld = false;
+
+    void Undo() const noexcept
+    {
+        if (!OldCopy.isEmpty())
+            Files().Rename(OldCopy.constData(), Final.constData());
+        else if (!HadOld)
+            Files().Remove(Final.constData());
+    }
+    void Keep() const noexcept
+    {
+        if (!OldCopy.isEmpty())
+            Files().Remove(OldCopy.constData());
+    }
+};
+
+// A second name for the file that is about to be replaced, so that it can be put back. A file system
+// without links replaces the file without a way back.
+Replacement KeepOld(const QByteArray& path)
+{
+    Replacement replacement{path, {}, false};
+    struct stat old {};
+    replacement.HadOld = ::lstat(path.constData(), &old) == 0;
+    if (replacement.HadOld)
+        replacement.OldCopy = NewNameBeside(path, [&](const char* name) { return Files().Link(path.constData(), name); });
+    return replacement;
+}
+
+} // namespace
+
+void PutInPlace(const SideFiles& files)
+{
+    // One sync for the whole set: a sync per file costs a flush of the disk each, thousands for a long
+    // paged export.
+    if (!files.empty())
+        files.front()->SyncFileSystem();
+    std::vector<Replacement> done;
+    done.reserve(files.size());
+    for (const auto& file : files) {
+        const Replacement replacement = KeepOld(file->m_final);
+        try {
+            file->PutInPlace();
+        } catch (const VbError&) {
+            replacement.Keep();
+            for (auto undo = done.rbegin(); undo != done.rend(); ++undo)
+                undo->Undo();
+            throw;
+        }
+        done.push_back(replacement);
+    }
+    for (const Replacement& replacement : done)
+        replacement.Keep();
+}
+
+void RemoveLaterPages(const QString& target, int pageCount)
+{
+    for (int page = pageCount + 1; page < std::numeric_limits<int>::max(); ++page) {
+        const QString name = PageFileName(target, page);
+        const QByteArray path = QFile::encodeName(name);
+        struct stat entry {};
+        // The older set ends at its first missing page; a folder is no page.
+        if (::lstat(path.constData(), &entry) != 0 || !(S_ISREG(entry.st_mode) || S_ISLNK(entry.st_mode)))
+            return;
+        if (Files().Remove(path.constData()) != 0 && errno != ENOENT)
+            CannotRemove(name, errno);
+    }
+}
+
+// ---- ExportSpool ----
+
+std::unique_ptr<SideFile> ExportSpool::Written(const QString& path, std::initializer_list<QByteArrayView> head,
+                                               qint64 from, qint64 to, std::initializer_list<QByteArrayView> tail,
+                                               SideFile::Sync sync)
+{
+    auto file = std::make_unique<SideFile>(path);
+    for (const QByteArrayView& part : head)
+        file->Append(part);
+    for (qint64 at = from; at < to; at += kCopyChunk)
+        file->Append(m_file.Read(at, std::min(kCopyChunk, to - at)));
     for (const QByteArrayView& part : tail)
-        file.Write(part);
-    file.Close();
-    if (!m_file.seek(m_size))
-        Fail();
+        file->Append(part);
+    file->Complete(sync);
+    return file;
 }
 
 } // namespace platform::exports

@@ -1,6 +1,5 @@
 #include "platform/printsurface/export/Exporters.h"
 
-#include "platform/printsurface/PrintSurface.h"
 #include "platform/printsurface/export/ExportFormats.h"
 #include "platform/printsurface/export/HtmlExporter.h"
 #include "platform/printsurface/export/RtfExporter.h"
@@ -8,18 +7,15 @@
 
 namespace platform::exports {
 
-std::unique_ptr<DocumentExporter> CreateExporter(const PrintSurface& surface)
+std::unique_ptr<DocumentExporter> CreateExporter(const ExportSettings& settings)
 {
-    const QString target = surface.ExportFile();
-    const int format = surface.ExportFormat();
-    if (!WrittenBySurface(format))
+    if (!WrittenBySurface(settings.Format))
         return nullptr;
-    // The code alone decides paging: ExportPaged may still be set from an earlier paged run.
-    if (IsHtml(format))
-        return std::make_unique<HtmlExporter>(target, IsPagedHtml(format));
-    if (IsRtf(format))
-        return std::make_unique<RtfExporter>(target);
-    return std::make_unique<TextExporter>(target);
+    if (IsHtml(settings.Format))
+        return std::make_unique<HtmlExporter>(settings.File, IsPagedHtml(settings.Format), settings.Navigation);
+    if (IsRtf(settings.Format))
+        return std::make_unique<RtfExporter>(settings.File);
+    return std::make_unique<TextExporter>(settings.File);
 }
 
 } // namespace platform::exports

@@ -1,7 +1,6 @@
 #include "platform/printsurface/export/HtmlExporter.h"
 
 #include "platform/printsurface/PageCanvas.h"
-#include "platform/printsurface/PrintSurface.h"
 #include "platform/printsurface/export/Escaping.h"
 #include "platform/printsurface/export/ExportFiles.h"
 #include "platform/printsurface/export/PageLines.h"
@@ -238,47 +237,51 @@ QString FilledNavigation(const QString& bar, const QString& target, int page, in
     return out;
 }
 
-HtmlExporter::HtmlExporter(QString target, bool paged)
-    : m_target(LocalPath(target)), m_paged(paged), m_body(m_target)
+HtmlExporter::HtmlExporter(const QString& target, bool paged, const std::array<QString, 2>& navigation)
+    : m_target(LocalPath(target)), m_paged(paged), m_navigation(navigation), m_body(m_target)
 {
 }
 
-void HtmlExporter::PageCompleted(const PrintSurface& surface, int page)
+void HtmlExporter::PageCompleted(const Document& document, int page, const QString& /*rtfHeader*/)
 {
-    const auto& pages = surface.GetDocument().Pages;
     // Pages complete in order, once each.
-    if (page != int(m_pageEnds.size()) + 1 || page > int(pages.size()))
+    if (page != int(m_pageEnds.size()) + 1 || page > int(document.Pages.size()))
         return;
-    PageMarkup(surface.GetDocument(), page, m_metrics, m_pieces, m_page);
+    PageMarkup(document, page, m_metrics, m_pieces, m_page);
     m_body.Append(m_page);
     m_pageEnds.push_back(m_body.Size());
 }
 
-void HtmlExporter::Finish(const PrintSurface& surface)
+void HtmlExporter::Finish(const Document& document)
 {
     if (m_paged)
-        WritePaged(surface);
+        WritePaged(document);
     else
-        WriteSingle(surface);
+        WriteSingle(document);
 }
 
-void HtmlExporter::WriteSingle(const PrintSurface& surface)
+void HtmlExporter::WriteSingle(const Document& document)
 {
-    m_body.WriteFile(m_target, {HtmlHead(QFileInfo(m_target).completeBaseName(), surface.GetDocument())}, {kHtmlTail});
+    m_body.WriteFile(m_target, {HtmlHead(QFileInfo(m_target).completeBaseName(), document)}, {kHtmlTail});
 }
 
-void HtmlExporter::WritePaged(const PrintSurface& surface)
+void HtmlExporter::WritePaged(const Document& document)
 {
     const int count = int(m_pageEnds.size());
+    SideFiles pages;
+    pages.reserve(size_t(count));
     for (int page = 1; page <= count; ++page) {
         const QString title = QStringLiteral("%1 - %2").arg(QFileInfo(m_target).completeBaseName(), QString::number(page));
-        m_body.WriteFile(PageFileName(m_target, page),
-                         {HtmlHead(title, surface.GetDocument()),
-                          (FilledNavigation(surface.ExportNavigation(0), m_target, page, count) + u'\n').toUtf8()},
-                         page > 1 ? m_pageEnds[size_t(page - 2)] : 0, m_pageEnds[size_t(page - 1)],
-                         {(FilledNavigation(surface.ExportNavigation(1), m_target, page, count) + u'\n').toUtf8(),
-                          kHtmlTail});
+        pages.push_back(m_body.Written(PageFileName(m_target, page),
+                                       {HtmlHead(title, document),
+                                        (FilledNavigation(m_navigation[0], m_target, page, count) + u'\n').toUtf8()},
+                                       page > 1 ? m_pageEnds[size_t(page - 2)] : 0, m_pageEnds[size_t(page - 1)],
+                                       {(FilledNavigation(m_navigation[1], m_target, page, count) + u'\n').toUtf8(),
+                                        kHtmlTail},
+                                       SideFile::Sync::WithItsSet));
     }
+    PutInPlace(pages);
+    RemoveLaterPages(m_target, count);
 }
 
 } // namespace platform::exports

@@ -12,6 +12,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <vector>
 
 namespace platform::exports {
@@ -32,17 +33,20 @@ private:
 
 class HtmlExporter final : public DocumentExporter {
 public:
-    HtmlExporter(QString target, bool paged);
+    // navigation: the bars above and below each page of a paged export.
+    HtmlExporter(const QString& target, bool paged, const std::array<QString, 2>& navigation);
 
-    void PageCompleted(const PrintSurface& surface, int page) override;
-    void Finish(const PrintSurface& surface) override;
+    void PageCompleted(const Document& document, int page, const QString& rtfHeader) override;
+    void Finish(const Document& document) override;
 
 private:
-    void WriteSingle(const PrintSurface& surface);
-    void WritePaged(const PrintSurface& surface);
+    void WriteSingle(const Document& document);
+    // Every page under a name of its own first; then all in place, and the rest of a longer old set gone.
+    void WritePaged(const Document& document);
 
     QString m_target;
     bool m_paged;
+    std::array<QString, 2> m_navigation;
     ExportSpool m_body;                     // each page's markup (UTF-8), in page order
     std::vector<qint64> m_pageEnds;         // where each page's markup ends in m_body
     QByteArray m_page;                      // the page being made; its room serves the next

@@ -1,11 +1,9 @@
 #include "platform/printsurface/export/RtfExporter.h"
 
-#include "platform/printsurface/PrintSurface.h"
+#include "platform/printsurface/PrintSurface.h"   // the orientation codes
 #include "platform/printsurface/export/Escaping.h"
 #include "platform/printsurface/export/ExportFiles.h"
 #include "platform/printsurface/export/PageLines.h"
-
-#include <QScopeGuard>
 
 namespace platform::exports {
 
@@ -85,7 +83,7 @@ QString RtfHeaderBody(const QString& header, double textWidth)
     return body;
 }
 
-RtfExporter::RtfExporter(QString target) : m_target(LocalPath(target)), m_body(m_target) {}
+RtfExporter::RtfExporter(const QString& target) : m_target(LocalPath(target)), m_body(m_target) {}
 
 int RtfExporter::FontIndex(const QString& name)
 {
@@ -130,22 +128,24 @@ void RtfExporter::AppendRun(QByteArray& out, const Document& document, int style
     out += u'}';
 }
 
-void RtfExporter::PageCompleted(const PrintSurface& surface, int pageNumber)
+void RtfExporter::PageCompleted(const Document& document, int pageNumber, const QString& rtfHeader)
 {
-    const Document& document = surface.GetDocument();
     if (pageNumber < 1 || pageNumber > int(document.Pages.size()))
         return;
     const Page& page = document.Pages[size_t(pageNumber - 1)];
     if (m_fonts.isEmpty())
         FontIndex(document.Styles.at(size_t(page.HeaderStyle)).FontName);   // \f0 of the header line
+    PageMarkup(document, page, pageNumber, rtfHeader);
+    m_body.Append(m_page);
+}
 
-    const QString header = surface.ExportRtfHeader();
+void RtfExporter::PageMarkup(const Document& document, const Page& page, int pageNumber, const QString& header)
+{
     const QString sectionKey = QStringList{Twips(page.Width), Twips(page.Height), Twips(page.MarginLeft),
         Twips(page.MarginRight), Twips(page.MarginTop), Twips(page.MarginBottom),
         QString::number(page.Orientation), QString::number(page.Columns), header}.join(u'\x1f');
     QByteArray& out = m_page;
     out.resize(0);
-    const auto keep = qScopeGuard([&] { m_body.Append(out); });
     const bool newSection = m_lastPage == 0 || sectionKey != m_sectionKey;
     if (newSection) {
         if (m_lastPage > 0)
@@ -202,7 +202,7 @@ void RtfExporter::PageCompleted(const PrintSurface& surface, int pageNumber)
     }
 }
 
-void RtfExporter::Finish(const PrintSurface& surface)
+void RtfExporter::Finish(const Document& document)
 {
     QString rtf = QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\n{\\fonttbl");
     for (qsizetype i = 0; i < m_fonts.size(); ++i) {
@@ -216,7 +216,7 @@ void RtfExporter::Finish(const PrintSurface& surface)
             + u"\\blue"_s + QString::number((color >> 16) & 0xFF) + u';';
     }
     rtf += u"}\n"_s;
-    const auto& pages = surface.GetDocument().Pages;
+    const auto& pages = document.Pages;
     if (!pages.empty()) {
         const Page& first = pages.front();
         rtf += u"\\paperw"_s + Twips(first.Width) + u"\\paperh"_s + Twips(first.Height) + u"\\margl"_s

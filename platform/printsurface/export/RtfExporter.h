@@ -18,12 +18,14 @@ namespace platform::exports {
 
 class RtfExporter final : public DocumentExporter {
 public:
-    explicit RtfExporter(QString target);
+    explicit RtfExporter(const QString& target);
 
-    void PageCompleted(const PrintSurface& surface, int page) override;
-    void Finish(const PrintSurface& surface) override;
+    void PageCompleted(const Document& document, int page, const QString& rtfHeader) override;
+    void Finish(const Document& document) override;
 
 private:
+    // The page's paragraphs into m_page, after the start of a new section where layout or header changed.
+    void PageMarkup(const Document& document, const Page& page, int pageNumber, const QString& header);
     int FontIndex(const QString& name);
     int ColorIndex(quint32 color);
     void AppendRun(QByteArray& out, const Document& document, int styleIndex, QStringView text);

@@ -1,6 +1,5 @@
 #include "platform/printsurface/export/TextExporter.h"
 
-#include "platform/printsurface/PrintSurface.h"
 #include "platform/printsurface/export/ExportFiles.h"
 #include "platform/printsurface/export/PageLines.h"
 
@@ -13,23 +12,29 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+double BlankWidth(const Document& document, FontMetricsCache& metrics, int style)
+{
+    return metrics.Metrics(document.Styles.at(size_t(style))).horizontalAdvance(u' ');
+}
+
 // Blanks standing for a distance in the given style; a visible gap is never less than one blank.
-QString Blanks(const PrintSurface& surface, int style, double twips)
+QString Blanks(const Document& document, FontMetricsCache& metrics, int style, double twips)
 {
     if (twips <= kTouchingTwips)
         return {};
-    const double blank = surface.Metrics(surface.GetDocument().Styles.at(size_t(style))).horizontalAdvance(u' ');
+    const double blank = BlankWidth(document, metrics, style);
     const int count = blank > 0 ? std::max(1, int(std::lround(twips / blank))) : 1;
     return QString(count, u' ');
 }
 
 // Left, centre and right parts placed on one line as wide as the text area, in blanks of the style.
-QString FurnitureLine(const PrintSurface& surface, const Page& page, const QString& text, int pageNumber, int style)
+QString FurnitureLine(const Document& document, FontMetricsCache& metrics, const Page& page, const QString& text,
+                      int pageNumber, int style)
 {
     const QStringList parts = HeaderParts(text, pageNumber);
     if (parts.join(QString()).isEmpty())
         return {};
-    const double blank = surface.Metrics(surface.GetDocument().Styles.at(size_t(style))).horizontalAdvance(u' ');
+    const double blank = BlankWidth(document, metrics, style);
     const qsizetype width = blank > 0 ? qsizetype((page.Width - page.MarginLeft - page.MarginRight) / blank) : 0;
     const QString &left = parts[0], &centre = parts[1], &right = parts[2];
     const qsizetype centreAt = (width - centre.size()) / 2;
@@ -48,11 +53,11 @@ QString FurnitureLine(const PrintSurface& surface, const Page& page, const QStri
 
 } // namespace
 
-TextExporter::TextExporter(QString target) : m_target(LocalPath(target)), m_text(m_target) {}
+TextExporter::TextExporter(const QString& target) : m_target(LocalPath(target)), m_text(m_target) {}
 
-void TextExporter::PageCompleted(const PrintSurface& surface, int pageNumber)
+void TextExporter::PageCompleted(const Document& document, int pageNumber, const QString& /*rtfHeader*/)
 {
-    const auto& pages = surface.GetDocument().Pages;
+    const auto& pages = document.Pages;
     if (pageNumber < 1 || pageNumber > int(pages.size()))
         return;
     const Page& page = pages[size_t(pageNumber - 1)];
@@ -60,25 +65,25 @@ void TextExporter::PageCompleted(const PrintSurface& surface, int pageNumber)
     // Header and footer are laid out in the listing's blanks, so they line up with it.
     const int layoutStyle = lines.empty() ? page.HeaderStyle : lines.front().Runs.front().Style;
     QString text = pageNumber > 1 ? u"\f"_s : QString();
-    const QString header = FurnitureLine(surface, page, page.Header, pageNumber, layoutStyle);
+    const QString header = FurnitureLine(document, m_metrics, page, page.Header, pageNumber, layoutStyle);
     if (!header.isEmpty())
         text += header + u'\n';
     for (const PageLine& line : lines) {
-        text += Blanks(surface, line.Runs.front().Style, line.Lead());
+        text += Blanks(document, m_metrics, line.Runs.front().Style, line.Lead());
         for (size_t i = 0; i < line.Runs.size(); ++i) {
             if (i > 0)
-                text += Blanks(surface, line.Runs[i - 1].Style, line.GapBefore(i));
+                text += Blanks(document, m_metrics, line.Runs[i - 1].Style, line.GapBefore(i));
             text += line.Runs[i].Text;
         }
         text += u'\n';
     }
-    const QString footer = FurnitureLine(surface, page, page.Footer, pageNumber, layoutStyle);
+    const QString footer = FurnitureLine(document, m_metrics, page, page.Footer, pageNumber, layoutStyle);
     if (!footer.isEmpty())
         text += u'\n' + footer;
     m_text.Append(text.toUtf8());
 }
 
-void TextExporter::Finish(const PrintSurface&)
+void TextExporter::Finish(const Document&)
 {
     m_text.WriteFile(m_target, {}, {});
 }

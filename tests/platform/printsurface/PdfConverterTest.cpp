@@ -9,7 +9,10 @@
 #include <QDir>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 using namespace platform;
 using testing_support::RunTool;
@@ -99,7 +102,7 @@ TEST(PdfConverter, WritesPagesOfTheirSizeWithTheTextInReadingOrder)
     EXPECT_GT(expected, 100);
 }
 
-TEST(PdfConverter, AFileThatCannotBeWrittenRaisesAnErrorNamingTheCause)
+TEST(PdfConverter, AFileThatCannotBeWrittenRaisesAnErrorNamingItAndTheSystemsReason)
 {
     PrintSurface surface;
     BuildDocument(surface, 1);
@@ -108,24 +111,23 @@ TEST(PdfConverter, AFileThatCannotBeWrittenRaisesAnErrorNamingTheCause)
         QString File;
         QString Cause;
     };
-    const Case cases[] = {
-        {folder.filePath(QStringLiteral("missing/out.pdf")), QStringLiteral("folder does not exist")},
-        {folder.path(), QStringLiteral("is a folder")},
-        {QString(), QStringLiteral("no file name")},
+    std::vector<Case> cases = {
+        {folder.filePath(QStringLiteral("missing/out.pdf")), QString::fromLocal8Bit(strerror(ENOENT))},
+        {folder.path(), QString::fromLocal8Bit(strerror(EISDIR))},
+        {QString(), QStringLiteral("no file name was given")},
     };
+    if (geteuid() != 0) {
+        QDir(folder.path()).mkdir(QStringLiteral("locked"));
+        QFile::setPermissions(folder.filePath(QStringLiteral("locked")), QFile::ReadOwner | QFile::ExeOwner);
+        cases.push_back({folder.filePath(QStringLiteral("locked/x.pdf")), QString::fromLocal8Bit(strerror(EACCES))});
+    }
     for (const Case& c : cases) {
         try {
             PdfConverter().ConvertToPdf(surface, c.File);
             ADD_FAILURE() << "no error for " << c.File.toStdString();
         } catch (const VbError& error) {
-            EXPECT_TRUE(error.Description.contains(c.Cause)) << error.Description.toStdString();
+            EXPECT_EQ(error.Description, QStringLiteral("Cannot write the file '%1': %2").arg(c.File, c.Cause));
         }
-    }
-    if (geteuid() != 0) {
-        QDir(folder.path()).mkdir(QStringLiteral("locked"));
-        QFile::setPermissions(folder.filePath(QStringLiteral("locked")), QFile::ReadOwner | QFile::ExeOwner);
-        EXPECT_THROW(PdfConverter().ConvertToPdf(surface, folder.filePath(QStringLiteral("locked/x.pdf"))),
-                     VbError);
     }
 }
 

@@ -1,5 +1,4 @@
 #include "program/common/basCommonRoutines.h"
-#include "program/settings/clsOptions.h"
 
 #include "ProgramTestFixture.h"
 #include "tests/platform/shellexec/RecordingShell.h"
@@ -13,17 +12,6 @@ using testing_support::FakeUi;
 
 class ViewExportedFileTest : public program_test::ProgramTestFixture {
 protected:
-    void SetUp() override
-    {
-        ProgramTestFixture::SetUp();
-        m_savedFormat = g_Options.ExportFormat;
-    }
-    void TearDown() override
-    {
-        g_Options.ExportFormat = m_savedFormat;
-        ProgramTestFixture::TearDown();
-    }
-
     QString Touch(const QString& name)
     {
         const QString path = m_dir.filePath(name);
@@ -34,21 +22,17 @@ protected:
 
     QTemporaryDir m_dir;
     testing_support::RecordingShell m_shell;
-    qint32 m_savedFormat = 0;
 };
 
 TEST_F(ViewExportedFileTest, PagedExportOpensItsFirstPageWhenItExists)
 {
     const QString target = Touch(QStringLiteral("out.html"));
     const QString firstPage = Touch(QStringLiteral("out1.html"));
-    g_Options.ExportFormat = 2;
-    basCommonRoutines::ViewExportedFile(target);
-    g_Options.ExportFormat = 3;
+    basCommonRoutines::ViewExportedFile(target, 2);
     QFile::remove(firstPage);
-    basCommonRoutines::ViewExportedFile(target);
-    g_Options.ExportFormat = 0;
+    basCommonRoutines::ViewExportedFile(target, 3);
     Touch(QStringLiteral("out1.html"));
-    basCommonRoutines::ViewExportedFile(target);
+    basCommonRoutines::ViewExportedFile(target, 0);
 
     EXPECT_EQ(m_shell.Opened, (QStringList{firstPage, target, target}));
     EXPECT_TRUE(FakeUi().MessagesShown().isEmpty());
@@ -56,13 +40,12 @@ TEST_F(ViewExportedFileTest, PagedExportOpensItsFirstPageWhenItExists)
 
 TEST_F(ViewExportedFileTest, NoAssociatedProgramOffersOpenWithForThePathAsGiven)
 {
-    g_Options.ExportFormat = 99;
     const QString target = QStringLiteral("/tmp/odd name; rm -rf ~ & more.pdf");
     m_shell.OpenResults = {platform::SE_ERR_NOASSOC, platform::SE_ERR_NOASSOC};
     FakeUi().MsgBoxReplies = {platform::vbYes, platform::vbNo};
 
-    basCommonRoutines::ViewExportedFile(target);
-    basCommonRoutines::ViewExportedFile(target);
+    basCommonRoutines::ViewExportedFile(target, 99);
+    basCommonRoutines::ViewExportedFile(target, 99);
 
     const auto boxes = FakeUi().CallsOf(QStringLiteral("MsgBox"));
     ASSERT_EQ(boxes.size(), 2);
@@ -76,7 +59,6 @@ TEST_F(ViewExportedFileTest, NoAssociatedProgramOffersOpenWithForThePathAsGiven)
 
 TEST_F(ViewExportedFileTest, OtherShellFailuresShowTheirTexts)
 {
-    g_Options.ExportFormat = 4;
     const std::pair<qint32, const char*> cases[] = {
         {0, "Out of memory"},
         {8, "Out of memory"},
@@ -97,7 +79,7 @@ TEST_F(ViewExportedFileTest, OtherShellFailuresShowTheirTexts)
     for (const auto& [code, text] : cases) {
         FakeUi().Reset();
         m_shell.OpenResults = {code};
-        basCommonRoutines::ViewExportedFile(QStringLiteral("/tmp/x.rtf"));
+        basCommonRoutines::ViewExportedFile(QStringLiteral("/tmp/x.rtf"), 4);
         const auto boxes = FakeUi().CallsOf(QStringLiteral("MsgBox"));
         ASSERT_EQ(boxes.size(), 1) << code;
         EXPECT_EQ(boxes[0].Text, QStringLiteral("Failure to open the exported file. ") + QString::fromUtf8(text)) << code;
@@ -106,7 +88,7 @@ TEST_F(ViewExportedFileTest, OtherShellFailuresShowTheirTexts)
     }
     FakeUi().Reset();
     m_shell.OpenResults = {33};
-    basCommonRoutines::ViewExportedFile(QStringLiteral("/tmp/x.rtf"));
+    basCommonRoutines::ViewExportedFile(QStringLiteral("/tmp/x.rtf"), 4);
     EXPECT_TRUE(FakeUi().CallsOf(QStringLiteral("MsgBox")).isEmpty());
     EXPECT_TRUE(m_shell.OpenedWith.isEmpty());
 }

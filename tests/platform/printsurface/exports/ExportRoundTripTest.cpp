@@ -173,7 +173,6 @@ TEST_F(ExportRoundTrip, PagedHtmlWritesAFileAPageWithLinksAndOnlyTheBarsOwnParse
 
     surface.SetExportFormat(efHtmlPaged);
     surface.SetExportFile(Target(u"listing.html"_s));
-    surface.SetExportPaged(1);
     surface.SetExportNavigation(0, NavigationBar());
     surface.SetExportNavigation(1, u"<br><br>"_s + NavigationBar());
     surface.StartDoc();

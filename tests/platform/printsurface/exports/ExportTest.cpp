@@ -3,6 +3,9 @@
 
 #include "SurfaceDocument.h"
 
+#include "FaultyFiles.h"
+#include "FileBytes.h"
+
 #include "platform/printsurface/export/Escaping.h"
 #include "platform/printsurface/export/ExportFiles.h"
 #include "platform/printsurface/export/ExportFormats.h"
@@ -13,6 +16,8 @@
 #include <QDir>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -20,6 +25,7 @@ using namespace platform;
 using namespace platform::exports;
 using exports_test::ReadAll;
 using exports_test::Write;
+using testing_support::FileCall;
 
 namespace {
 
@@ -154,7 +160,6 @@ QString ClassColour(const QString& html, const QString& spanText)
 TEST_F(ExportTest, HtmlIsOneUtf8FileWithEscapedTextInItsRunColours)
 {
     Export(efHtmlPlain, Target(u"list.html"_s));
-    surface.SetExportPaged(1);   // left over from a paged run: the format code decides
     WriteTwoPages();
 
     const QString html = QString::fromUtf8(ReadAll(Target(u"list.html"_s)));
@@ -184,7 +189,6 @@ TEST_F(ExportTest, HtmlIsOneUtf8FileWithEscapedTextInItsRunColours)
 TEST_F(ExportTest, PagedHtmlWritesOneFileAPageWithBothBars)
 {
     Export(efHtmlPaged, Target(u"my list.html"_s));
-    surface.SetExportPaged(1);
     surface.SetExportNavigation(0, u"<p><a%s>first</a><a%s>prev</a> Page %d of %d <a%s>next</a><a%s>last</a></p>"_s);
     surface.SetExportNavigation(1, u"<br><br><p>%d/%d</p>"_s);
     surface.StartDoc();
@@ -322,15 +326,22 @@ TEST_F(ExportTest, PdfCodeLeavesTheFileToTheConverter)
     EXPECT_TRUE(errors.isEmpty());
 }
 
-TEST_F(ExportTest, AnUnwritableTargetRaisesTheErrorEvent)
+TEST_F(ExportTest, AnUnwritableTargetRaisesTheErrorEventAndTheFailureNamesItAndTheReason)
 {
     for (const int format : {int(efHtml), int(efHtmlPaged), int(efRtf), 7}) {
         errors.clear();
-        Export(format, Target(u"missing/folder/list.out"_s));
+        const QString target = Target(u"missing/folder/list.out"_s);
+        Export(format, target);
         WriteTwoPages();
         EXPECT_EQ(errors, QList<int>{errCannotOpenFile}) << format;
         EXPECT_EQ(surface.DocumentState(), docEnded);
+        EXPECT_EQ(surface.ExportFailure(),
+                  u"Cannot write the file '%1': %2"_s.arg(target, QString::fromLocal8Bit(strerror(ENOENT))));
     }
+    // The next document starts without the failure of the last.
+    surface.StartDoc();
+    EXPECT_EQ(surface.ExportFailure(), QString());
+    surface.EndDoc();
 }
 
 TEST_F(ExportTest, PagesGoToATemporaryFileThatTheEndJoinsAndRemoves)
@@ -363,6 +374,102 @@ TEST_F(ExportTest, AFileThatCannotBeWrittenAtTheEndLeavesNothingBehind)
         WriteTwoPages();
         EXPECT_EQ(errors, QList<int>{errCannotOpenFile}) << format;
         EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files).isEmpty()) << format;
+    }
+}
+
+// A document of some thirty pages, enough to fill the spool's buffer more than once.
+void WriteLongDocument(PrintSurface& surface)
+{
+    surface.StartDoc();
+    for (int line = 1; line <= 1500; ++line) {
+        Write(surface, u"line %1, with text enough to make the pages weigh something"_s.arg(line));
+        surface.Paragraph(QString());
+    }
+    surface.EndDoc();
+}
+
+TEST_F(ExportTest, APagedExportOverAnOlderLongerSetLeavesExactlyTheNewSet)
+{
+    const QStringList others{u"list.html"_s, u"list01.html"_s, u"listA.html"_s, u"list.rtf"_s, u"other9.html"_s};
+    for (const QString& name : others)
+        ASSERT_TRUE(testing_support::WriteBytes(Target(name), "not a page"));
+    for (int page = 1; page <= 9; ++page)
+        ASSERT_TRUE(testing_support::WriteBytes(PageFileName(Target(u"list.html"_s), page), "old page"));
+
+    Export(efHtmlPaged, Target(u"list.html"_s));
+    WriteTwoPages();
+
+    QStringList expected = others + QStringList{u"list1.html"_s, u"list2.html"_s};
+    expected.sort();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files, QDir::Name), expected);
+    for (const QString& name : others)
+        EXPECT_EQ(ReadAll(Target(name)), "not a page") << name.toStdString();
+    EXPECT_TRUE(ReadAll(Target(u"list2.html"_s)).contains("End Sub"));
+}
+
+TEST_F(ExportTest, AFailingPagedExportLeavesTheOldSetWhole)
+{
+    constexpr int kOldPages = 60;
+    auto writeOldSet = [this] {
+        for (int page = 1; page <= kOldPages; ++page)
+            ASSERT_TRUE(testing_support::WriteBytes(PageFileName(Target(u"list.html"_s), page), "old " + QByteArray::number(page)));
+    };
+    testing_support::FaultyFiles files;
+    for (const FileCall call : {FileCall::Write, FileCall::Rename}) {
+        writeOldSet();
+        files.FailAt(call, 0);   // counting only
+        Export(efHtmlPaged, Target(u"list.html"_s));
+        WriteLongDocument(surface);
+        ASSERT_EQ(surface.ExportFailure(), QString());
+        ASSERT_LT(surface.PageCount(), kOldPages);
+        ASSERT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), surface.PageCount());
+        const int last = files.Count(call);
+        ASSERT_GT(last, 1);
+
+        writeOldSet();
+        files.FailAt(call, last);
+        Export(efHtmlPaged, Target(u"list.html"_s));
+        WriteLongDocument(surface);
+
+        EXPECT_TRUE(surface.ExportFailure().endsWith(QString::fromLocal8Bit(strerror(ENOSPC))));
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), kOldPages);
+        for (int page = 1; page <= kOldPages; ++page)
+            EXPECT_EQ(ReadAll(PageFileName(Target(u"list.html"_s), page)), "old " + QByteArray::number(page));
+    }
+}
+
+TEST_F(ExportTest, AFullDiskWhileTheRtfPagesAreSpooledEndsTheExportNotTheProgram)
+{
+    ASSERT_TRUE(testing_support::WriteBytes(Target(u"list.rtf"_s), "old"));
+    testing_support::FaultyFiles files;
+    files.FailAt(FileCall::Write, 1);
+    Export(efRtf, Target(u"list.rtf"_s));
+    bool failedWhileBuilt = false;
+    QObject::connect(&surface, &PrintSurface::Error, [&] { failedWhileBuilt = surface.DocumentState() == docOpen; });
+    WriteLongDocument(surface);
+
+    EXPECT_TRUE(failedWhileBuilt);
+    EXPECT_EQ(errors, QList<int>{errCannotOpenFile});
+    EXPECT_EQ(ReadAll(Target(u"list.rtf"_s)), "old");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{u"list.rtf"_s});
+}
+
+TEST_F(ExportTest, AnExportWhoseDocumentNeverEndsLeavesTheOldFileAndNoOtherFile)
+{
+    for (const int format : {int(efHtml), int(efHtmlPaged), int(efRtf), 7}) {
+        ASSERT_TRUE(testing_support::WriteBytes(Target(u"list.out"_s), "old"));
+        {
+            PrintSurface abandoned;
+            exports_test::SetUpSurface(abandoned);
+            abandoned.SetExportFormat(format);
+            abandoned.SetExportFile(Target(u"list.out"_s));
+            abandoned.StartDoc();
+            Write(abandoned, u"never ended"_s);
+            abandoned.NewPage();
+            EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2) << "the spool beside the target";
+        }
+        EXPECT_EQ(ReadAll(Target(u"list.out"_s)), "old") << format;
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{u"list.out"_s}) << format;
     }
 }
 
