@@ -1,9 +1,9 @@
 #pragma once
 // One root kept in one `.reg` file. Reads see the file as it is now (a cheap stat tells whether to read it
 // again); a write takes the file's lock, reads the file again, lays this process's unwritten changes over it
-// and replaces the file atomically. A file that cannot be read is kept
-// as "<file>.bak" when it is first rewritten, and stays in place until its replacement is renamed over it;
-// until then the root reads as empty.
+// and replaces the file atomically (FileReplacement.h), removing what killed writers left behind. A file that
+// cannot be read is kept as "<file>.bak" when it is first rewritten, and stays in place until its replacement
+// is renamed over it; until then the root reads as empty.
 
 #include "platform/registry/RegistryKey.h"
 #include "platform/registry/RegistryMutation.h"
@@ -11,6 +11,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -46,6 +47,8 @@ public:
     // How many changes of any root's contents this process has seen.
     static quint64 ChangeCount();
     static void NoteChange();
+    // The backups of damaged files kept since the last call, as their paths.
+    static QStringList TakeBackupsKept();
 
 private:
     void look();

@@ -57,38 +57,46 @@ RegistryKey& RegistryKey::ensurePath(const QStringList& path, bool* created)
     return *key;
 }
 
-int RegistryKey::valueIndex(const QString& name) const
+qsizetype RegistryKey::valueIndex(const QString& name) const
 {
-    for (int i = 0; i < m_values.size(); ++i) {
-        if (m_values[i].name.compare(name, Qt::CaseInsensitive) == 0)
-            return i;
-    }
-    return -1;
+    return m_valueIndex.value(fold(name), -1);
 }
 
 const RegistryValue* RegistryKey::value(const QString& name) const
 {
-    const int i = valueIndex(name);
+    const qsizetype i = valueIndex(name);
     return i < 0 ? nullptr : &m_values[i];
 }
 
 void RegistryKey::setValue(const QString& name, quint32 type, const QByteArray& data)
 {
-    const int i = valueIndex(name);
-    if (i < 0) {
+    QString folded = fold(name);
+    const auto slot = m_valueIndex.constFind(folded);
+    if (slot == m_valueIndex.cend()) {
+        m_valueIndex.insert(std::move(folded), m_values.size());
         m_values.append({name, type, data});
         return;
     }
-    m_values[i].type = type;
-    m_values[i].data = data;
+    RegistryValue& value = m_values[*slot];
+    value.type = type;
+    value.data = data;
 }
 
 bool RegistryKey::removeValue(const QString& name)
 {
-    const int i = valueIndex(name);
-    if (i < 0)
+    const auto slot = m_valueIndex.constFind(fold(name));
+    if (slot == m_valueIndex.cend())
         return false;
-    m_values.removeAt(i);
+    const qsizetype removed = *slot;
+    m_valueIndex.erase(slot);
+    m_values.removeAt(removed);
+    // The values behind it move up one place (none when it was the last, as the root probe's value is).
+    if (removed < m_values.size()) {
+        for (qsizetype& place : m_valueIndex) {
+            if (place > removed)
+                --place;
+        }
+    }
     return true;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
-// One key of a root's tree: sub-keys found by case-folded name, values kept in the order first written.
+// One key of a root's tree: sub-keys and values found by case-folded name (a key of many values reads in
+// linear time), values kept in the order first written.
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -51,11 +53,12 @@ public:
     static QString fold(const QString& name) { return name.toCaseFolded(); }
 
 private:
-    int valueIndex(const QString& name) const;
+    qsizetype valueIndex(const QString& name) const;
 
     QString m_name;
     std::map<QString, std::unique_ptr<RegistryKey>> m_children;
     QList<RegistryValue> m_values;
+    QHash<QString, qsizetype> m_valueIndex; // folded name -> place in m_values
 };
 
 } // namespace platform::registry
