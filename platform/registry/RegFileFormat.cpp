@@ -89,23 +89,33 @@ void AppendKeys(QByteArray& out, QByteArray path, const RegistryKey& root)
 // Reading works on the file's bytes: each quoted text is decoded by itself, so that one text in another
 // encoding leaves the others as they are.
 
-// A quoted text starting at *pos, unescaped; leaves *pos behind the closing quote.
-bool ReadQuoted(QByteArrayView line, qsizetype* pos, QByteArray* text)
+// A quoted text starting at *pos, unescaped; leaves *pos behind the closing quote. The text is a view of the
+// line, or of scratch when it held escapes, valid until the next call with the same scratch.
+std::optional<QByteArrayView> ReadQuoted(QByteArrayView line, qsizetype* pos, QByteArray* scratch)
 {
     if (*pos >= line.size() || line[*pos] != '"')
-        return false;
-    text->clear();
-    for (qsizetype i = *pos + 1; i < line.size(); ++i) {
+        return std::nullopt;
+    const qsizetype first = *pos + 1;
+    qsizetype start = first;
+    bool escaped = false;
+    for (qsizetype i = first; i < line.size(); ++i) {
         const char c = line[i];
         if (c == '"') {
             *pos = i + 1;
-            return true;
+            if (!escaped)
+                return line.sliced(first, i - first);
+            scratch->append(line.sliced(start, i - start));
+            return QByteArrayView(*scratch);
         }
-        if (c == '\\' && i + 1 < line.size() && (line[i + 1] == '\\' || line[i + 1] == '"'))
-            ++i;
-        text->append(line[i]);
+        if (c == '\\' && i + 1 < line.size() && (line[i + 1] == '\\' || line[i + 1] == '"')) {
+            if (!escaped)
+                scratch->clear();
+            escaped = true;
+            scratch->append(line.sliced(start, i - start));
+            start = ++i;
+        }
     }
-    return false;
+    return std::nullopt;
 }
 
 // The text of a name or a REG_SZ: valid UTF-8 as it is, else Windows-1252 (the platform's own code page,
@@ -117,9 +127,9 @@ QString TextOf(QByteArrayView bytes)
 
 // The data of a quoted text: its bytes when they are valid UTF-8, else its text in UTF-8, as the store holds
 // every text it writes.
-QByteArray Utf8Of(QByteArray bytes)
+QByteArray Utf8Of(QByteArrayView bytes)
 {
-    return bytes.isValidUtf8() ? bytes : text::DecodeWindows1252(bytes).toUtf8();
+    return bytes.isValidUtf8() ? bytes.toByteArray() : text::DecodeWindows1252(bytes).toUtf8();
 }
 
 bool ReadHexList(QByteArrayView list, QByteArray* data)
@@ -144,15 +154,15 @@ bool ReadHexList(QByteArrayView list, QByteArray* data)
     return true;
 }
 
-bool ReadData(QByteArrayView text, quint32* type, QByteArray* data)
+bool ReadData(QByteArrayView text, quint32* type, QByteArray* data, QByteArray* scratch)
 {
     if (text.startsWith('"')) {
         qsizetype pos = 0;
-        QByteArray value;
-        if (!ReadQuoted(text, &pos, &value) || pos != text.size())
+        const std::optional<QByteArrayView> value = ReadQuoted(text, &pos, scratch);
+        if (!value || pos != text.size())
             return false;
         *type = REG_SZ;
-        *data = Utf8Of(std::move(value));
+        *data = Utf8Of(*value);
         return true;
     }
     if (text.startsWith("dword:")) {
@@ -179,59 +189,61 @@ bool ReadData(QByteArrayView text, quint32* type, QByteArray* data)
     return false;
 }
 
-bool ReadValue(QByteArrayView line, RegistryKey* key)
+// scratch is a buffer for quoted texts with escapes, reused from value to value.
+bool ReadValue(QByteArrayView line, RegistryKey* key, QByteArray* scratch)
 {
-    QByteArray name;
+    QString name;
     qsizetype pos = 1;
     if (!line.startsWith('@')) {
         pos = 0;
-        if (!ReadQuoted(line, &pos, &name))
+        const std::optional<QByteArrayView> quoted = ReadQuoted(line, &pos, scratch);
+        if (!quoted)
             return false;
+        name = TextOf(*quoted);
     }
     if (pos >= line.size() || line[pos] != '=')
         return false;
     quint32 type = 0;
     QByteArray data;
-    if (!ReadData(line.sliced(pos + 1), &type, &data))
+    if (!ReadData(line.sliced(pos + 1), &type, &data, scratch))
         return false;
-    key->setValue(TextOf(name), type, data);
+    key->setValue(name, type, data);
     return true;
 }
 
-// The file's lines as UTF-8 bytes without their line ends. A file with a UTF-16 byte-order mark, as the
-// platform's registry editor writes them, is read as UTF-16 and held in UTF-8, so that one reader serves both.
+// The file's lines, one after the other, as UTF-8 bytes without their line ends. A file with a UTF-16
+// byte-order mark, as the platform's registry editor writes them, is read as UTF-16 and held in UTF-8, so
+// that one reader serves both.
 class Lines {
 public:
-    explicit Lines(const QByteArray& file)
+    explicit Lines(const QByteArray& file) : m_content(file)
     {
-        QByteArrayView content = file;
-        if (content.startsWith("\xEF\xBB\xBF")) {
-            content = content.sliced(3);
+        if (m_content.startsWith("\xEF\xBB\xBF")) {
+            m_content = m_content.sliced(3);
         } else if (const std::optional<QString> decoded = text::DecodeByByteOrderMark(file)) {
             m_converted = decoded->toUtf8();
-            content = m_converted;
-        }
-        for (qsizetype start = 0; start <= content.size();) {
-            qsizetype end = content.indexOf('\n', start);
-            if (end < 0)
-                end = content.size();
-            QByteArrayView line = content.sliced(start, end - start);
-            if (line.endsWith('\r'))
-                line.chop(1);
-            m_lines.push_back(line);
-            start = end + 1;
+            m_content = m_converted;
         }
     }
-
     Lines(const Lines&) = delete;
     Lines& operator=(const Lines&) = delete;
 
-    qsizetype size() const { return qsizetype(m_lines.size()); }
-    QByteArrayView operator[](qsizetype i) const { return m_lines[size_t(i)]; }
+    bool atEnd() const { return m_next > m_content.size(); }
+
+    QByteArrayView take()
+    {
+        qsizetype end = m_content.indexOf('\n', m_next);
+        if (end < 0)
+            end = m_content.size();
+        QByteArrayView line = m_content.sliced(m_next, end - m_next);
+        m_next = end + 1;
+        return line.endsWith('\r') ? line.chopped(1) : line;
+    }
 
 private:
     QByteArray m_converted;
-    std::vector<QByteArrayView> m_lines;
+    QByteArrayView m_content;
+    qsizetype m_next = 0;
 };
 
 } // namespace
@@ -249,9 +261,10 @@ bool ReadRegText(const QByteArray& text, const QString& rootName, RegistryKey* r
     RegistryKey parsed;
     RegistryKey* section = nullptr;
     bool headerSeen = false;
-    const Lines lines(text);
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        QByteArrayView line = lines[i];
+    QByteArray scratch;
+    Lines lines(text);
+    while (!lines.atEnd()) {
+        QByteArrayView line = lines.take();
         const QByteArrayView trimmed = line.trimmed();
         if (trimmed.isEmpty() || trimmed.startsWith(';'))
             continue;
@@ -272,15 +285,15 @@ bool ReadRegText(const QByteArray& text, const QString& rootName, RegistryKey* r
             continue;
         }
         QByteArray continued;
-        if (line.endsWith('\\') && i + 1 < lines.size()) {
+        if (line.endsWith('\\') && !lines.atEnd()) {
             continued = line.toByteArray();
-            while (continued.endsWith('\\') && i + 1 < lines.size()) {
+            while (continued.endsWith('\\') && !lines.atEnd()) {
                 continued.chop(1);
-                continued += lines[++i].trimmed();
+                continued += lines.take().trimmed();
             }
             line = continued;
         }
-        if (!section || !ReadValue(line, section))
+        if (!section || !ReadValue(line, section, &scratch))
             return false;
     }
     if (!headerSeen)

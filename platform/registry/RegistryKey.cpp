@@ -59,7 +59,7 @@ RegistryKey& RegistryKey::ensurePath(const QStringList& path, bool* created)
 
 qsizetype RegistryKey::valueIndex(const QString& name) const
 {
-    return m_valueIndex.value(fold(name), -1);
+    return m_valueIndex.find(m_values, name);
 }
 
 const RegistryValue* RegistryKey::value(const QString& name) const
@@ -70,33 +70,23 @@ const RegistryValue* RegistryKey::value(const QString& name) const
 
 void RegistryKey::setValue(const QString& name, quint32 type, const QByteArray& data)
 {
-    QString folded = fold(name);
-    const auto slot = m_valueIndex.constFind(folded);
-    if (slot == m_valueIndex.cend()) {
-        m_valueIndex.insert(std::move(folded), m_values.size());
+    const qsizetype i = valueIndex(name);
+    if (i < 0) {
         m_values.append({name, type, data});
+        m_valueIndex.add(m_values, m_values.size() - 1);
         return;
     }
-    RegistryValue& value = m_values[*slot];
-    value.type = type;
-    value.data = data;
+    m_values[i].type = type;
+    m_values[i].data = data;
 }
 
 bool RegistryKey::removeValue(const QString& name)
 {
-    const auto slot = m_valueIndex.constFind(fold(name));
-    if (slot == m_valueIndex.cend())
+    const qsizetype i = valueIndex(name);
+    if (i < 0)
         return false;
-    const qsizetype removed = *slot;
-    m_valueIndex.erase(slot);
-    m_values.removeAt(removed);
-    // The values behind it move up one place (none when it was the last, as the root probe's value is).
-    if (removed < m_values.size()) {
-        for (qsizetype& place : m_valueIndex) {
-            if (place > removed)
-                --place;
-        }
-    }
+    m_valueIndex.remove(m_values, i);
+    m_values.removeAt(i);
     return true;
 }
 

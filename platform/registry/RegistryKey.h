@@ -1,26 +1,22 @@
 #pragma once
-// One key of a root's tree: sub-keys and values found by case-folded name (a key of many values reads in
-// linear time), values kept in the order first written.
+// One key of a root's tree: sub-keys found by case-folded name, values by an index of their names (a key of
+// many values reads in linear time), values kept in the order first written.
+
+#include "platform/registry/RegistryValue.h"
+#include "platform/registry/ValueNameIndex.h"
 
 #include <QByteArray>
-#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <map>
-#include <utility>
 #include <memory>
+#include <utility>
 
 namespace platform::registry {
 
 // How many levels of keys a root may hold below it, as on the platform; a file with a deeper key is damaged.
 inline constexpr qsizetype kMaxKeyDepth = 512;
-
-struct RegistryValue {
-    QString name;
-    quint32 type = 0;
-    QByteArray data;
-};
 
 class RegistryKey {
 public:
@@ -58,7 +54,7 @@ private:
     QString m_name;
     std::map<QString, std::unique_ptr<RegistryKey>> m_children;
     QList<RegistryValue> m_values;
-    QHash<QString, qsizetype> m_valueIndex; // folded name -> place in m_values
+    ValueNameIndex m_valueIndex;
 };
 
 } // namespace platform::registry
