@@ -25,11 +25,15 @@ bool IsPlainText(const QByteArray& data)
 void AppendQuoted(QByteArray& out, QByteArrayView utf8)
 {
     out += '"';
-    for (const char c : utf8) {
-        if (c == '\\' || c == '"')
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < utf8.size(); ++i) {
+        if (utf8[i] == '\\' || utf8[i] == '"') {
+            out += utf8.sliced(start, i - start);
             out += '\\';
-        out += c;
+            start = i;
+        }
     }
+    out += utf8.sliced(start);
     out += '"';
 }
 

@@ -9,7 +9,19 @@ namespace {
 constexpr qsizetype kFirstSize = 8;
 } // namespace
 
-// FNV-1a over the case-folded code points: names equal without regard to case hash alike.
+namespace {
+
+char32_t Folded(char32_t c)
+{
+    if (c < 0x80)
+        return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c;
+    return QChar::toCaseFolded(c);
+}
+
+} // namespace
+
+// FNV-1a over the case-folded code points, so that names equal without regard to case hash alike; then mixed,
+// as the table takes its low bits, which FNV alone leaves poorly spread.
 quint32 ValueNameIndex::FoldedHash(QStringView name)
 {
     quint32 hash = 2166136261u;
@@ -17,9 +29,14 @@ quint32 ValueNameIndex::FoldedHash(QStringView name)
         char32_t c = name[i].unicode();
         if (QChar::isHighSurrogate(c) && i + 1 < name.size() && name[i + 1].isLowSurrogate())
             c = QChar::surrogateToUcs4(char16_t(c), name[++i].unicode());
-        hash ^= QChar::toCaseFolded(c);
+        hash ^= Folded(c);
         hash *= 16777619u;
     }
+    hash ^= hash >> 16;
+    hash *= 0x85ebca6bu;
+    hash ^= hash >> 13;
+    hash *= 0xc2b2ae35u;
+    hash ^= hash >> 16;
     return hash;
 }
 
