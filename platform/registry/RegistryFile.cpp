@@ -148,7 +148,7 @@ qint32 RegistryFile::flush()
         return ERROR_SUCCESS;
     refresh();
     // Changes that cancel out (the root probe's value written and deleted again) need no lock and no write.
-    const qint32 result = WriteRegText(m_rootName, m_tree) == m_fileText ? ERROR_SUCCESS : writeLocked();
+    const qint32 result = fileHolds(WriteRegText(m_rootName, m_tree)) ? ERROR_SUCCESS : writeLocked();
     m_pending.clear();
     if (result != ERROR_SUCCESS)
         m_loaded = false;
@@ -192,10 +192,24 @@ void RegistryFile::load(const FileStamp& stamp)
     m_damaged = readable ? !ReadRegText(bytes, m_rootName, &fromFile) : readStamp.exists;
     m_fileBytes = bytes;
     m_tree = std::move(fromFile);
-    m_fileText = WriteRegText(m_rootName, m_tree);
+    m_fileText.reset();
     m_loaded = true;
     for (const RegistryMutation& change : std::as_const(m_pending))
         ApplyMutation(m_tree, change);
+}
+
+bool RegistryFile::fileHolds(const QByteArray& text)
+{
+    if (text == m_fileBytes)
+        return true;
+    // A file written by hand or in another encoding: compared as this store would write it, worked out once
+    // (as loading does, a damaged file reads as empty).
+    if (!m_fileText) {
+        RegistryKey fromFile;
+        ReadRegText(m_fileBytes, m_rootName, &fromFile);
+        m_fileText = WriteRegText(m_rootName, fromFile);
+    }
+    return text == *m_fileText;
 }
 
 qint32 RegistryFile::writeLocked()
@@ -207,7 +221,7 @@ qint32 RegistryFile::writeLocked()
         return lock.error();
     load(StampOf(m_filePath)); // another process may have written since this one last looked
     const QByteArray text = WriteRegText(m_rootName, m_tree);
-    if (text == m_fileText)
+    if (fileHolds(text))
         return ERROR_SUCCESS;
 
     RemoveStaleTemporaries(m_filePath);
@@ -226,7 +240,8 @@ qint32 RegistryFile::writeLocked()
         g_backupsKept.append(out.target() + QStringLiteral(".bak"));
     m_loadedAtNs = WallClockNs();
     m_stamp = StampOf(m_filePath);
-    m_fileBytes = m_fileText = text;
+    m_fileBytes = text;
+    m_fileText = text;
     m_damaged = false;
     return ERROR_SUCCESS;
 }

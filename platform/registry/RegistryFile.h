@@ -56,6 +56,8 @@ private:
     void load(const FileStamp& stamp);
     bool seenTooSoon() const;
     bool mayReplaceFile() const;
+    // Whether text is what the file holds now.
+    bool fileHolds(const QByteArray& text);
     qint32 writeLocked();
 
     QString m_rootName;
@@ -69,7 +71,7 @@ private:
     FileStamp m_stamp;
     qint64 m_loadedAtNs = 0; // wall clock when the file was last read or written
     QByteArray m_fileBytes; // the file as last read or written
-    QByteArray m_fileText;  // its tree as this store writes it
+    std::optional<QByteArray> m_fileText; // its tree as this store writes it, once asked for
     RegistryKey m_tree;
     QList<RegistryMutation> m_pending;
 };
