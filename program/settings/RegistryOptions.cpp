@@ -61,7 +61,9 @@ void TellDamagedSettings()
         if (g_damageTold.contains(backup))
             continue;
         g_damageTold.insert(backup);
-        platform::Ui().MsgBox(kSettingsDamaged + backup, platform::vbExclamation | platform::vbOKOnly, App().Title());
+        // Above all windows: at start-up the splash window stands on top.
+        platform::Ui().MsgBox(kSettingsDamaged + backup,
+                              platform::vbExclamation | platform::vbOKOnly | platform::vbSystemModal, App().Title());
     }
 }
 

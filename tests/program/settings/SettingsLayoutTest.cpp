@@ -194,7 +194,7 @@ TEST_F(SettingsLayoutTest, ADamagedSettingsFileIsToldOnceNamingTheCopyKeptOfIt)
     const QStringList told{kSettingsDamaged + machine + QStringLiteral(".bak")};
     EXPECT_EQ(testing_support::FakeUi().MessagesShown(), told);
     EXPECT_EQ(testing_support::FakeUi().CallsOf(QStringLiteral("MsgBox")).value(0).Style,
-              platform::vbExclamation | platform::vbOKOnly);
+              platform::vbExclamation | platform::vbOKOnly | platform::vbSystemModal);
     EXPECT_EQ(FileBytes(machine + QStringLiteral(".bak")), damaged);
     options.SaveOptions();
 
