@@ -1,6 +1,7 @@
 // What loading and saving all settings costs through the settings object: every value read and written
 // through the option routines with the root probe before each, the traced procedures' tracers, and one
-// file write per save.
+// file write per save. And the settings' part of a start-up: the files read afresh and all settings loaded,
+// without and beside a key of 100,000 values.
 
 #include "program/settings/clsOptions.h"
 
@@ -39,6 +40,40 @@ void BM_LoadAndSaveAllSettings(benchmark::State& state)
     }
 }
 BENCHMARK(BM_LoadAndSaveAllSettings)->Unit(benchmark::kMillisecond);
+
+// The many values sit in the settings' own key, where every setting is looked up by its name.
+void BM_StartUpSettingsLoad(benchmark::State& state)
+{
+    const QString machineFile =
+        QFile::decodeName(qgetenv("BRELLWICK_REGISTRY_DIR")) + QStringLiteral("/HKEY_LOCAL_MACHINE.reg");
+    QByteArray saved;
+    {
+        clsOptions seed;
+        seed.LoadOptions();
+        seed.SaveOptions();
+        QFile file(machineFile);
+        if (file.open(QIODevice::ReadOnly))
+            saved = file.readAll();
+        const platform::RegistryWriteBatch batch;
+        platform::HKEY key = 0;
+        platform::RegCreateKeyEx(platform::HKEY_LOCAL_MACHINE, QStringLiteral("Software\\Brellwick\\Quillery"),
+                                 platform::KEY_ALL_ACCESS, &key);
+        for (int i = 0; i < state.range(0); ++i)
+            platform::RegSetValueEx(key, QStringLiteral("Extra %1").arg(i), platform::REG_SZ, QByteArray::number(i));
+        platform::RegCloseKey(key);
+    }
+    for (auto _ : state) {
+        platform::ReloadRegistryConfiguration();
+        clsOptions options;
+        options.LoadOptions();
+        benchmark::DoNotOptimize(options.Columns);
+    }
+    QFile file(machineFile);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write(saved);
+    platform::ReloadRegistryConfiguration();
+}
+BENCHMARK(BM_StartUpSettingsLoad)->Arg(0)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -2,16 +2,18 @@
 
 #include "platform/registry/Registry.h"
 
-#include <QStringDecoder>
+#include "platform/text/TextDecoding.h"
+
 #include <QtEndian>
 
+#include <optional>
 #include <vector>
 
 namespace platform::registry {
 
 namespace {
 
-const QString kHeader = QStringLiteral("Windows Registry Editor Version 5.00");
+constexpr char kHeader[] = "Windows Registry Editor Version 5.00";
 
 // Whether the bytes can be written between quotes and read back unchanged.
 bool IsPlainText(const QByteArray& data)
@@ -23,11 +25,15 @@ bool IsPlainText(const QByteArray& data)
 void AppendQuoted(QByteArray& out, QByteArrayView utf8)
 {
     out += '"';
-    for (const char c : utf8) {
-        if (c == '\\' || c == '"')
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < utf8.size(); ++i) {
+        if (utf8[i] == '\\' || utf8[i] == '"') {
+            out += utf8.sliced(start, i - start);
             out += '\\';
-        out += c;
+            start = i;
+        }
     }
+    out += utf8.sliced(start);
     out += '"';
 }
 
@@ -84,55 +90,87 @@ void AppendKeys(QByteArray& out, QByteArray path, const RegistryKey& root)
     }
 }
 
-// A quoted text starting at *pos; leaves *pos behind the closing quote.
-bool ReadQuoted(QStringView line, qsizetype* pos, QString* text)
+// Reading works on the file's bytes: each quoted text is decoded by itself, so that one text in another
+// encoding leaves the others as they are.
+
+// A quoted text starting at *pos, unescaped; leaves *pos behind the closing quote. The text is a view of the
+// line, or of scratch when it held escapes, valid until the next call with the same scratch.
+std::optional<QByteArrayView> ReadQuoted(QByteArrayView line, qsizetype* pos, QByteArray* scratch)
 {
-    if (*pos >= line.size() || line[*pos] != u'"')
-        return false;
-    text->clear();
-    for (qsizetype i = *pos + 1; i < line.size(); ++i) {
-        const QChar c = line[i];
-        if (c == u'"') {
+    if (*pos >= line.size() || line[*pos] != '"')
+        return std::nullopt;
+    const qsizetype first = *pos + 1;
+    qsizetype start = first;
+    bool escaped = false;
+    for (qsizetype i = first; i < line.size(); ++i) {
+        const char c = line[i];
+        if (c == '"') {
             *pos = i + 1;
-            return true;
+            if (!escaped)
+                return line.sliced(first, i - first);
+            scratch->append(line.sliced(start, i - start));
+            return QByteArrayView(*scratch);
         }
-        if (c == u'\\' && i + 1 < line.size() && (line[i + 1] == u'\\' || line[i + 1] == u'"'))
-            ++i;
-        text->append(line[i]);
+        if (c == '\\' && i + 1 < line.size() && (line[i + 1] == '\\' || line[i + 1] == '"')) {
+            if (!escaped)
+                scratch->clear();
+            escaped = true;
+            scratch->append(line.sliced(start, i - start));
+            start = ++i;
+        }
     }
-    return false;
+    return std::nullopt;
 }
 
-bool ReadHexList(QStringView list, QByteArray* data)
+// The text of a name or a REG_SZ: valid UTF-8 as it is, else Windows-1252 (the platform's own code page,
+// which hand-edited files are often saved in).
+QString TextOf(QByteArrayView bytes)
+{
+    return text::DecodeUtf8OrWindows1252(bytes);
+}
+
+// The data of a quoted text: its bytes when they are valid UTF-8, else its text in UTF-8, as the store holds
+// every text it writes.
+QByteArray Utf8Of(QByteArrayView bytes)
+{
+    return bytes.isValidUtf8() ? bytes.toByteArray() : text::DecodeWindows1252(bytes).toUtf8();
+}
+
+bool ReadHexList(QByteArrayView list, QByteArray* data)
 {
     data->clear();
     list = list.trimmed();
     if (list.isEmpty())
         return true;
-    for (QStringView item : list.split(u',')) {
-        item = item.trimmed();
+    qsizetype start = 0;
+    while (start <= list.size()) {
+        qsizetype comma = list.indexOf(',', start);
+        if (comma < 0)
+            comma = list.size();
+        const QByteArrayView item = list.sliced(start, comma - start).trimmed();
         bool ok = false;
         const uint byte = item.toUInt(&ok, 16);
         if (!ok || item.size() > 2 || byte > 0xFF)
             return false;
         data->append(char(byte));
+        start = comma + 1;
     }
     return true;
 }
 
-bool ReadData(QStringView text, quint32* type, QByteArray* data)
+bool ReadData(QByteArrayView text, quint32* type, QByteArray* data, QByteArray* scratch)
 {
-    if (text.startsWith(u'"')) {
+    if (text.startsWith('"')) {
         qsizetype pos = 0;
-        QString value;
-        if (!ReadQuoted(text, &pos, &value) || pos != text.size())
+        const std::optional<QByteArrayView> value = ReadQuoted(text, &pos, scratch);
+        if (!value || pos != text.size())
             return false;
         *type = REG_SZ;
-        *data = value.toUtf8();
+        *data = Utf8Of(*value);
         return true;
     }
-    if (text.startsWith(u"dword:")) {
-        const QStringView digits = text.mid(6);
+    if (text.startsWith("dword:")) {
+        const QByteArrayView digits = text.sliced(6);
         bool ok = false;
         const quint32 number = digits.toUInt(&ok, 16);
         if (!ok || digits.size() > 8)
@@ -142,49 +180,81 @@ bool ReadData(QStringView text, quint32* type, QByteArray* data)
         qToLittleEndian(number, data->data());
         return true;
     }
-    if (text.startsWith(u"hex:")) {
+    if (text.startsWith("hex:")) {
         *type = REG_BINARY;
-        return ReadHexList(text.mid(4), data);
+        return ReadHexList(text.sliced(4), data);
     }
-    if (text.startsWith(u"hex(")) {
-        const qsizetype close = text.indexOf(u"):");
+    if (text.startsWith("hex(")) {
+        const qsizetype close = text.indexOf("):");
         bool ok = false;
-        *type = close > 4 ? text.mid(4, close - 4).toUInt(&ok, 16) : 0;
-        return ok && ReadHexList(text.mid(close + 2), data);
+        *type = close > 4 ? text.sliced(4, close - 4).toUInt(&ok, 16) : 0;
+        return ok && ReadHexList(text.sliced(close + 2), data);
     }
     return false;
 }
 
-bool ReadValue(QStringView line, RegistryKey* key)
+// scratch is a buffer for quoted texts with escapes, reused from value to value.
+bool ReadValue(QByteArrayView line, RegistryKey* key, QByteArray* scratch)
 {
     QString name;
     qsizetype pos = 1;
-    if (!line.startsWith(u'@')) {
+    if (!line.startsWith('@')) {
         pos = 0;
-        if (!ReadQuoted(line, &pos, &name))
+        const std::optional<QByteArrayView> quoted = ReadQuoted(line, &pos, scratch);
+        if (!quoted)
             return false;
+        name = TextOf(*quoted);
     }
-    if (pos >= line.size() || line[pos] != u'=')
+    if (pos >= line.size() || line[pos] != '=')
         return false;
     quint32 type = 0;
     QByteArray data;
-    if (!ReadData(line.mid(pos + 1), &type, &data))
+    if (!ReadData(line.sliced(pos + 1), &type, &data, scratch))
         return false;
     key->setValue(name, type, data);
     return true;
 }
 
-QString LineAt(const QStringList& lines, qsizetype i)
-{
-    const QString& line = lines[i];
-    return line.endsWith(u'\r') ? line.chopped(1) : line;
-}
+// The file's lines, one after the other, as UTF-8 bytes without their line ends. A file with a UTF-16
+// byte-order mark, as the platform's registry editor writes them, is read as UTF-16 and held in UTF-8, so
+// that one reader serves both.
+class Lines {
+public:
+    explicit Lines(const QByteArray& file) : m_content(file)
+    {
+        if (m_content.startsWith("\xEF\xBB\xBF")) {
+            m_content = m_content.sliced(3);
+        } else if (const std::optional<QString> decoded = text::DecodeByByteOrderMark(file)) {
+            m_converted = decoded->toUtf8();
+            m_content = m_converted;
+        }
+    }
+    Lines(const Lines&) = delete;
+    Lines& operator=(const Lines&) = delete;
+
+    bool atEnd() const { return m_next > m_content.size(); }
+
+    QByteArrayView take()
+    {
+        qsizetype end = m_content.indexOf('\n', m_next);
+        if (end < 0)
+            end = m_content.size();
+        QByteArrayView line = m_content.sliced(m_next, end - m_next);
+        m_next = end + 1;
+        return line.endsWith('\r') ? line.chopped(1) : line;
+    }
+
+private:
+    QByteArray m_converted;
+    QByteArrayView m_content;
+    qsizetype m_next = 0;
+};
 
 } // namespace
 
 QByteArray WriteRegText(const QString& rootName, const RegistryKey& root)
 {
-    QByteArray out = kHeader.toUtf8() + '\n';
+    QByteArray out = QByteArray(kHeader) + '\n';
     AppendKeys(out, rootName.toUtf8(), root);
     return out;
 }
@@ -192,19 +262,15 @@ QByteArray WriteRegText(const QString& rootName, const RegistryKey& root)
 bool ReadRegText(const QByteArray& text, const QString& rootName, RegistryKey* root)
 {
     *root = RegistryKey();
-    QStringDecoder decoder(QStringConverter::Utf8);
-    const QString content = decoder.decode(text);
-    if (decoder.hasError())
-        return false;
-
     RegistryKey parsed;
     RegistryKey* section = nullptr;
     bool headerSeen = false;
-    const QStringList lines = content.split(u'\n');
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        QString line = LineAt(lines, i);
-        const QString trimmed = line.trimmed();
-        if (trimmed.isEmpty() || trimmed.startsWith(u';'))
+    QByteArray scratch;
+    Lines lines(text);
+    while (!lines.atEnd()) {
+        QByteArrayView line = lines.take();
+        const QByteArrayView trimmed = line.trimmed();
+        if (trimmed.isEmpty() || trimmed.startsWith(';'))
             continue;
         if (!headerSeen) {
             if (trimmed != kHeader)
@@ -212,21 +278,26 @@ bool ReadRegText(const QByteArray& text, const QString& rootName, RegistryKey* r
             headerSeen = true;
             continue;
         }
-        if (line.startsWith(u'[')) {
-            if (!line.endsWith(u']'))
+        if (line.startsWith('[')) {
+            if (!line.endsWith(']'))
                 return false;
-            QStringList path = line.mid(1, line.size() - 2).split(u'\\', Qt::SkipEmptyParts);
+            QStringList path = TextOf(line.sliced(1, line.size() - 2)).split(u'\\', Qt::SkipEmptyParts);
             if (path.isEmpty() || path.takeFirst().compare(rootName, Qt::CaseInsensitive) != 0
                 || path.size() > kMaxKeyDepth)
                 return false;
             section = &parsed.ensurePath(path);
             continue;
         }
-        while (line.endsWith(u'\\') && i + 1 < lines.size()) {
-            line.chop(1);
-            line += LineAt(lines, ++i).trimmed();
+        QByteArray continued;
+        if (line.endsWith('\\') && !lines.atEnd()) {
+            continued = line.toByteArray();
+            while (continued.endsWith('\\') && !lines.atEnd()) {
+                continued.chop(1);
+                continued += lines.take().trimmed();
+            }
+            line = continued;
         }
-        if (!section || !ReadValue(line, section))
+        if (!section || !ReadValue(line, section, &scratch))
             return false;
     }
     if (!headerSeen)

@@ -13,8 +13,10 @@
 //                          the type number in hex as in hex(b) for REG_QWORD
 //
 // Every key has a section, so keys without values live on; the root's own section only when it has values.
-// Reading also takes CRLF line ends, a leading byte-order mark, ";" comment lines and hex data continued on
-// the next line after a trailing "\". A key deeper than kMaxKeyDepth makes the text damaged.
+// Reading also takes CRLF line ends, ";" comment lines, hex data continued on the next line after a trailing
+// "\", a UTF-8 byte-order mark, and UTF-16 text with its byte-order mark (as the platform's registry editor
+// writes it). A quoted name, text or key path that is not valid UTF-8 is read as Windows-1252. A key deeper
+// than kMaxKeyDepth makes the text damaged.
 
 #include "platform/registry/RegistryKey.h"
 

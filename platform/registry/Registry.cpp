@@ -465,6 +465,11 @@ quint64 RegistryChangeCount()
     return registry::RegistryFile::ChangeCount();
 }
 
+QStringList TakeRegistryBackupsKept()
+{
+    return registry::RegistryFile::TakeBackupsKept();
+}
+
 void SetRegistrationScope(RegistrationScope scope, const QString& installationFolder)
 {
     Store::Instance().setScope(scope, installationFolder);
@@ -475,6 +480,8 @@ void ReloadRegistryConfiguration()
 {
     Store::Instance().reset();
     registry::RegistryFile::NoteChange();
+    // As at a fresh start, nothing is left to tell of the files forgotten.
+    registry::RegistryFile::TakeBackupsKept();
 }
 
 } // namespace platform

@@ -14,6 +14,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 namespace platform {
@@ -122,8 +123,12 @@ private:
 // found changed on disk when read. Lets a cache of registry data tell cheaply that it is still current.
 quint64 RegistryChangeCount();
 
-// Closes every open key and forgets the loaded files, so that the next call reads the environment
-// (BRELLWICK_REGISTRY_DIR, BRELLWICK_REGISTRY_READONLY, XDG_CONFIG_HOME, XDG_CONFIG_DIRS) and the files anew.
+// The root files found damaged and replaced since the last call, each kept as "<file>.bak": the backups' paths.
+QStringList TakeRegistryBackupsKept();
+
+// Closes every open key and forgets the loaded files (and the backups kept of them, untold), so that the next
+// call reads the environment (BRELLWICK_REGISTRY_DIR, BRELLWICK_REGISTRY_READONLY, XDG_CONFIG_HOME,
+// XDG_CONFIG_DIRS) and the files anew.
 void ReloadRegistryConfiguration();
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/registry/RegistryFile.h"
 
+#include "platform/registry/FileReplacement.h"
 #include "platform/registry/RegFileFormat.h"
 #include "platform/registry/Registry.h"
 #include "platform/registry/RegistryFileLock.h"
@@ -7,12 +8,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <cerrno>
 #include <ctime>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace platform::registry {
 
@@ -50,11 +51,6 @@ bool MayWrite(const QString& path)
     return ::access(QFile::encodeName(path).constData(), W_OK) == 0;
 }
 
-qint32 ErrorOf(const QFileDevice& file)
-{
-    return file.error() == QFileDevice::PermissionsError ? ERROR_ACCESS_DENIED : ERROR_REGISTRY_IO_FAILED;
-}
-
 // Keeps the file as "<file>.bak" while leaving it in place: a hard link, or a copy where the folder takes
 // no links. An older backup gives way.
 qint32 KeepAsBackup(const QString& path)
@@ -71,7 +67,9 @@ qint32 KeepAsBackup(const QString& path)
 } // namespace
 
 namespace {
-quint64 g_changeCount = 0; // the store is used from the one UI thread
+// The store is used from the one UI thread.
+quint64 g_changeCount = 0;
+QStringList g_backupsKept;
 } // namespace
 
 quint64 RegistryFile::ChangeCount()
@@ -82,6 +80,11 @@ quint64 RegistryFile::ChangeCount()
 void RegistryFile::NoteChange()
 {
     ++g_changeCount;
+}
+
+QStringList RegistryFile::TakeBackupsKept()
+{
+    return std::exchange(g_backupsKept, {});
 }
 
 RegistryFile::RegistryFile(QString rootName, QString filePath, bool readOnly)
@@ -145,7 +148,7 @@ qint32 RegistryFile::flush()
         return ERROR_SUCCESS;
     refresh();
     // Changes that cancel out (the root probe's value written and deleted again) need no lock and no write.
-    const qint32 result = WriteRegText(m_rootName, m_tree) == m_fileText ? ERROR_SUCCESS : writeLocked();
+    const qint32 result = fileHolds(WriteRegText(m_rootName, m_tree)) ? ERROR_SUCCESS : writeLocked();
     m_pending.clear();
     if (result != ERROR_SUCCESS)
         m_loaded = false;
@@ -189,10 +192,24 @@ void RegistryFile::load(const FileStamp& stamp)
     m_damaged = readable ? !ReadRegText(bytes, m_rootName, &fromFile) : readStamp.exists;
     m_fileBytes = bytes;
     m_tree = std::move(fromFile);
-    m_fileText = WriteRegText(m_rootName, m_tree);
+    m_fileText.reset();
     m_loaded = true;
     for (const RegistryMutation& change : std::as_const(m_pending))
         ApplyMutation(m_tree, change);
+}
+
+bool RegistryFile::fileHolds(const QByteArray& text)
+{
+    if (text == m_fileBytes)
+        return true;
+    // A file written by hand or in another encoding: compared as this store would write it, worked out once
+    // (as loading does, a damaged file reads as empty).
+    if (!m_fileText) {
+        RegistryKey fromFile;
+        ReadRegText(m_fileBytes, m_rootName, &fromFile);
+        m_fileText = WriteRegText(m_rootName, fromFile);
+    }
+    return text == *m_fileText;
 }
 
 qint32 RegistryFile::writeLocked()
@@ -204,22 +221,27 @@ qint32 RegistryFile::writeLocked()
         return lock.error();
     load(StampOf(m_filePath)); // another process may have written since this one last looked
     const QByteArray text = WriteRegText(m_rootName, m_tree);
-    if (text == m_fileText)
+    if (fileHolds(text))
         return ERROR_SUCCESS;
 
-    QSaveFile out(m_filePath);
-    if (!out.open(QIODevice::WriteOnly) || out.write(text) != text.size() || !out.flush())
-        return ErrorOf(out);
+    RemoveStaleTemporaries(m_filePath);
+    FileReplacement out(m_filePath);
+    if (const qint32 error = out.write(text))
+        return error;
     // The damaged file stays until the new one replaces it in one rename, so there is always a file.
-    if (m_damaged && m_stamp.exists) {
-        if (const qint32 error = KeepAsBackup(m_filePath))
+    const bool keepDamaged = m_damaged && m_stamp.exists;
+    if (keepDamaged) {
+        if (const qint32 error = KeepAsBackup(out.target()))
             return error;
     }
-    if (!out.commit())
-        return ErrorOf(out);
+    if (const qint32 error = out.commit())
+        return error;
+    if (keepDamaged)
+        g_backupsKept.append(out.target() + QStringLiteral(".bak"));
     m_loadedAtNs = WallClockNs();
     m_stamp = StampOf(m_filePath);
-    m_fileBytes = m_fileText = text;
+    m_fileBytes = text;
+    m_fileText = text;
     m_damaged = false;
     return ERROR_SUCCESS;
 }

@@ -1,9 +1,9 @@
 #pragma once
 // One root kept in one `.reg` file. Reads see the file as it is now (a cheap stat tells whether to read it
 // again); a write takes the file's lock, reads the file again, lays this process's unwritten changes over it
-// and replaces the file atomically. A file that cannot be read is kept
-// as "<file>.bak" when it is first rewritten, and stays in place until its replacement is renamed over it;
-// until then the root reads as empty.
+// and replaces the file atomically (FileReplacement.h), removing what killed writers left behind. A file that
+// cannot be read is kept as "<file>.bak" when it is first rewritten, and stays in place until its replacement
+// is renamed over it; until then the root reads as empty.
 
 #include "platform/registry/RegistryKey.h"
 #include "platform/registry/RegistryMutation.h"
@@ -11,6 +11,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -46,6 +47,8 @@ public:
     // How many changes of any root's contents this process has seen.
     static quint64 ChangeCount();
     static void NoteChange();
+    // The backups of damaged files kept since the last call, as their paths.
+    static QStringList TakeBackupsKept();
 
 private:
     void look();
@@ -53,6 +56,8 @@ private:
     void load(const FileStamp& stamp);
     bool seenTooSoon() const;
     bool mayReplaceFile() const;
+    // Whether text is what the file holds now.
+    bool fileHolds(const QByteArray& text);
     qint32 writeLocked();
 
     QString m_rootName;
@@ -66,7 +71,7 @@ private:
     FileStamp m_stamp;
     qint64 m_loadedAtNs = 0; // wall clock when the file was last read or written
     QByteArray m_fileBytes; // the file as last read or written
-    QByteArray m_fileText;  // its tree as this store writes it
+    std::optional<QByteArray> m_fileText; // its tree as this store writes it, once asked for
     RegistryKey m_tree;
     QList<RegistryMutation> m_pending;
 };

@@ -57,26 +57,23 @@ RegistryKey& RegistryKey::ensurePath(const QStringList& path, bool* created)
     return *key;
 }
 
-int RegistryKey::valueIndex(const QString& name) const
+qsizetype RegistryKey::valueIndex(const QString& name) const
 {
-    for (int i = 0; i < m_values.size(); ++i) {
-        if (m_values[i].name.compare(name, Qt::CaseInsensitive) == 0)
-            return i;
-    }
-    return -1;
+    return m_valueIndex.find(m_values, name);
 }
 
 const RegistryValue* RegistryKey::value(const QString& name) const
 {
-    const int i = valueIndex(name);
+    const qsizetype i = valueIndex(name);
     return i < 0 ? nullptr : &m_values[i];
 }
 
 void RegistryKey::setValue(const QString& name, quint32 type, const QByteArray& data)
 {
-    const int i = valueIndex(name);
+    const qsizetype i = valueIndex(name);
     if (i < 0) {
         m_values.append({name, type, data});
+        m_valueIndex.add(m_values, m_values.size() - 1);
         return;
     }
     m_values[i].type = type;
@@ -85,9 +82,10 @@ void RegistryKey::setValue(const QString& name, quint32 type, const QByteArray& 
 
 bool RegistryKey::removeValue(const QString& name)
 {
-    const int i = valueIndex(name);
+    const qsizetype i = valueIndex(name);
     if (i < 0)
         return false;
+    m_valueIndex.remove(m_values, i);
     m_values.removeAt(i);
     return true;
 }

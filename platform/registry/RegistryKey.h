@@ -1,24 +1,22 @@
 #pragma once
-// One key of a root's tree: sub-keys found by case-folded name, values kept in the order first written.
+// One key of a root's tree: sub-keys found by case-folded name, values by an index of their names (a key of
+// many values reads in linear time), values kept in the order first written.
+
+#include "platform/registry/RegistryValue.h"
+#include "platform/registry/ValueNameIndex.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <map>
-#include <utility>
 #include <memory>
+#include <utility>
 
 namespace platform::registry {
 
 // How many levels of keys a root may hold below it, as on the platform; a file with a deeper key is damaged.
 inline constexpr qsizetype kMaxKeyDepth = 512;
-
-struct RegistryValue {
-    QString name;
-    quint32 type = 0;
-    QByteArray data;
-};
 
 class RegistryKey {
 public:
@@ -51,11 +49,12 @@ public:
     static QString fold(const QString& name) { return name.toCaseFolded(); }
 
 private:
-    int valueIndex(const QString& name) const;
+    qsizetype valueIndex(const QString& name) const;
 
     QString m_name;
     std::map<QString, std::unique_ptr<RegistryKey>> m_children;
     QList<RegistryValue> m_values;
+    ValueNameIndex m_valueIndex;
 };
 
 } // namespace platform::registry

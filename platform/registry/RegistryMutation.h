@@ -15,6 +15,13 @@ struct RegistryMutation {
     QByteArray data;
 };
 
+} // namespace platform::registry
+
+// Moved as bytes when a batch's list of changes grows.
+Q_DECLARE_TYPEINFO(platform::registry::RegistryMutation, Q_RELOCATABLE_TYPE);
+
+namespace platform::registry {
+
 // Applies the change and returns the platform's error number (0, 2 for a missing key or value, 5 for a key
 // that still has sub-keys, 87 for a key deeper than kMaxKeyDepth); a failed change leaves the tree as it was.
 qint32 ApplyMutation(RegistryKey& root, const RegistryMutation& change);

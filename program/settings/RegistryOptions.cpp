@@ -7,6 +7,8 @@
 
 #include "platform/ui/UiServices.h"
 
+#include <QSet>
+
 namespace basCommonRoutines {
 
 QString g_RegistryRoot;
@@ -17,6 +19,9 @@ const QString kLocalMachine = QStringLiteral("HKEY_LOCAL_MACHINE");
 const QString kCurrentUser = QStringLiteral("HKEY_CURRENT_USER");
 
 const QString kUpdateFailure = QStringLiteral("Failure to update registry");
+const QString kSettingsDamaged =
+    QStringLiteral("The settings file could not be read, so the settings start again from their defaults.\r\r"
+                   "The unreadable file is kept as:\r");
 
 // Open access scopes, and whether a failed write was told inside them.
 int g_scopeDepth = 0;
@@ -25,6 +30,8 @@ bool g_failureShown = false;
 // told once, and again only after settings could be saved in between.
 bool g_rootWritable = true;
 bool g_readOnlyTold = false;
+// The kept copies of damaged settings files that the user was told of: each once per start.
+QSet<QString> g_damageTold;
 
 void ShowRegistryMessage(const QString& text)
 {
@@ -45,6 +52,19 @@ void TellSettingsCannotBeSaved()
         return;
     g_readOnlyTold = true;
     ShowRegistryMessage(kUpdateFailure + QStringLiteral("\r\rThe settings are read as stored, but changes cannot be saved."));
+}
+
+// A damaged settings file is replaced when it is first written, and kept beside it.
+void TellDamagedSettings()
+{
+    for (const QString& backup : platform::TakeRegistryBackupsKept()) {
+        if (g_damageTold.contains(backup))
+            continue;
+        g_damageTold.insert(backup);
+        // Above all windows: at start-up the splash window stands on top.
+        platform::Ui().MsgBox(kSettingsDamaged + backup,
+                              platform::vbExclamation | platform::vbOKOnly | platform::vbSystemModal, App().Title());
+    }
 }
 
 // With no root to write, a value is read from where it is stored: the user's root, then the machine's.
@@ -84,9 +104,14 @@ RegistryAccessScope::RegistryAccessScope()
 
 RegistryAccessScope::~RegistryAccessScope()
 {
-    // A file that cannot be written is a failed update, told like the others.
-    if (m_batch.Commit() != platform::ERROR_SUCCESS)
-        ShowRegistryFailure();
+    try {
+        // A file that cannot be written is a failed update, told like the others.
+        if (m_batch.Commit() != platform::ERROR_SUCCESS)
+            ShowRegistryFailure();
+        TellDamagedSettings();
+    } catch (...) {
+        // A message that cannot be shown is not shown; nothing may leave a destructor.
+    }
     --g_scopeDepth;
 }
 
@@ -104,6 +129,8 @@ void SelectRegistryRoot()
         }
     }
     g_readOnlyTold = false;
+    // Outside an access scope the probe has just written the file.
+    TellDamagedSettings();
 }
 
 QVariant ReadOption(const QString& keyPath, const QString& valueName, const QVariant& defaultValue)

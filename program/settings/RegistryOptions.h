@@ -28,7 +28,8 @@ QString BooleanToString(bool value);
 void TraceMessage(const QString& text);
 
 // Groups the accesses of one whole load or save: the store writes each file once at the end, and a
-// failed write is told at most once.
+// failed write is told at most once. A settings file that was damaged is replaced at its first write and kept
+// as "<file>.bak"; the user is told so once per start and file, after that write, in or out of a scope.
 class RegistryAccessScope {
 public:
     RegistryAccessScope();

@@ -3,6 +3,7 @@
 #include "program/common/Globals.h"
 #include "program/settings/RegistryOptions.h"
 
+#include "platform/text/TextDecoding.h"
 #include "platform/vb/VbError.h"
 
 #include <exception>
@@ -214,7 +215,7 @@ QString Regtools::GetDefaultValue(HKEY hKey, const QString& KeyName)
     QByteArray data;
     if (RegQueryValueEx(key.Get(), QString(), &type, &data) != ERROR_SUCCESS)
         return {};
-    return QString::fromUtf8(WithoutTerminator(data));
+    return platform::text::DecodeUtf8OrWindows1252(WithoutTerminator(data));
 }
 
 bool Regtools::CheckRegistryKey(HKEY hKey, const QString& KeyName)
@@ -230,7 +231,8 @@ bool Regtools::ConvertValueData(const QByteArray& data, quint32 type, QString& t
         switch (type) {
         case REG_SZ:
         case REG_EXPAND_SZ:
-            text = QString::fromUtf8(data);
+            // Texts that other programs stored in their code page read as it.
+            text = platform::text::DecodeUtf8OrWindows1252(data);
             return true;
         case REG_BINARY: {
             QStringList pairs;

@@ -1,6 +1,8 @@
 // The `.reg` text: every value type comes back with its exact bytes after a fresh read of the file.
 #include "RegistryFixture.h"
 
+#include <QStringEncoder>
+
 using namespace platform;
 
 namespace {
@@ -109,6 +111,74 @@ TEST_F(RegistryFormat, ReadsHandWrittenFiles)
     HKEY fonts = 0;
     EXPECT_EQ(RegOpenKeyEx(HKEY_CURRENT_USER, kKey + QStringLiteral("\\Fonts"), KEY_READ, &fonts), ERROR_SUCCESS);
     RegCloseKey(fonts);
+}
+
+TEST_F(RegistryFormat, TextsThatAreNotUtf8ReadAsWindows1252AndNothingElseChanges)
+{
+    const QByteArray utf8Line = "\"Utf8\"=\"Gr\xc3\xbc\xc3\x9f \xe2\x82\xac\"";
+    WriteAll(userFile(), "Windows Registry Editor Version 5.00\n\n"
+                         "[HKEY_CURRENT_USER\\Software\\Brellwick\\Quillery]\n"
+                         "\"Home\"=\"C:\\\\Skripte\\\\J\xfcrgen\"\n"
+                         "\"Euro\"=\"\x80 5\"\n"
+                         + utf8Line + "\n"
+                         "\"Gr\xc3\xb6\xc3\x9f" "e\"=\"caf\xe9\"\n"
+                         "\"Stra\xdf" "e\"=dword:0000002a\n"
+                         "\n[HKEY_CURRENT_USER\\Software\\M\xfcller]\n\"a\"=\"b\"\n");
+    const auto expectValues = [&] {
+        EXPECT_EQ(Text(HKEY_CURRENT_USER, kKey, "Home"), QByteArray("C:\\Skripte\\J\xc3\xbcrgen"));
+        EXPECT_EQ(Text(HKEY_CURRENT_USER, kKey, "Euro"), QByteArray("\xe2\x82\xac 5"));
+        EXPECT_EQ(Text(HKEY_CURRENT_USER, kKey, "Utf8"), QByteArray("Gr\xc3\xbc\xc3\x9f \xe2\x82\xac"));
+        EXPECT_EQ(Text(HKEY_CURRENT_USER, kKey, QString::fromUtf8("Gr\xc3\xb6\xc3\x9f" "e")), QByteArray("caf\xc3\xa9"))
+            << "a UTF-8 name beside a Windows-1252 text";
+        EXPECT_EQ(Text(HKEY_CURRENT_USER, kKey, QString::fromUtf8("Stra\xc3\x9f" "e")), QByteArray("\x2a\0\0\0", 4));
+        EXPECT_EQ(Text(HKEY_CURRENT_USER, QString::fromUtf8("Software\\M\xc3\xbcller"), "a"), QByteArray("b"));
+    };
+    expectValues();
+
+    // Nothing of it is damage: a write keeps every other value as it was, in UTF-8, and keeps no copy.
+    ASSERT_EQ(Set(HKEY_CURRENT_USER, kKey, "New", REG_SZ, "1"), ERROR_SUCCESS);
+    EXPECT_FALSE(QFile::exists(userFile() + ".bak"));
+    const QByteArray written = ReadAll(userFile());
+    EXPECT_TRUE(written.contains('\n' + utf8Line + '\n')) << written.constData();
+    EXPECT_TRUE(written.contains("\n\"Home\"=\"C:\\\\Skripte\\\\J\xc3\xbcrgen\"\n")) << written.constData();
+    EXPECT_TRUE(QByteArrayView(written).isValidUtf8());
+    ReloadRegistryConfiguration();
+    expectValues();
+}
+
+TEST_F(RegistryFormat, FilesInUtf16WithAByteOrderMarkRead)
+{
+    // As the platform's registry editor exports them: CRLF, hex data continued over lines.
+    const QString text = QString::fromUtf8("Windows Registry Editor Version 5.00\r\n\r\n"
+                                           "[HKEY_CURRENT_USER\\Software\\Brellwick\\Quillery]\r\n"
+                                           "\"Home\"=\"C:\\\\Skripte\\\\Gr\xc3\xb6\xc3\x9f" "e \xe2\x82\xac \xf0\x9d\x90\x80\"\r\n"
+                                           "\"Count\"=dword:0000002a\r\n"
+                                           "\"Path\"=hex(2):25,00,48,00,\\\r\n"
+                                           "  4f,00,00,00\r\n\r\n");
+    struct Case {
+        const char* encoding;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {"UTF-16LE", "\xff\xfe" + QByteArray(QStringEncoder(QStringConverter::Utf16LE).encode(text))},
+        {"UTF-16BE", "\xfe\xff" + QByteArray(QStringEncoder(QStringConverter::Utf16BE).encode(text))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.encoding);
+        QFile::remove(userFile() + ".bak");
+        WriteAll(userFile(), c.bytes);
+        ReloadRegistryConfiguration();
+        EXPECT_EQ(Text(HKEY_CURRENT_USER, kKey, "Home"),
+                  QByteArray("C:\\Skripte\\Gr\xc3\xb6\xc3\x9f" "e \xe2\x82\xac \xf0\x9d\x90\x80"));
+        EXPECT_EQ(Text(HKEY_CURRENT_USER, kKey, "Count"), QByteArray("\x2a\0\0\0", 4));
+        EXPECT_EQ(Text(HKEY_CURRENT_USER, kKey, "Path"), QByteArray("%\0H\0O\0\0\0", 8));
+
+        ASSERT_EQ(Set(HKEY_CURRENT_USER, kKey, "New", REG_SZ, "1"), ERROR_SUCCESS);
+        EXPECT_FALSE(QFile::exists(userFile() + ".bak")) << "no damage";
+        EXPECT_TRUE(ReadAll(userFile()).startsWith("Windows Registry Editor Version 5.00\n")) << "written in UTF-8";
+        ReloadRegistryConfiguration();
+        EXPECT_EQ(Text(HKEY_CURRENT_USER, kKey, "Count"), QByteArray("\x2a\0\0\0", 4));
+    }
 }
 
 // A key path of n levels below the root, each named "k".

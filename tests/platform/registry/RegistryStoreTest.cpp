@@ -234,7 +234,7 @@ TEST_F(RegistryStore, DamagedFileIsKeptAsBakAndTheRootStartsFresh)
         header + "[HKEY_CURRENT_USER\\Software]\n\"a\"=-\n",
         header + "[HKEY_CURRENT_USER\\Software]\n\"a\"=dword:123456789\n",
         header + "[HKEY_CURRENT_USER\\Software\n",
-        header + "[HKEY_CURRENT_USER\\Software]\n\"\xff\xfe\"=\"x\"\n",
+        QByteArray("\xff\xfeW\0h\0a\0t\0?\0", 12),
         "",
     };
     for (const QByteArray& bytes : damaged) {

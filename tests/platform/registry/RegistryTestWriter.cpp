@@ -36,20 +36,12 @@ void DieIfReplacing(const char* target)
 
 } // namespace
 
-// A new file takes a name by one of these two calls, made for us by the C library or Qt: this process's own
-// definitions stand in for the library's.
+// A new file takes its name by a rename: this process's own definition stands in for the C library's.
 extern "C" int rename(const char* from, const char* to) noexcept
 {
     DieIfReplacing(to);
     static const auto real = Real<int (*)(const char*, const char*)>("rename");
     return real(from, to);
-}
-
-extern "C" int linkat(int fromFolder, const char* from, int toFolder, const char* to, int flags) noexcept
-{
-    DieIfReplacing(to);
-    static const auto real = Real<int (*)(int, const char*, int, const char*, int)>("linkat");
-    return real(fromFolder, from, toFolder, to, flags);
 }
 
 namespace {

@@ -603,8 +603,9 @@ TEST_F(PageLayoutPreferencesTest, AWatermarkOrCoverSheetThatWillNotPrintIsToldOn
         QTest::keyClick(&field, Qt::Key_Return);
         EXPECT_EQ(FakeUi().MessagesShown(), told);
         EXPECT_EQ(field.text(), c.name);
-        if (!told.isEmpty())
+        if (!told.isEmpty()) {
             EXPECT_EQ(FakeUi().CallsOf(QStringLiteral("MsgBox")).first().Style, int(platform::vbExclamation));
+        }
 
         // Chosen with the picker.
         field.clear();
@@ -614,8 +615,9 @@ TEST_F(PageLayoutPreferencesTest, AWatermarkOrCoverSheetThatWillNotPrintIsToldOn
         chosen.FileName = c.name;
         FakeUi().FileDialogReplies << chosen;
         Find<QPushButton>(QByteArray(c.field).replace("txt", "cmd").constData()).click();
-        if (!c.name.isEmpty())
+        if (!c.name.isEmpty()) {
             EXPECT_EQ(FakeUi().MessagesShown(), told);
+        }
     }
     EXPECT_EQ(Settings().CoverSheetFileName, text);
 }

@@ -174,6 +174,14 @@ TEST_F(RegistryLayerTest, NeitherRootWritableTellsTheUserAndReadsTheDefault)
     EXPECT_EQ(boxes[0].Title, QStringLiteral("Quillery"));
 }
 
+TEST_F(RegistryLayerTest, ATextStoredInAnotherCodePageReadsAsWindows1252)
+{
+    SetRaw(HKEY_LOCAL_MACHINE, kKey, QStringLiteral("Home"), platform::REG_SZ, "/home/J\xfcrgen \x80");
+    SetRaw(HKEY_LOCAL_MACHINE, kKey, QStringLiteral("Utf8"), platform::REG_SZ, "/home/J\xc3\xbcrgen \xe2\x82\xac");
+    EXPECT_EQ(ReadOption(kKey, QStringLiteral("Home"), QString()), QVariant(QString::fromUtf8("/home/J\xc3\xbcrgen \xe2\x82\xac")));
+    EXPECT_EQ(ReadOption(kKey, QStringLiteral("Utf8"), QString()), QVariant(QString::fromUtf8("/home/J\xc3\xbcrgen \xe2\x82\xac")));
+}
+
 TEST_F(RegistryLayerTest, AReadCostsNoFileWrite)
 {
     SaveOption(kKey, QStringLiteral("Value"), 1);

@@ -2,14 +2,18 @@
 
 #include "program/settings/clsOptions.h"
 
+#include "FailingFileCalls.h"
 #include "FileBytes.h"
 #include "SettingsFixture.h"
 
 #include "platform/printsurface/PaperTable.h"
 #include "platform/vb/VbConvert.h"
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QScreen>
+
+#include <cerrno>
 
 namespace program_test {
 namespace {
@@ -174,6 +178,68 @@ TEST_F(SettingsLayoutTest, TheUserIsToldAgainOnlyAfterSettingsCouldBeSavedMeanwh
     MakeReadOnly(QStringLiteral("all"));
     options.SaveOptions();
     EXPECT_EQ(testing_support::FakeUi().MessagesShown(), (QStringList{kCannotBeSaved, kCannotBeSaved}));
+}
+
+const QString kSettingsDamaged = QStringLiteral(
+    "The settings file could not be read, so the settings start again from their defaults.\r\r"
+    "The unreadable file is kept as:\r");
+
+TEST_F(SettingsLayoutTest, ADamagedSettingsFileIsToldOnceNamingTheCopyKeptOfIt)
+{
+    const QString machine = RootFile(QStringLiteral("HKEY_LOCAL_MACHINE"));
+    const QByteArray damaged = "Windows Registry Editor Version 5.00\n[HKEY_LOCAL_MACHINE\\SOFTWARE\n";
+    ASSERT_TRUE(testing_support::WriteBytes(machine, damaged));
+    platform::ReloadRegistryConfiguration();
+
+    clsOptions options;
+    options.LoadOptions();
+    EXPECT_EQ(options.Columns, 1) << "the defaults";
+    const QStringList told{kSettingsDamaged + machine + QStringLiteral(".bak")};
+    EXPECT_EQ(testing_support::FakeUi().MessagesShown(), told);
+    EXPECT_EQ(testing_support::FakeUi().CallsOf(QStringLiteral("MsgBox")).value(0).Style,
+              platform::vbExclamation | platform::vbOKOnly | platform::vbSystemModal);
+    EXPECT_EQ(FileBytes(machine + QStringLiteral(".bak")), damaged);
+    options.SaveOptions();
+
+    // Damaged again while the program runs: the copy is renewed, and the user knows already.
+    ASSERT_TRUE(testing_support::WriteBytes(machine, damaged + "again"));
+    clsOptions again;
+    again.LoadOptions();
+    EXPECT_EQ(FileBytes(machine + QStringLiteral(".bak")), damaged + "again");
+    EXPECT_EQ(testing_support::FakeUi().MessagesShown(), told);
+    EXPECT_TRUE(Reports().isEmpty());
+}
+
+TEST_F(SettingsLayoutTest, ADamagedFileMetOutsideAWholeLoadIsToldAtOnce)
+{
+    const QString machine = RootFile(QStringLiteral("HKEY_LOCAL_MACHINE"));
+    ASSERT_TRUE(testing_support::WriteBytes(machine, "not a settings file"));
+    platform::ReloadRegistryConfiguration();
+    EXPECT_EQ(basCommonRoutines::ReadOption(kBase, QStringLiteral("Columns"), 4), QVariant(4));
+    EXPECT_EQ(testing_support::FakeUi().MessagesShown(), QStringList{kSettingsDamaged + machine + QStringLiteral(".bak")});
+    EXPECT_EQ(FileBytes(machine + QStringLiteral(".bak")), QByteArray("not a settings file"));
+}
+
+TEST_F(SettingsLayoutTest, ASaveThatCannotBeWrittenIsToldAndLeavesTheFileWhole)
+{
+    using testing_support::FailingFileCalls;
+    clsOptions options;
+    options.LoadOptions();
+    options.SaveOptions();
+    const QString machine = RootFile(QStringLiteral("HKEY_LOCAL_MACHINE"));
+    const QByteArray before = FileBytes(machine);
+    const auto entries = [this] { return QDir(m_registryDir.path()).entryList(QDir::Files | QDir::Hidden); };
+    const QStringList entriesBefore = entries();
+    for (const FailingFileCalls::Step step :
+         {FailingFileCalls::Step::Open, FailingFileCalls::Step::Write, FailingFileCalls::Step::Rename}) {
+        const FailingFileCalls failing(step, ENOSPC);
+        options.Columns = options.Columns % 5 + 1;
+        options.SaveOptions();
+        EXPECT_EQ(FileBytes(machine), before);
+        EXPECT_EQ(entries(), entriesBefore) << "no temporary file left";
+    }
+    EXPECT_EQ(testing_support::FakeUi().MessagesShown(), QStringList(3, QStringLiteral("Failure to update registry")));
+    EXPECT_TRUE(Reports().isEmpty());
 }
 
 TEST_F(SettingsLayoutTest, AWholeSaveIsOneFileWrite)

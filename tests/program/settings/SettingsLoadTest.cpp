@@ -5,7 +5,10 @@
 #include "program/settings/SettingsPrintSeam.h"
 #include "program/settings/clsOptions.h"
 
+#include "FileBytes.h"
 #include "SettingsFixture.h"
+
+#include <QStringEncoder>
 
 namespace program_test {
 namespace {
@@ -139,6 +142,49 @@ TEST_F(SettingsLoadTest, EverySettingReadsBackUnchanged)
     clsOptions changed;
     changed.LoadOptions();
     ExpectSameSettings(defaults, changed);
+    EXPECT_TRUE(Reports().isEmpty());
+}
+
+// The settings file as another program may leave it: one text in Windows-1252, or the whole file in UTF-16
+// with a byte-order mark. Neither is damage: every setting loads, and the file stays as it is until a setting
+// changes, when it is written in UTF-8 with that change alone.
+TEST_F(SettingsLoadTest, AFileInAnotherEncodingLoadsWhole)
+{
+    clsOptions stored;
+    stored.LoadOptions();
+    ChangeEverything(stored);
+    stored.CurrentHomeSite = QString::fromUtf8("/home/J\xc3\xbcrgen/scripts");
+    stored.SaveOptions();
+    const QString file = RootFile(QStringLiteral("HKEY_LOCAL_MACHINE"));
+    const QByteArray utf8 = testing_support::ReadBytes(file);
+    ASSERT_TRUE(utf8.contains("\"Current Home Site\"=\"/home/J\xc3\xbcrgen/scripts\"\n"));
+    ASSERT_TRUE(utf8.contains("\"Columns\"=\"3\"\n"));
+    const QString text = QString::fromUtf8(utf8).replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {"one Latin-1 byte", QByteArray(utf8).replace("J\xc3\xbcrgen", "J\xfcrgen")},
+        {"UTF-16LE", "\xff\xfe" + QByteArray(QStringEncoder(QStringConverter::Utf16LE).encode(text))},
+        {"UTF-16BE", "\xfe\xff" + QByteArray(QStringEncoder(QStringConverter::Utf16BE).encode(text))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(testing_support::WriteBytes(file, c.bytes));
+        platform::ReloadRegistryConfiguration();
+        clsOptions loaded;
+        loaded.LoadOptions();
+        ExpectSameSettings(stored, loaded);
+        loaded.SaveOptions();
+        EXPECT_EQ(testing_support::ReadBytes(file), c.bytes) << "nothing changed, nothing written";
+
+        loaded.Columns = 4;
+        loaded.SaveOptions();
+        EXPECT_EQ(testing_support::ReadBytes(file), QByteArray(utf8).replace("\"Columns\"=\"3\"", "\"Columns\"=\"4\""));
+        EXPECT_FALSE(QFile::exists(file + QStringLiteral(".bak")));
+    }
+    EXPECT_TRUE(testing_support::FakeUi().MessagesShown().isEmpty());
     EXPECT_TRUE(Reports().isEmpty());
 }
 

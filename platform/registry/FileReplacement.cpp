@@ -1,0 +1,183 @@
+#include "platform/registry/FileReplacement.h"
+
+#include "platform/registry/Registry.h"
+#include "platform/registry/RegistryFileLock.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <ctime>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+
+namespace platform::registry {
+
+namespace {
+
+constexpr char kTemporaryInfix[] = ".tmp-";
+constexpr qsizetype kRandomLength = 6;
+constexpr char kRandomCharacters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+// Names are random, so a clash is rare; this many in a row means something else is wrong.
+constexpr int kNameAttempts = 100;
+// Large contents go out in several writes, as a full disk may refuse any one of them.
+constexpr qsizetype kWriteChunk = 64 * 1024;
+constexpr int kMaxLinkDepth = 40;
+constexpr time_t kStaleAfterSeconds = 60;
+
+FileCalls g_systemCalls;
+FileCalls* g_calls = &g_systemCalls;
+
+QString FollowLinks(const QString& path)
+{
+    QFileInfo info(path);
+    for (int depth = 0; depth < kMaxLinkDepth && info.isSymLink(); ++depth)
+        info.setFile(info.symLinkTarget());
+    // A loop of links is replaced as a file.
+    return info.isSymLink() ? path : info.filePath();
+}
+
+bool IsTemporaryName(QByteArrayView name, QByteArrayView fileName)
+{
+    const QByteArrayView prefix = kTemporaryInfix;
+    if (name.size() != fileName.size() + prefix.size() + kRandomLength || !name.startsWith(fileName)
+        || name.sliced(fileName.size(), prefix.size()) != prefix)
+        return false;
+    for (const char c : name.last(kRandomLength)) {
+        if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')))
+            return false;
+    }
+    return true;
+}
+
+// Closes a descriptor on every way out.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : m_fd(fd) {}
+    ~Descriptor()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    int get() const { return m_fd; }
+    // The close's own outcome: where data is written late (network file systems), the close reports it.
+    bool close() { return ::close(std::exchange(m_fd, -1)) == 0; }
+
+private:
+    int m_fd;
+};
+
+} // namespace
+
+int FileCalls::open(const char* path, int flags, mode_t mode)
+{
+    return ::open(path, flags, mode);
+}
+
+ssize_t FileCalls::write(int fd, const void* data, size_t size)
+{
+    return ::write(fd, data, size);
+}
+
+int FileCalls::rename(const char* from, const char* to)
+{
+    return ::rename(from, to);
+}
+
+FileCalls* UseFileCalls(FileCalls* calls)
+{
+    FileCalls* before = g_calls == &g_systemCalls ? nullptr : g_calls;
+    g_calls = calls ? calls : &g_systemCalls;
+    return before;
+}
+
+FileReplacement::FileReplacement(const QString& path) : m_target(FollowLinks(path)) {}
+
+FileReplacement::~FileReplacement()
+{
+    if (!m_temporary.isEmpty())
+        ::unlink(m_temporary.constData());
+}
+
+int FileReplacement::createTemporary()
+{
+    const QByteArray base = QFile::encodeName(m_target) + kTemporaryInfix;
+    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+        QByteArray name = base;
+        for (qsizetype i = 0; i < kRandomLength; ++i)
+            name += kRandomCharacters[QRandomGenerator::global()->bounded(int(sizeof kRandomCharacters - 1))];
+        const int fd = g_calls->open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            m_temporary = name;
+            return fd;
+        }
+        if (errno != EEXIST)
+            return -1;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+qint32 FileReplacement::write(const QByteArray& contents)
+{
+    if (!m_temporary.isEmpty())
+        return ERROR_INVALID_PARAMETER;
+    Descriptor file(createTemporary());
+    if (file.get() < 0)
+        return RegistryErrorFromErrno(errno);
+    // The replacement keeps the file's permissions; a new file gets the process's usual ones.
+    struct stat existing;
+    if (::stat(QFile::encodeName(m_target).constData(), &existing) == 0)
+        ::fchmod(file.get(), existing.st_mode & 07777);
+    for (qsizetype done = 0; done < contents.size();) {
+        const ssize_t written =
+            g_calls->write(file.get(), contents.constData() + done, size_t(qMin(kWriteChunk, contents.size() - done)));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return written < 0 ? RegistryErrorFromErrno(errno) : ERROR_REGISTRY_IO_FAILED;
+        done += written;
+    }
+    if (::fdatasync(file.get()) != 0 || !file.close())
+        return RegistryErrorFromErrno(errno);
+    return ERROR_SUCCESS;
+}
+
+qint32 FileReplacement::commit()
+{
+    if (m_temporary.isEmpty())
+        return ERROR_INVALID_PARAMETER;
+    if (g_calls->rename(m_temporary.constData(), QFile::encodeName(m_target).constData()) != 0)
+        return RegistryErrorFromErrno(errno);
+    m_temporary.clear();
+    return ERROR_SUCCESS;
+}
+
+void RemoveStaleTemporaries(const QString& path)
+{
+    const QFileInfo target(FollowLinks(path));
+    const QByteArray folder = QFile::encodeName(target.absolutePath());
+    const QByteArray fileName = QFile::encodeName(target.fileName());
+    DIR* listing = ::opendir(folder.constData());
+    if (!listing)
+        return;
+    const time_t staleBefore = ::time(nullptr) - kStaleAfterSeconds;
+    while (const dirent* entry = ::readdir(listing)) {
+        if (!IsTemporaryName(entry->d_name, fileName))
+            continue;
+        const QByteArray candidate = folder + '/' + entry->d_name;
+        struct stat info;
+        if (::lstat(candidate.constData(), &info) == 0 && S_ISREG(info.st_mode) && info.st_mtime < staleBefore)
+            ::unlink(candidate.constData());
+    }
+    ::closedir(listing);
+}
+
+} // namespace platform::registry
