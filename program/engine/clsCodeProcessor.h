@@ -2,16 +2,16 @@
 // The engine: tokenizes VBScript source line by line and prints each token in the style of its class,
 // with line numbers, wrapping, re-indentation and block connection lines.
 
-#include "program/engine/CStringBuilder.h"
+#include "program/engine/LineTokens.h"
 #include "program/engine/OutputItem.h"
 #include "program/engine/SourceText.h"
 
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
-#include <memory>
 
 class QLabel;
+class SourceLines;
 namespace platform {
 class PrintSurface;
 }
@@ -25,13 +25,15 @@ public:
     static clsCodeProcessor& Instance();
 
     // ---- tokenizer ----
-    QStringList ParseVBScriptStatement(SourceText& text, QString& terminator);
+    LineTokens ParseVBScriptStatement(SourceText& text, QString& terminator);
     QChar GetNextChar(SourceText& text);
     QString PeekNextChar(const SourceText& text) const;
 
     // ---- statement renderer ----
+    // Prints a whole text; leaves in it what an abort left unprinted.
     void ParseVBScript(QString& text);
-    void OutputVBScriptStatement(QStringList& tokens, QString& terminator);
+    void ParseVBScript(SourceLines& lines);
+    void OutputVBScriptStatement(LineTokens& tokens, QString& terminator);
     void SetFonts(const QString& fontClass, bool headerFlag);
 
     // ---- line output ----
@@ -47,9 +49,11 @@ public:
 
 private:
     void SetCaption(QLabel& label, const QString& text);
+    // What the page of a file that cannot be read (to its end) says instead.
+    void PrintReadFailure(QString& failure);
     void PrintCverSheet();
 
-    QString GetNextToken(const QStringList& tokens, qsizetype& index) const;
+    QString GetNextToken(const LineTokens& tokens, qsizetype& index) const;
     void PrintWords(const QString& token);
     bool IsLabelLine(const QString& lineText) const;
 
@@ -60,7 +64,6 @@ private:
     void DrawIndentation(qsizetype blanks);
     void NewPageOrColumn(bool& pageOnly);
 
-    std::unique_ptr<CStringBuilder> m_builder;
     // What the page of each file of the run that could not be read says.
     QStringList m_unreadableFiles;
 

@@ -16,7 +16,7 @@
 #include "program/engine/PrintSetup.h"
 #include "program/engine/ReadFailure.h"
 #include "program/engine/RegExpObject.h"
-#include "program/engine/SourceFileText.h"
+#include "program/engine/SourceLines.h"
 #include "program/engine/VbText.h"
 #include "program/preview/frmPreview.h"
 #include "program/preview/frmProgress.h"
@@ -24,11 +24,14 @@
 #include "platform/printsurface/PdfConverter.h"
 #include "platform/ui/UiServices.h"
 #include "platform/vb/DoEvents.h"
+#include "platform/vb/OutOfMemory.h"
 
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScopeGuard>
+
+#include <optional>
 
 namespace {
 
@@ -135,6 +138,16 @@ void ReportUnreadableFiles(const QStringList& failures)
                           platform::vbExclamation, App().Title());
 }
 
+// Said once the file's work has let go of its memory; the run stops after the file.
+void ReportOutOfMemory(const QString& path)
+{
+    platform::ReleaseMemoryReserve();
+    g_bAbortRequested = true;
+    platform::Ui().MsgBox(QStringLiteral("There was not enough memory to print ") + path + QStringLiteral(".\n\nThe output stops there."),
+                          platform::vbExclamation, App().Title());
+    platform::RestoreMemoryReserve();
+}
+
 } // namespace
 
 void clsCodeProcessor::ProcessFiles(const OutputItemList& items, bool& Preview)
@@ -233,52 +246,66 @@ void clsCodeProcessor::ProcessFile(QString& path)
         IgnoringErrors([] { frmPreview::Instance().PrepareNewPage(); });
         IgnoringErrors([] { basMain::CreateFontStyles(); });
 
-        QString text;
         QString failure;   // what the page of a file that cannot be read says instead
-        QString reason;
         try {
-            text = ReadSourceFileText(path, &reason);
-        } catch (const platform::VbError&) {
-            platform::Err().Clear();
-            failure = ReadFailureLine(path, reason);
-            m_unreadableFiles << failure;
-        }
-        if (!g_bSamplePreview) {
-            IgnoringErrors([&] { basCommonRoutines::InitialiseProgressBar(frmProgress::Instance().pbrFile, qint32(text.size())); });
-            IgnoringErrors([] { frmProgress::Instance().DisplayStatus(QStringLiteral("Generating output..")); });
-        }
-        text.replace(QStringLiteral("\r\n"), QStringLiteral("\r"));
-        text.replace(QLatin1Char('\n'), QLatin1Char('\r'));
-
-        IgnoringErrors([this] { bool pageOnly = true; NewPageOrColumn(pageOnly); });
-        IgnoringErrors([&] { SetRtfExportHeader(CurrentPrinter(), path); });
-        if (failure.isEmpty()) {
-            IgnoringErrors([this] { OutputLineNumber(); });
-        } else {
-            // In the body text's style, where the listing would be.
-            IgnoringErrors([&] {
-                SetFonts(QStringLiteral("Text"), false);
-                DrawPara(failure);
-            });
-        }
-
-        const qsizetype length = text.size();
-        while (!text.isEmpty()) {
-            if (!g_bSamplePreview)
+            const platform::OutOfMemoryEndsWork work;
+            QString reason;
+            std::optional<SourceFileLines> lines;
+            try {
+                lines.emplace(path, vbtext::ClampTabSize(g_Options.VBScriptOptions->TabSize), &reason);
+            } catch (const platform::VbError&) {
+                platform::Err().Clear();
+                failure = ReadFailureLine(path, reason);
+                m_unreadableFiles << failure;
+            }
+            if (!g_bSamplePreview) {
                 IgnoringErrors([&] {
-                    basCommonRoutines::UpdateProgressBar(frmProgress::Instance().pbrFile, qint32(length - text.size() + 1));
+                    basCommonRoutines::InitialiseProgressBar(frmProgress::Instance().pbrFile, qint32(lines ? lines->Size() : 0));
                 });
-            const qsizetype before = text.size();
-            IgnoringErrors([&] { ParseVBScript(text); });
-            // A renderer that consumed nothing would never finish the file.
-            if (g_bAbortRequested || text.size() >= before)
-                break;
+                IgnoringErrors([] { frmProgress::Instance().DisplayStatus(QStringLiteral("Generating output..")); });
+            }
+
+            IgnoringErrors([this] { bool pageOnly = true; NewPageOrColumn(pageOnly); });
+            IgnoringErrors([&] { SetRtfExportHeader(CurrentPrinter(), path); });
+            if (failure.isEmpty())
+                IgnoringErrors([this] { OutputLineNumber(); });
+            else
+                PrintReadFailure(failure);
+
+            while (lines && !lines->AtEnd()) {
+                if (!g_bSamplePreview)
+                    IgnoringErrors([&] {
+                        basCommonRoutines::UpdateProgressBar(frmProgress::Instance().pbrFile, qint32(lines->Consumed() + 1));
+                    });
+                const qint64 before = lines->Consumed();
+                IgnoringErrors([&] { ParseVBScript(*lines); });
+                // A renderer that consumed nothing would never finish the file.
+                if (g_bAbortRequested || lines->Consumed() <= before)
+                    break;
+            }
+            // A file that could not be read to its end says so where its listing stops.
+            if (lines && !lines->Failure().isEmpty()) {
+                failure = ReadFailureLine(path, lines->Failure());
+                m_unreadableFiles << failure;
+                PrintReadFailure(failure);
+            }
+        } catch (const std::bad_alloc&) {
+            ReportOutOfMemory(path);
         }
 
         // The file bar stays shown for the next file, which sets its range afresh: hiding and showing it
         // per file lays the progress window out again each time. The run hides it at its end.
         if (!g_bSamplePreview)
             IgnoringErrors([] { frmProgress::Instance().DisplayStatus(QStringLiteral(" ")); });
+    });
+}
+
+void clsCodeProcessor::PrintReadFailure(QString& failure)
+{
+    // In the body text's style, where the listing would be.
+    IgnoringErrors([&] {
+        SetFonts(QStringLiteral("Text"), false);
+        DrawPara(failure);
     });
 }
 

@@ -84,6 +84,21 @@ TEST_F(ProcessFilesTest, MixedLineEndsGiveOneLinePerLineEnd)
     EXPECT_FALSE(PageText(1).contains(QStringLiteral("00005")));
 }
 
+// Strings left open end at their line end: the listing's numbers are the editor's, every quote printed.
+TEST_F(ProcessFilesTest, EverySourceLineOfAFileWithOpenStringsKeepsItsNumber)
+{
+    const QString fixture = qEnvironmentVariable("QUILLERY_SOURCE_DIR") + QStringLiteral("/tests/fixtures/golden/strings.vbs");
+    QFile file(fixture);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray source = file.readAll();
+    const qsizetype lines = source.count('\n') + (source.endsWith('\n') ? 0 : 1);
+    Run({fixture});
+    const QString text = PageText(1);
+    EXPECT_TRUE(text.contains(QStringLiteral("%1").arg(lines, 5, 10, QLatin1Char('0')))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("%1").arg(lines + 1, 5, 10, QLatin1Char('0')))) << text.toStdString();
+    EXPECT_EQ(text.count(QLatin1Char('"')), source.count('"'));
+}
+
 TEST_F(ProcessFilesTest, CancelDuringTheThirdOfFiveStopsThatFileAndSkipsTheRest)
 {
     QStringList paths;
