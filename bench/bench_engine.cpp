@@ -1,7 +1,7 @@
 // Throughput and scaling of the VBScript engine on generated sources of 1 MB and 4 MB: tokenizing alone,
 // and the whole engine (tokenizing, re-indenting, connection lines and layout on the real print surface);
-// reading a 6 MB source file whole (UTF-8, and Windows-1252, which is told by its first byte that is not
-// valid UTF-8); a traced procedure that succeeds.
+// reading a 6 MB source file (UTF-8, and Windows-1252, which is told by its first byte that is not valid
+// UTF-8) whole and a line at a time; a traced procedure that succeeds.
 // Peak memory is the process's high-water mark: run one size per process to read it per size, e.g.
 //   bench_engine --benchmark_filter='Engine/4'
 
@@ -14,6 +14,7 @@
 #include "program/engine/PrintSetup.h"
 #include "program/engine/RegExpObject.h"
 #include "program/engine/SourceFileText.h"
+#include "program/engine/SourceLines.h"
 #include "program/engine/clsCodeProcessor.h"
 #include "program/engine/clsIndentVBScript.h"
 #include "program/settings/clsOptions.h"
@@ -163,7 +164,7 @@ void BM_Engine(benchmark::State& state)
 
 // The generated source as a file of 6 MB, tabs and all, with accented letters in its comments: in UTF-8
 // (argument 0) or in Windows-1252 (argument 1).
-QString SourceFile(int encoding)
+QString SourceFilePath(int encoding)
 {
     static QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("source%1.vbs").arg(encoding));
@@ -179,10 +180,27 @@ QString SourceFile(int encoding)
 
 void BM_ReadSourceFile(benchmark::State& state)
 {
-    const QString path = SourceFile(int(state.range(0)));
+    const QString path = SourceFilePath(int(state.range(0)));
     qsizetype characters = 0;
     for (auto _ : state)
         characters += ReadSourceFileText(path).size();
+    benchmark::DoNotOptimize(characters);
+    state.SetBytesProcessed(state.iterations() * QFileInfo(path).size());
+}
+
+// The same files as output runs read them: a line at a time, tabs replaced.
+void BM_ReadSourceLines(benchmark::State& state)
+{
+    const QString path = SourceFilePath(int(state.range(0)));
+    qsizetype characters = 0;
+    for (auto _ : state) {
+        SourceFileLines lines(path, 4);
+        while (!lines.AtEnd()) {
+            SourceText& text = lines.Text();
+            characters += text.Remaining();
+            text.Skip(text.Remaining());
+        }
+    }
     benchmark::DoNotOptimize(characters);
     state.SetBytesProcessed(state.iterations() * QFileInfo(path).size());
 }
@@ -200,6 +218,7 @@ void BM_TracedSuccess(benchmark::State& state)
 }
 
 BENCHMARK(BM_ReadSourceFile)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadSourceLines)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TracedSuccess);
 BENCHMARK(BM_Tokenize)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Engine)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -34,12 +34,6 @@ public:
         return index < m_text.size() ? m_text[index] : QChar();
     }
     void Skip(qsizetype characters) { m_position = std::min(m_position + characters, m_text.size()); }
-    QString Take(qsizetype characters)
-    {
-        const QString taken = m_text.mid(m_position, characters);
-        Skip(characters);
-        return taken;
-    }
     QString Rest() const { return m_text.mid(m_position); }
 
 private:

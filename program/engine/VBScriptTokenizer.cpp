@@ -125,7 +125,10 @@ LineTokens clsCodeProcessor::ParseVBScriptStatement(SourceText& text, QString& t
                 break;
             if (c == kLineEnd) {
                 tokens.AppendBlank();
-                tokens.AppendPiece(at, 1);
+                if (at < text.Text().size())
+                    tokens.AppendPiece(at, 1);
+                else
+                    tokens.AppendLineEnd();   // a line held without its line end, more text behind it
                 break;
             }
             if (c == QLatin1Char('\t')) {
