@@ -151,25 +151,21 @@ bool HasNonAscii(QByteArrayView bytes)
 
 SourceDecoder::SourceDecoder(SourceEncoding encoding)
     : m_encoding(encoding),
+      m_utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom),
       m_utf16(encoding == SourceEncoding::Utf16BE ? QStringConverter::Utf16BE : QStringConverter::Utf16LE)
 {
 }
 
 QString SourceDecoder::Decode(QByteArrayView piece)
 {
-    // A U+FEFF that begins a later piece is text: only the start of the whole may lose one.
-    const auto keepingMark = [](QByteArrayView bytes) {
-        QStringDecoder utf8(QStringConverter::Utf8,
-                            QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
-        return QString(utf8.decode(bytes));
-    };
     QString text;
     switch (m_encoding) {
     case SourceEncoding::Utf8Marked:
-        text = m_first ? QString::fromUtf8(piece) : keepingMark(piece);
+        // Only the start of the whole may lose a U+FEFF, as decoding it whole does.
+        text = m_first ? QString::fromUtf8(piece) : QString(m_utf8.decode(piece));
         break;
     case SourceEncoding::Utf8:
-        text = keepingMark(piece);
+        text = m_utf8.decode(piece);
         break;
     case SourceEncoding::Utf16LE:
     case SourceEncoding::Utf16BE:

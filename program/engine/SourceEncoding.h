@@ -65,6 +65,7 @@ public:
 private:
     SourceEncoding m_encoding;
     bool m_first = true;
+    QStringDecoder m_utf8;    // keeps a U+FEFF that begins a piece after the first: it is text there
     QStringDecoder m_utf16;   // keeps an odd byte, as decoding the text whole would
 };
 

@@ -3,6 +3,7 @@
 #include "platform/vb/VbError.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -22,16 +23,33 @@ void NormaliseLineEnd(QString& line)
 
 bool IsLineEnd(char16_t unit) { return unit == u'\r' || unit == u'\n'; }
 
+// The first CR or LF byte from `from`, or `end`; eight bytes at a time where none is.
+qsizetype FindLineEndByte(const char* bytes, qsizetype from, qsizetype end)
+{
+    constexpr quint64 kOnes = 0x0101010101010101ull, kHighs = 0x8080808080808080ull;
+    const auto hasByte = [](quint64 word, quint64 pattern) { word ^= pattern; return (word - kOnes) & ~word & kHighs; };
+    for (; end - from >= 8; from += 8) {
+        quint64 word;
+        std::memcpy(&word, bytes + from, 8);
+        if (hasByte(word, '\r' * kOnes) | hasByte(word, '\n' * kOnes))
+            break;
+    }
+    while (from < end && bytes[from] != '\r' && bytes[from] != '\n')
+        ++from;
+    return from;
+}
+
 } // namespace
 
 QString ExpandTabs(QString line, qint32 tabSize)
 {
-    const qsizetype tabs = line.count(QLatin1Char('\t'));
-    if (tabs == 0)
+    const qsizetype first = line.indexOf(QLatin1Char('\t'));
+    if (first < 0)
         return line;
+    const qsizetype tabs = QStringView(line).sliced(first).count(QLatin1Char('\t'));
     QString expanded(line.size() + tabs * (tabSize - 1), Qt::Uninitialized);
-    QChar* out = expanded.data();
-    for (const QChar c : std::as_const(line)) {
+    QChar* out = std::copy_n(line.constData(), first, expanded.data());
+    for (const QChar c : QStringView(line).sliced(first)) {
         if (c == QLatin1Char('\t'))
             out = std::fill_n(out, tabSize, QLatin1Char(' '));
         else
@@ -131,9 +149,7 @@ qsizetype SourceFileLines::EightBitPieceEnd()
 {
     const char* bytes = m_bytes.constData();
     const qsizetype size = m_bytes.size();
-    qsizetype i = std::max(m_scanned, m_start);
-    while (i < size && bytes[i] != '\r' && bytes[i] != '\n')
-        ++i;
+    const qsizetype i = FindLineEndByte(bytes, std::max(m_scanned, m_start), size);
     m_scanned = i;
     if (i == size)
         return m_endOfFile && size > m_start ? size : -1;
