@@ -1,7 +1,7 @@
 // Throughput and scaling of the VBScript engine on generated sources of 1 MB and 4 MB: tokenizing alone,
 // and the whole engine (tokenizing, re-indenting, connection lines and layout on the real print surface);
 // reading a 6 MB source file (UTF-8, and Windows-1252, which is told by its first byte that is not valid
-// UTF-8) whole and a line at a time; a traced procedure that succeeds.
+// UTF-8) whole and a line at a time, and the first line of a large one; a traced procedure that succeeds.
 // Peak memory is the process's high-water mark: run one size per process to read it per size, e.g.
 //   bench_engine --benchmark_filter='Engine/4'
 
@@ -205,6 +205,29 @@ void BM_ReadSourceLines(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * QFileInfo(path).size());
 }
 
+// The first line of a file of so many MB whose first line has an accented letter: whether the file is UTF-8
+// is then checked over all of it, the only work before the first line that grows with the file.
+void BM_FirstSourceLine(benchmark::State& state)
+{
+    static QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("first%1.vbs").arg(state.range(0)));
+    if (!QFile::exists(path)) {
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly)) {
+            file.write(QStringLiteral("' caf\u00e9\r\n").toUtf8());
+            const QByteArray rest = Source(1).toUtf8();
+            for (qint64 i = 0; i < state.range(0); ++i)
+                file.write(rest);
+        }
+    }
+    qsizetype characters = 0;
+    for (auto _ : state) {
+        SourceFileLines lines(path, 4);
+        characters += lines.Text().Remaining();
+    }
+    benchmark::DoNotOptimize(characters);
+}
+
 void BM_TracedSuccess(benchmark::State& state)
 {
     int calls = 0;
@@ -219,6 +242,7 @@ void BM_TracedSuccess(benchmark::State& state)
 
 BENCHMARK(BM_ReadSourceFile)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadSourceLines)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstSourceLine)->Arg(6)->Arg(48)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TracedSuccess);
 BENCHMARK(BM_Tokenize)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Engine)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(1);
