@@ -1,15 +1,20 @@
 // Throughput and scaling of the VBScript engine on generated sources of 1 MB and 4 MB: tokenizing alone,
-// and the whole engine (tokenizing, re-indenting, connection lines and layout on the real print surface).
+// and the whole engine (tokenizing, re-indenting, connection lines and layout on the real print surface);
+// reading a 6 MB source file (UTF-8, and Windows-1252, which is told by its first byte that is not valid
+// UTF-8) whole and a line at a time, and the first line of a large one; a traced procedure that succeeds.
 // Peak memory is the process's high-water mark: run one size per process to read it per size, e.g.
 //   bench_engine --benchmark_filter='Engine/4'
 
 #include "platform/com/Activation.h"
 #include "platform/printsurface/PrintSurface.h"
 #include "program/common/Globals.h"
+#include "program/common/Traced.h"
 #include "program/engine/FontStyles.h"
 #include "program/engine/LanguageKeywords.h"
 #include "program/engine/PrintSetup.h"
 #include "program/engine/RegExpObject.h"
+#include "program/engine/SourceFileText.h"
+#include "program/engine/SourceLines.h"
 #include "program/engine/clsCodeProcessor.h"
 #include "program/engine/clsIndentVBScript.h"
 #include "program/settings/clsOptions.h"
@@ -17,6 +22,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <pugixml.hpp>
@@ -156,6 +162,88 @@ void BM_Engine(benchmark::State& state)
     state.counters["peak_MB"] = PeakMemoryMB();
 }
 
+// The generated source as a file of 6 MB, tabs and all, with accented letters in its comments: in UTF-8
+// (argument 0) or in Windows-1252 (argument 1).
+QString SourceFilePath(int encoding)
+{
+    static QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("source%1.vbs").arg(encoding));
+    if (!QFile::exists(path)) {
+        QString text = Source(6);
+        text.replace(QStringLiteral("the lazy dog"), QStringLiteral("the lazy d\u00f6g"));
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(encoding == 0 ? text.toUtf8() : text.toLatin1());
+    }
+    return path;
+}
+
+void BM_ReadSourceFile(benchmark::State& state)
+{
+    const QString path = SourceFilePath(int(state.range(0)));
+    qsizetype characters = 0;
+    for (auto _ : state)
+        characters += ReadSourceFileText(path).size();
+    benchmark::DoNotOptimize(characters);
+    state.SetBytesProcessed(state.iterations() * QFileInfo(path).size());
+}
+
+// The same files as output runs read them: a line at a time, tabs replaced.
+void BM_ReadSourceLines(benchmark::State& state)
+{
+    const QString path = SourceFilePath(int(state.range(0)));
+    qsizetype characters = 0;
+    for (auto _ : state) {
+        SourceFileLines lines(path, 4);
+        while (!lines.AtEnd()) {
+            SourceText& text = lines.Text();
+            characters += text.Remaining();
+            text.Skip(text.Remaining());
+        }
+    }
+    benchmark::DoNotOptimize(characters);
+    state.SetBytesProcessed(state.iterations() * QFileInfo(path).size());
+}
+
+// The first line of a file of so many MB whose first line has an accented letter: whether the file is UTF-8
+// is then checked over all of it, the only work before the first line that grows with the file.
+void BM_FirstSourceLine(benchmark::State& state)
+{
+    static QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("first%1.vbs").arg(state.range(0)));
+    if (!QFile::exists(path)) {
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly)) {
+            file.write(QStringLiteral("' caf\u00e9\r\n").toUtf8());
+            const QByteArray rest = Source(1).toUtf8();
+            for (qint64 i = 0; i < state.range(0); ++i)
+                file.write(rest);
+        }
+    }
+    qsizetype characters = 0;
+    for (auto _ : state) {
+        SourceFileLines lines(path, 4);
+        characters += lines.Text().Remaining();
+    }
+    benchmark::DoNotOptimize(characters);
+}
+
+void BM_TracedSuccess(benchmark::State& state)
+{
+    int calls = 0;
+    for (auto _ : state) {
+        Traced(QStringLiteral("clsCodeProcessor"), QStringLiteral("DrawText"), [&](Tracer& tracer) {
+            tracer.Stage(QStringLiteral("Processing a keyword"));
+            ++calls;
+        });
+    }
+    benchmark::DoNotOptimize(calls);
+}
+
+BENCHMARK(BM_ReadSourceFile)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadSourceLines)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstSourceLine)->Arg(6)->Arg(48)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TracedSuccess);
 BENCHMARK(BM_Tokenize)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Engine)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(1);
 

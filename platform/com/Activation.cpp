@@ -188,6 +188,11 @@ HRESULT CoGetClassObject(const CLSID& clsid, const IID& iid, void** object) noex
     }
 }
 
+bool ClassObjectHolder::Current() const noexcept
+{
+    return m_factory && StillCurrent(m_checkedAtChange, m_checkedAt, CoarseClock::now());
+}
+
 HRESULT ClassObjectHolder::Get(IClassFactory** factory) noexcept
 {
     if (!factory)

@@ -34,6 +34,9 @@ public:
     // The class object, held by the holder until a later Get finds it stale. On failure the thread's
     // error record holds error 429.
     HRESULT Get(IClassFactory** factory) noexcept;
+    // Whether the class object held is still current, so that Get would hand it out without asking anew:
+    // a check without a call into the class's library or a reference taken.
+    bool Current() const noexcept;
 
 private:
     CLSID m_clsid;

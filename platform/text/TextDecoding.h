@@ -23,4 +23,8 @@ QString DecodeUtf8OrWindows1252(QByteArrayView bytes);
 
 QString DecodeWindows1252(QByteArrayView bytes);
 
+// UTF-16 files may hold a surrogate without its partner; as a replacement character it reads as one
+// character instead of making the text unsound from there on.
+QString WithoutLoneSurrogates(QString text);
+
 } // namespace platform::text

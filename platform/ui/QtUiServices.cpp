@@ -1,5 +1,7 @@
 #include "platform/ui/QtUiServices.h"
 
+#include "platform/vb/OutOfMemory.h"
+
 #include <QApplication>
 #include <QColorDialog>
 #include <QDialog>
@@ -88,6 +90,7 @@ MsgBoxResult QtUiServices::MsgBox(const QString& prompt, int style, const QStrin
         box.setDefaultButton(buttons[defaultIndex].Button);
     if (style & vbSystemModal)
         box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    const OutOfMemoryEndsWork::Outside modal;
     const int clicked = box.exec();
     for (const ButtonSpec& button : buttons) {
         if (button.Button == clicked)
@@ -167,6 +170,7 @@ bool QtUiServices::ColorDialog(QColor& color, QWidget* parent)
 
 int QtUiServices::ShowModal(QDialog& dialog)
 {
+    const OutOfMemoryEndsWork::Outside modal;
     return dialog.exec();
 }
 

@@ -1,6 +1,7 @@
 #include "DoEvents.h"
 
 #include "CoarseClock.h"
+#include "OutOfMemory.h"
 
 #include <QCoreApplication>
 
@@ -13,8 +14,10 @@ void DoEvents()
     if (now - last < std::chrono::milliseconds(20))
         return;
     last = now;
-    if (QCoreApplication::instance())
+    if (QCoreApplication::instance()) {
+        const OutOfMemoryEndsWork::Outside events;
         QCoreApplication::processEvents();
+    }
 }
 
 } // namespace platform

@@ -21,8 +21,10 @@
 
 class Tracer {
 public:
-    // The step about to run; the last one set before a failure is reported.
-    void Stage(const QString& text) { m_stage = text; }
+    // The step about to run; the last one set before a failure is reported. Stages are set on the success
+    // path of procedures run per token: taking the text's data pointer is a few stores (a literal's text is
+    // never counted, let alone copied).
+    void Stage(const QString& text) { m_stage.data_ptr() = text.data_ptr(); }
     const QString& CurrentStage() const { return m_stage; }
 
 private:
@@ -41,7 +43,9 @@ void RunTraced(const QString& module, const QString& procedure, BodyCall call, v
 // procedure, stage), is made only when there is something to report: traced procedures run per token.
 // A VbError or std::exception from body sets platform::Err(), is shown with ShowError(ES_WARNING), and
 // Err is cleared. When the report itself fails, its error passes to the caller. A body that returns with
-// Err still set has it reported as the trace is released, as a released trace does.
+// Err still set has it reported as the trace is released, as a released trace does. Running out of memory
+// is reported the same way, with memory kept aside for it, except inside work that ends as a whole
+// (platform/vb/OutOfMemory.h), to which std::bad_alloc passes on.
 template <typename Body>
 void Traced(const QString& module, const QString& procedure, Body&& body)
 {

@@ -1,7 +1,6 @@
 #pragma once
-// Reading a whole source or cover-sheet file as text: a byte-order mark is honoured (UTF-8, UTF-16), text
-// whose code units are NUL-interleaved is UTF-16 in that byte order, valid UTF-8 is taken as such, anything
-// else as Windows-1252. A NUL that remains becomes the replacement character U+FFFD.
+// Reading a whole source or cover-sheet file as text, by the rules of SourceEncoding.h. Output runs read
+// source files a line at a time instead (SourceLines.h), by the same rules.
 
 #include <QByteArray>
 #include <QString>
@@ -11,5 +10,5 @@
 // such file or directory", "Permission denied", "Is a directory" ...).
 QString ReadSourceFileText(const QString& path, QString* whyNot = nullptr);
 
-// The text of bytes by the rules above.
+// The text of bytes.
 QString DecodeSourceBytes(const QByteArray& bytes);

@@ -1,14 +1,15 @@
 // The statement renderer of clsCodeProcessor: the line driver and the printing of one line's tokens.
 
-#include "platform/vb/DoEvents.h"
 #include "program/common/Globals.h"
 #include "program/common/IgnoringErrors.h"
 #include "program/common/Traced.h"
 #include "program/common/basCommonRoutines.h"
 #include "program/common/basStringFunctions.h"
 #include "program/engine/CurrentPrinter.h"
+#include "program/engine/EventPacing.h"
 #include "program/engine/LanguageKeywords.h"
 #include "program/engine/RegExpObject.h"
+#include "program/engine/SourceLines.h"
 #include "program/engine/VbText.h"
 #include "program/engine/clsCodeProcessor.h"
 #include "program/engine/clsDrawConnections.h"
@@ -50,12 +51,41 @@ qsizetype LeadingBlanks(const QString& text)
     return blanks;
 }
 
-// The tokens joined, line ends removed, trimmed.
-QString LineText(const QStringList& tokens)
+// The tokens joined, line ends removed, trimmed: one text of the line's length, however long the line.
+QString LineText(const LineTokens& tokens)
 {
-    QString line = tokens.join(QString());
+    qsizetype length = 0;
+    for (qsizetype i = 0; i < tokens.size(); ++i)
+        length += tokens.View(i).size();
+    QString line;
+    line.reserve(length + 1);   // and the blank the re-indenter puts behind it
+    for (qsizetype i = 0; i < tokens.size(); ++i)
+        line.append(tokens.View(i));
     line.remove(kLineEnd);
-    return vbtext::Trim(line);
+    qsizetype end = line.size();
+    while (end > 0 && vbtext::IsBlank(line[end - 1]))
+        --end;
+    line.truncate(end);
+    qsizetype start = 0;
+    while (start < line.size() && vbtext::IsBlank(line[start]))
+        ++start;
+    return line.remove(0, start);
+}
+
+// The trimmed line followed by a blank, as far as a pattern anchored at the start can reach into it: a long
+// line is not copied whole to have its first words matched.
+QString StartFollowedByBlank(const QString& lineText)
+{
+    constexpr qsizetype kReach = 64;
+    const QStringView trimmed = vbtext::TrimmedView(lineText);
+    return trimmed.size() > kReach ? trimmed.left(kReach).toString() : trimmed.toString() + QLatin1Char(' ');
+}
+
+// What the status bar shows of a line: no more than fits it, however long the line.
+QString StatusText(const QString& lineText)
+{
+    constexpr qsizetype kStatusCharacters = 512;
+    return lineText.size() > kStatusCharacters ? lineText.left(kStatusCharacters) : lineText;
 }
 
 bool IsWord(const QString& token)
@@ -76,25 +106,27 @@ clsCodeProcessor& clsCodeProcessor::Instance()
 
 void clsCodeProcessor::ParseVBScript(QString& text)
 {
+    TextLines lines(std::exchange(text, QString()), vbtext::ClampTabSize(SettingsInForce().VBScriptOptions->TabSize));
+    ParseVBScript(lines);
+    text = lines.Rest();
+}
+
+void clsCodeProcessor::ParseVBScript(SourceLines& lines)
+{
     Traced(kModule, QStringLiteral("ParseVBScript"), [&](Tracer&) {
         clsDrawConnections::Instance().UnstackAll();
-        text.replace(QLatin1Char('\t'),
-                     QString(vbtext::ClampTabSize(SettingsInForce().VBScriptOptions->TabSize), QLatin1Char(' ')));
-        SourceText source(std::exchange(text, QString()));
         QString lineEnd(kLineEnd);
-        while (!source.IsEmpty()) {
-            const qsizetype before = source.Position();
-            QStringList tokens = ParseVBScriptStatement(source, lineEnd);
+        while (!lines.AtEnd()) {
+            SourceText& text = lines.Text();
+            const qsizetype before = text.Position();
+            LineTokens tokens = ParseVBScriptStatement(text, lineEnd);
             OutputVBScriptStatement(tokens, lineEnd);
-            if (g_bAbortRequested) {
-                text = source.Rest();
+            if (g_bAbortRequested)
                 return;
-            }
             // A tokenizer call that failed before reading anything would fail on the same text again.
-            if (source.Position() == before)
+            if (text.Position() == before)
                 break;
         }
-        text = source.Rest();
         clsDrawConnections::Instance().UnstackAll();
     });
 }
@@ -118,7 +150,7 @@ void clsCodeProcessor::PrintWords(const QString& token)
     DrawText(token.mid(start));
 }
 
-void clsCodeProcessor::OutputVBScriptStatement(QStringList& tokens, QString& terminator)
+void clsCodeProcessor::OutputVBScriptStatement(LineTokens& tokens, QString& terminator)
 {
     Q_UNUSED(terminator)
     Traced(kModule, QStringLiteral("OutputVBScriptStatement"), [&](Tracer& tracer) {
@@ -127,7 +159,7 @@ void clsCodeProcessor::OutputVBScriptStatement(QStringList& tokens, QString& ter
         platform::PrintSurface& printer = CurrentPrinter();
         const clsLanguageOptions& options = *SettingsInForce().VBScriptOptions;
         QString lineText = LineText(tokens);
-        m_report->Status(lineText);
+        m_report->Status(StatusText(lineText));
 
         const bool header = MatchesAtStart(kProcedureHeader, kProcedureHeaderInitials, lineText);
         if (header)
@@ -137,20 +169,22 @@ void clsCodeProcessor::OutputVBScriptStatement(QStringList& tokens, QString& ter
         if (IsLabelLine(lineText)) {
             const double x = printer.CurrentX();
             SetFonts(QStringLiteral("Identifiers"), false);
-            DrawText(tokens.at(0) + QLatin1Char(':'));
+            DrawText(tokens.At(0) + QLatin1Char(':'));
             printer.SetCurrentX(x);
             // The label, its colon and a blank after it; any other token after the colon is kept.
             qsizetype dropped = 2;
-            if (tokens.size() > 2 && tokens.at(2) == QLatin1String(" "))
+            if (tokens.size() > 2 && tokens.View(2) == u" ")
                 dropped = 3;
-            tokens = tokens.mid(dropped);
-            tokens << QString(kLineEnd);
+            tokens.RemoveFirst(dropped);
+            tokens.AppendLineEnd();
             lineText = LineText(tokens);
         }
 
+        const bool procedureEnd = MatchesAtStart(kProcedureEnd, kProcedureEndInitials, StartFollowedByBlank(lineText));
         if (options.IndentSourceCode) {
-            const clsIndentVBScript::IndentedLine indented =
-                clsIndentVBScript::Instance().IndentLineParts(vbtext::Trim(lineText));
+            // The line text is handed over, not copied: nothing below reads it but through the re-indented line.
+            connectionText.clear();
+            const clsIndentVBScript::IndentedLine indented = clsIndentVBScript::Instance().IndentLineParts(std::move(lineText));
             connectionText = indented.Text;   // its parts are read trimmed: the indentation changes nothing there
             DrawIndentation(indented.Blanks + LeadingBlanks(indented.Text));
         }
@@ -208,10 +242,10 @@ void clsCodeProcessor::OutputVBScriptStatement(QStringList& tokens, QString& ter
                 DrawText(token);
             }
             previous = token;
-            platform::DoEvents();
+            engine::PaceEvents();
         }
 
-        if (MatchesAtStart(kProcedureEnd, kProcedureEndInitials, vbtext::Trim(lineText) + QLatin1Char(' ')))
+        if (procedureEnd)
             clsDrawConnections::Instance().UnstackAll();
     });
 }

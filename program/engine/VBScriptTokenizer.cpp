@@ -1,13 +1,13 @@
 // The tokenizer of clsCodeProcessor: one physical source line into its tokens.
 
-#include "platform/vb/DoEvents.h"
 #include "program/common/Globals.h"
 #include "program/common/Traced.h"
+#include "program/engine/EventPacing.h"
 #include "program/engine/RegExpObject.h"
 #include "program/engine/VbText.h"
 #include "program/engine/clsCodeProcessor.h"
 
-#include <array>
+#include <algorithm>
 
 namespace {
 
@@ -28,7 +28,8 @@ bool IsWordCharacter(QChar c) { return IsLetter(c) || IsDigit(c) || c == QLatin1
 bool IsNotBlank(QChar c) { return c != kBlank; }
 bool IsNotDigit(QChar c) { return !IsDigit(c); }
 bool IsLineEnd(QChar c) { return c == kLineEnd; }
-bool IsQuote(QChar c) { return c == kQuote; }
+// A string literal ends at its closing quote, or at its line end when it has none: strings never span lines.
+bool EndsStringLiteral(QChar c) { return c == kQuote || c == kLineEnd; }
 
 // Characters before the first one that `matches`, from the read position, or -1 when none follows: what
 // the file's expression object finds with the pattern for that one character class. Like the object's
@@ -57,21 +58,9 @@ bool StartsRemComment(QChar c, const SourceText& text)
            text.At(offset + 1).toUpper() == QLatin1Char('M') && text.At(offset + 2) == kBlank;
 }
 
-// One-character tokens are many; the ASCII ones are made once and shared.
-QString CharacterToken(QChar c)
-{
-    static const std::array<QString, 128> ascii = [] {
-        std::array<QString, 128> texts;
-        for (char16_t u = 0; u < 128; ++u)
-            texts[u] = QString(QChar(u));
-        return texts;
-    }();
-    return c.unicode() < 128 ? ascii[c.unicode()] : QString(c);
-}
-
 bool AbortRequested()
 {
-    platform::DoEvents();
+    engine::PaceEvents();
     return g_bAbortRequested;
 }
 
@@ -91,41 +80,40 @@ QString clsCodeProcessor::PeekNextChar(const SourceText& text) const
     return text.IsEmpty() ? QString() : QString(text.At(0));
 }
 
-QString clsCodeProcessor::GetNextToken(const QStringList& tokens, qsizetype& index) const
+QString clsCodeProcessor::GetNextToken(const LineTokens& tokens, qsizetype& index) const
 {
     ++index;
-    return index < tokens.size() ? tokens.at(index) : CharacterToken(kLineEnd);
+    return index < tokens.size() ? tokens.At(index) : QString(kLineEnd);
 }
 
-QStringList clsCodeProcessor::ParseVBScriptStatement(SourceText& text, QString& terminator)
+LineTokens clsCodeProcessor::ParseVBScriptStatement(SourceText& text, QString& terminator)
 {
     Q_UNUSED(terminator)
-    QStringList tokens;
-    tokens.reserve(16);   // a statement has a dozen tokens or so
+    LineTokens tokens(text.Text());
     bool completed = false;
     Traced(QStringLiteral("clsCodeProcessor"), QStringLiteral("ParseVBScriptStatement"), [&](Tracer& tracer) {
         const qsizetype initialSize = text.Remaining() + 101;
-        if (!m_builder)
-            m_builder = std::make_unique<CStringBuilder>();
-        CStringBuilder& builder = *m_builder;
-        // Gathers c and the following characters while they pass the test; c becomes the first that fails.
-        const auto gather = [&](QChar& c, const auto& belongs) {
-            builder.Reset();
-            builder.Append(c);
-            // Past the end the line end comes back, which belongs to no token gathered here.
-            for (c = GetNextChar(text);; c = GetNextChar(text)) {
-                platform::DoEvents();
-                if (g_bAbortRequested || !belongs(c))
-                    break;
-                builder.Append(c);
-            }
-            return builder.ToString();
+        // c and where it stands in the text; past the end the line end comes back, standing at the end.
+        QChar c;
+        qsizetype at = 0;
+        const auto next = [&] {
+            at = text.Position();
+            c = GetNextChar(text);
         };
-        const auto restOfLine = [&](QChar& c) { return gather(c, [](QChar next) { return next != kLineEnd; }); };
+        // A token from `start` up to the character in hand.
+        const auto tokenTo = [&](qsizetype start) { tokens.AppendPiece(start, at - start); };
+        // A token from `start` over c and the following characters while they pass the test; c becomes the
+        // first that fails. The line end that comes back past the end belongs to no token gathered here.
+        const auto gather = [&](qsizetype start, const auto& belongs) {
+            for (next(); !AbortRequested() && belongs(c); next()) {
+            }
+            tokenTo(start);
+        };
+        const auto restOfLine = [&] { gather(at, [](QChar next) { return next != kLineEnd; }); };
 
         while (text.At(0) == kBlank)
             text.Skip(1);
-        QChar c = GetNextChar(text);
+        next();
         for (bool last = false; !last;) {
             if (text.IsEmpty()) {
                 // The character in hand is still classified, unless it is the line end.
@@ -136,75 +124,83 @@ QStringList clsCodeProcessor::ParseVBScriptStatement(SourceText& text, QString& 
             if (AbortRequested())
                 break;
             if (c == kLineEnd) {
-                tokens << CharacterToken(kBlank) << CharacterToken(kLineEnd);
+                tokens.AppendBlank();
+                if (at < text.Text().size())
+                    tokens.AppendPiece(at, 1);
+                else
+                    tokens.AppendLineEnd();   // a line held without its line end, more text behind it
                 break;
             }
             if (c == QLatin1Char('\t')) {
-                c = GetNextChar(text);
+                next();
             } else if (c == kBlank) {
+                tokens.AppendPiece(at, 1);
                 const qsizetype blanks = CharactersBefore(text, IsNotBlank);
                 text.Skip(blanks < 0 ? text.Remaining() : blanks);
-                tokens << CharacterToken(kBlank);
-                c = GetNextChar(text);
+                next();
             } else if (IsLetter(c) || c == QLatin1Char('_')) {
                 tracer.Stage(QStringLiteral("Processing a keyword or Comment"));
                 if (StartsRemComment(c, text)) {
-                    tokens << restOfLine(c);
+                    restOfLine();
                 } else {
                     tracer.Stage(QStringLiteral("Processing a keyword"));
-                    tokens << gather(c, IsWordCharacter);
+                    gather(at, IsWordCharacter);
                 }
             } else if (IsDigit(c)) {
                 const qsizetype digits = CharactersBefore(text, IsNotDigit);
-                tokens << (digits < 0 ? CharacterToken(c) : c + text.Take(digits));
-                c = GetNextChar(text);
+                tokens.AppendPiece(at, digits < 0 ? 1 : 1 + digits);
+                text.Skip(std::max<qsizetype>(digits, 0));
+                next();
             } else if (c == QLatin1Char('&')) {
                 tracer.Stage(QStringLiteral("Processing a Hex value"));
-                c = GetNextChar(text);
+                const qsizetype ampersand = at;
+                next();
                 if (c.toUpper() == QLatin1Char('H')) {
-                    tokens << QLatin1Char('&') + gather(c, [](QChar next) {
-                                  return IsHexDigit(next) || next == QLatin1Char('&');
-                              });
+                    gather(ampersand, [](QChar next) { return IsHexDigit(next) || next == QLatin1Char('&'); });
                 } else {
-                    tokens << QStringLiteral("&");
+                    tokens.AppendPiece(ampersand, 1);
                     if (!text.IsEmpty() || c != kLineEnd)
                         continue;  // c is classified next
                 }
             } else if (c == QLatin1Char('\'')) {
                 const qsizetype length = CharactersBefore(text, IsLineEnd);
                 if (length < 0) {
-                    tokens << c + text.Take(text.Remaining());
+                    tokens.AppendPiece(at, 1 + text.Remaining());
+                    text.Skip(text.Remaining());
                     break;
                 }
-                tokens << c + text.Take(length);
-                c = GetNextChar(text);
+                tokens.AppendPiece(at, 1 + length);
+                text.Skip(length);
+                next();
             } else if (c == QLatin1Char(':')) {
                 tracer.Stage(QStringLiteral("Processing multiple lines statement"));
-                tokens << QStringLiteral(":");
-                c = GetNextChar(text);
+                tokens.AppendPiece(at, 1);
+                next();
                 if (StartsRemComment(c, text))
-                    tokens << restOfLine(c);
+                    restOfLine();
             } else if (c == kQuote) {
-                const qsizetype length = CharactersBefore(text, IsQuote);
-                if (length >= 0) {
-                    QString literal = kQuote + text.Take(length + 1);
-                    literal.replace(kLineEnd, kBlank);
-                    tokens << literal;
-                }
-                c = GetNextChar(text);
+                const qsizetype length = CharactersBefore(text, EndsStringLiteral);
+                if (length < 0)
+                    tokens.AppendPiece(at, 1 + text.Remaining());   // unclosed at the end of the text
+                else if (text.At(length) == kQuote)
+                    tokens.AppendPiece(at, 1 + length + 1);
+                else
+                    tokens.AppendPiece(at, 1 + length);             // unclosed: the line end stays the line's own
+                text.Skip(length < 0 ? text.Remaining() : text.At(length) == kQuote ? length + 1 : length);
+                next();
             } else {
-                tokens << CharacterToken(c);
-                c = GetNextChar(text);
+                tokens.AppendPiece(at, 1);
+                next();
             }
-            if (AbortRequested())
+            if (g_bAbortRequested)
                 break;
         }
         if (tokens.isEmpty())
-            tokens.resize(initialSize);
+            tokens.MakeEmpty(initialSize);
         completed = true;
     });
     // A failed line yields no tokens at all; its text stays consumed as far as it was read.
     if (!completed)
-        tokens.clear();
+        tokens.Clear();
     return tokens;
 }

@@ -2,7 +2,7 @@
 // The engine: tokenizes VBScript source line by line and prints each token in the style of its class,
 // with line numbers, wrapping, re-indentation and block connection lines.
 
-#include "program/engine/CStringBuilder.h"
+#include "program/engine/LineTokens.h"
 #include "program/engine/OutputItem.h"
 #include "program/engine/RunReport.h"
 #include "program/engine/SourceText.h"
@@ -10,9 +10,9 @@
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
-#include <memory>
 
 struct OutputRequest;
+class SourceLines;
 namespace platform {
 class PrintSurface;
 }
@@ -26,13 +26,15 @@ public:
     static clsCodeProcessor& Instance();
 
     // ---- tokenizer ----
-    QStringList ParseVBScriptStatement(SourceText& text, QString& terminator);
+    LineTokens ParseVBScriptStatement(SourceText& text, QString& terminator);
     QChar GetNextChar(SourceText& text);
     QString PeekNextChar(const SourceText& text) const;
 
     // ---- statement renderer ----
+    // Prints a whole text; leaves in it what an abort left unprinted.
     void ParseVBScript(QString& text);
-    void OutputVBScriptStatement(QStringList& tokens, QString& terminator);
+    void ParseVBScript(SourceLines& lines);
+    void OutputVBScriptStatement(LineTokens& tokens, QString& terminator);
     void SetFonts(const QString& fontClass, bool headerFlag);
 
     // ---- line output ----
@@ -51,9 +53,11 @@ public:
     QStringList TocEntries;
 
 private:
+    // What the page of a file that cannot be read (to its end) says instead.
+    void PrintReadFailure(QString& failure);
     void PrintCverSheet();
 
-    QString GetNextToken(const QStringList& tokens, qsizetype& index) const;
+    QString GetNextToken(const LineTokens& tokens, qsizetype& index) const;
     void PrintWords(const QString& token);
     bool IsLabelLine(const QString& lineText) const;
 
@@ -63,7 +67,6 @@ private:
     // starts the line's text on the next printed line behind the continuation mark instead.
     void DrawIndentation(qsizetype blanks);
 
-    std::unique_ptr<CStringBuilder> m_builder;
     // What the page of each file of the run that could not be read says.
     QStringList m_unreadableFiles;
     SilentReport m_silentReport;

@@ -18,7 +18,7 @@
 #include "program/engine/ReadFailure.h"
 #include "program/engine/RegExpObject.h"
 #include "program/engine/RunReport.h"
-#include "program/engine/SourceFileText.h"
+#include "program/engine/SourceLines.h"
 #include "program/engine/VbText.h"
 #include "program/settings/SettingsInForce.h"
 #include "program/settings/clsOptions.h"
@@ -26,10 +26,12 @@
 #include "platform/printsurface/export/ExportFormats.h"
 #include "platform/ui/UiServices.h"
 #include "platform/vb/DoEvents.h"
+#include "platform/vb/OutOfMemory.h"
 
 #include <QScopeGuard>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -134,6 +136,16 @@ qint32 TickedCount(const OutputItemList& items)
     return qint32(std::count_if(items.cbegin(), items.cend(), [](const OutputItem& item) { return item.Checked; }));
 }
 
+// Said once the file's work has let go of its memory; the run stops after the file.
+void ReportOutOfMemory(const QString& path)
+{
+    platform::ReleaseMemoryReserve();
+    g_bAbortRequested = true;
+    platform::Ui().MsgBox(QStringLiteral("There was not enough memory to print ") + path + QStringLiteral(".\n\nThe output stops there."),
+                          platform::vbExclamation, App().Title());
+    platform::RestoreMemoryReserve();
+}
+
 } // namespace
 
 void clsCodeProcessor::ProcessFiles(const OutputRequest& request, platform::PrintSurface& surface, RunReport& report)
@@ -225,44 +237,58 @@ void clsCodeProcessor::ProcessFile(QString& path)
         IgnoringErrors([] { PageEvents::Instance().PrepareNewPage(); });
         IgnoringErrors([] { basMain::CreateFontStyles(); });
 
-        QString text;
         QString failure;   // what the page of a file that cannot be read says instead
-        QString reason;
+        qint64 size = 0;
         try {
-            text = ReadSourceFileText(path, &reason);
-        } catch (const platform::VbError&) {
-            platform::Err().Clear();
-            failure = ReadFailureLine(path, reason);
-            m_unreadableFiles << failure;
-        }
-        m_report->FileProgress(0, text.size());
-        m_report->Status(QStringLiteral("Generating output.."));
-        text.replace(QStringLiteral("\r\n"), QStringLiteral("\r"));
-        text.replace(QLatin1Char('\n'), QLatin1Char('\r'));
+            const platform::OutOfMemoryEndsWork work;
+            QString reason;
+            std::optional<SourceFileLines> lines;
+            try {
+                lines.emplace(path, vbtext::ClampTabSize(SettingsInForce().VBScriptOptions->TabSize), &reason);
+            } catch (const platform::VbError&) {
+                platform::Err().Clear();
+                failure = ReadFailureLine(path, reason);
+                m_unreadableFiles << failure;
+            }
+            size = lines ? lines->Size() : 0;
+            m_report->FileProgress(0, size);
+            m_report->Status(QStringLiteral("Generating output.."));
 
-        IgnoringErrors([this] { bool pageOnly = true; NewPageOrColumn(pageOnly); });
-        IgnoringErrors([&] { SetRtfExportHeader(CurrentPrinter(), path); });
-        if (failure.isEmpty()) {
-            IgnoringErrors([this] { OutputLineNumber(); });
-        } else {
-            // In the body text's style, where the listing would be.
-            IgnoringErrors([&] {
-                SetFonts(QStringLiteral("Text"), false);
-                DrawPara(failure);
-            });
-        }
+            IgnoringErrors([this] { bool pageOnly = true; NewPageOrColumn(pageOnly); });
+            IgnoringErrors([&] { SetRtfExportHeader(CurrentPrinter(), path); });
+            if (failure.isEmpty())
+                IgnoringErrors([this] { OutputLineNumber(); });
+            else
+                PrintReadFailure(failure);
 
-        const qsizetype length = text.size();
-        while (!text.isEmpty()) {
-            m_report->FileProgress(length - text.size() + 1, length);
-            const qsizetype before = text.size();
-            IgnoringErrors([&] { ParseVBScript(text); });
-            // A renderer that consumed nothing would never finish the file.
-            if (g_bAbortRequested || text.size() >= before)
-                break;
+            while (lines && !lines->AtEnd()) {
+                m_report->FileProgress(lines->Consumed() + 1, size);
+                const qint64 before = lines->Consumed();
+                IgnoringErrors([&] { ParseVBScript(*lines); });
+                // A renderer that consumed nothing would never finish the file.
+                if (g_bAbortRequested || lines->Consumed() <= before)
+                    break;
+            }
+            // A file that could not be read to its end says so where its listing stops.
+            if (lines && !lines->Failure().isEmpty()) {
+                failure = ReadFailureLine(path, lines->Failure());
+                m_unreadableFiles << failure;
+                PrintReadFailure(failure);
+            }
+        } catch (const std::bad_alloc&) {
+            ReportOutOfMemory(path);
         }
-        m_report->FileProgress(length, length);
+        m_report->FileProgress(size, size);
         m_report->Status(QStringLiteral(" "));
+    });
+}
+
+void clsCodeProcessor::PrintReadFailure(QString& failure)
+{
+    // In the body text's style, where the listing would be.
+    IgnoringErrors([&] {
+        SetFonts(QStringLiteral("Text"), false);
+        DrawPara(failure);
     });
 }
 

@@ -220,13 +220,13 @@ QString clsIndentVBScript::IndentLine(const QString& sLine)
     return QString(indented.Blanks, QLatin1Char(' ')) + indented.Text;
 }
 
-clsIndentVBScript::IndentedLine clsIndentVBScript::IndentLineParts(const QString& sLine)
+clsIndentVBScript::IndentedLine clsIndentVBScript::IndentLineParts(QString sLine)
 {
     IndentedLine result;
     Traced(kModule, QStringLiteral("IndentLine"), [&](Tracer&) {
         m_bAlignCommentsWithCode = SettingsInForce().VBScriptOptions->CommentsIndentStyle == 1;
         m_iTabSize = vbtext::ClampTabSize(SettingsInForce().VBScriptOptions->TabSize);
-        QString line = sLine;
+        QString line = std::move(sLine);
         line.remove(QLatin1Char('\r'));
         line = vbtext::Trim(line);
         if (!m_bContinued)
@@ -235,7 +235,10 @@ clsIndentVBScript::IndentedLine clsIndentVBScript::IndentLineParts(const QString
             qsizetype leading = 0;
             while (leading < line.size() && line[leading] == QChar(4))
                 ++leading;
-            result = IndentStatements(line.mid(leading) + QLatin1Char(' '));
+            // The statements with a blank behind them: in the line's own text when it is the only holder.
+            QString statements = std::move(line);
+            statements.remove(0, leading);
+            result = IndentStatements(statements.append(QLatin1Char(' ')));
         }
         if (!m_bContinued) {
             m_iIndentLevel = std::max(0, m_iIndentLevel + m_iPendingIndent);

@@ -19,7 +19,8 @@ public:
         qsizetype Blanks = 0;
         QString Text;
     };
-    IndentedLine IndentLineParts(const QString& sLine);
+    // A line handed over whole (moved in) is not copied to be examined, however long.
+    IndentedLine IndentLineParts(QString sLine);
     void CheckLine(const QString& sLine, qint16& miIndentNext, qint16& iOutdentThis, bool& bProcStart,
                    bool& bFirstProcLine);
 

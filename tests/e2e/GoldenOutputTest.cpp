@@ -51,6 +51,7 @@ const GoldenCase kCases[] = {
          g_Options.MarginTop = g_Options.MarginBottom = 3.5;
      }},
     {"wrapping.vbs", [] {}},
+    {"strings.vbs", [] {}},
 };
 
 // What the date and time macros show.

@@ -2,7 +2,9 @@
 
 #include "program/common/Application.h"
 #include "program/common/Traced.h"
+#include "platform/vb/OutOfMemory.h"
 
+#include <new>
 #include <stdexcept>
 
 namespace errortrace_test {
@@ -81,6 +83,55 @@ TEST_F(TraceFixture, AnInnerFailureIsReportedByTheInnerProcedureOnly)
     EXPECT_TRUE(reports[0].Body.contains(QStringLiteral("Component     : clsDrawConnections\nMember        : DrawConnections\n"
                                                         "Stage         : Entry Point\n")));
     EXPECT_EQ(platform::Err().Number, 0);
+}
+
+TEST_F(TraceFixture, RunningOutOfMemoryIsReportedAndTheCallerGoesOn)
+{
+    RecordReports();
+    bool wentOn = false;
+    Traced(QStringLiteral("clsCodeProcessor"), QStringLiteral("DrawText"), [](Tracer& trace) {
+        trace.Stage(QStringLiteral("Measure"));
+        throw std::bad_alloc();
+    });
+    wentOn = true;
+    EXPECT_TRUE(wentOn);
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_TRUE(reports[0].Body.startsWith(QStringLiteral("Error Number  : 7\nDescription   : Out of memory\n")));
+    EXPECT_TRUE(reports[0].Body.contains(QStringLiteral("Member        : DrawText\nStage         : Measure\n")));
+    EXPECT_EQ(platform::Err().Number, 0);
+}
+
+// A report that itself runs out of memory fails the call it was made in, as any failing report does: the
+// caller's handler reports that instead, and nothing aborts.
+TEST_F(TraceFixture, AReportThatRunsOutOfMemoryPassesItsFailureToTheCaller)
+{
+    testing_support::FakeUi().ModalReplies << [](QDialog&) -> int { throw std::bad_alloc(); };
+    RecordReports();
+    bool outerWentOn = false;
+    Traced(QStringLiteral("clsCodeProcessor"), QStringLiteral("ParseVBScript"), [&](Tracer&) {
+        Traced(QStringLiteral("clsCodeProcessor"), QStringLiteral("DrawText"), [](Tracer&) { throw std::bad_alloc(); });
+        outerWentOn = true;
+    });
+    EXPECT_FALSE(outerWentOn);
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_TRUE(reports[0].Body.startsWith(QStringLiteral("Error Number  : 7\n")));
+    EXPECT_TRUE(reports[0].Body.contains(QStringLiteral("Member        : ParseVBScript\n")));
+}
+
+// Inside work that ends as a whole, running out of memory passes up to the work without a report; events
+// processed meanwhile are no part of it.
+TEST_F(TraceFixture, InsideWorkThatEndsAsAWholeRunningOutOfMemoryPassesUp)
+{
+    RecordReports();
+    {
+        const platform::OutOfMemoryEndsWork work;
+        EXPECT_THROW(Traced(QStringLiteral("clsCodeProcessor"), QStringLiteral("DrawText"), [](Tracer&) { throw std::bad_alloc(); }),
+                     std::bad_alloc);
+        const platform::OutOfMemoryEndsWork::Outside events;
+        Traced(QStringLiteral("frmPreview"), QStringLiteral("cmdClose_Click"), [](Tracer&) { throw std::bad_alloc(); });
+    }
+    EXPECT_EQ(reports.size(), 1);
+    EXPECT_FALSE(platform::OutOfMemoryEndsWork::Here());
 }
 
 TEST(Application, NamesTheProgramAndItsVersion)

@@ -60,13 +60,21 @@ QString KeywordFilePath()
     return qEnvironmentVariable("QUILLERY_SOURCE_DIR") + QStringLiteral("/program/resources/CurrentKeywords.xml");
 }
 
+QStringList Texts(const LineTokens& tokens)
+{
+    QStringList texts;
+    for (qsizetype i = 0; i < tokens.size(); ++i)
+        texts << tokens.At(i);
+    return texts;
+}
+
 std::vector<QStringList> TokenizeLines(const QString& text)
 {
     SourceText source(text);
     QString lineEnd = QStringLiteral("\r");
     std::vector<QStringList> lines;
     while (!source.IsEmpty())
-        lines.push_back(clsCodeProcessor::Instance().ParseVBScriptStatement(source, lineEnd));
+        lines.push_back(Texts(clsCodeProcessor::Instance().ParseVBScriptStatement(source, lineEnd)));
     return lines;
 }
 

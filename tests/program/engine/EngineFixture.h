@@ -31,6 +31,9 @@ void UseTestOptions();
 // The keyword file of the program's resources.
 QString KeywordFilePath();
 
+// The texts of a line's tokens.
+QStringList Texts(const LineTokens& tokens);
+
 // Tokens of every line of a text, as the engine's tokenizer yields them.
 std::vector<QStringList> TokenizeLines(const QString& text);
 

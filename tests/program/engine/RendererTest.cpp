@@ -41,7 +41,7 @@ protected:
     {
         SourceText source(line + QStringLiteral("\rnext"));
         QString lineEnd = QStringLiteral("\r");
-        QStringList tokens = clsCodeProcessor::Instance().ParseVBScriptStatement(source, lineEnd);
+        LineTokens tokens = clsCodeProcessor::Instance().ParseVBScriptStatement(source, lineEnd);
         clsCodeProcessor::Instance().OutputVBScriptStatement(tokens, lineEnd);
     }
     void SetUp() override
@@ -65,6 +65,17 @@ TEST_F(RendererTest, EachTokenInTheStyleOfItsClass)
         "[Line Numbers]00004 #[Keywords]If[Identifiers] x [Keywords]Then[Identifiers] ",
         "[Line Numbers]00005 [Comments]Rem done",
         "[Line Numbers]00006 ",
+    }));
+}
+
+// A string never spans lines: one left open ends at its line end, quote and text in the string style, and
+// the next line is a line of its own with its own number.
+TEST_F(RendererTest, AStringLeftOpenEndsAtItsLineEnd)
+{
+    PrintSource(QStringLiteral("x = \"abc\ry = 1"));
+    EXPECT_EQ(StyledLines(), QStringList({
+        "[Line Numbers]00001 [Identifiers]x = [Strings]\"abc[Identifiers] ",
+        "[Line Numbers]00002 [Identifiers]y = [Constants]1",
     }));
 }
 

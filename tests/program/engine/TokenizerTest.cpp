@@ -2,10 +2,13 @@
 
 #include "program/common/Globals.h"
 #include "program/engine/RegExpObject.h"
+#include "program/engine/SourceLines.h"
 
+#include <QRandomGenerator>
 #include <gtest/gtest.h>
 
 using engine_testing::EngineTest;
+using engine_testing::Texts;
 using engine_testing::TokenizeLines;
 
 namespace {
@@ -39,8 +42,17 @@ TEST_F(TokenizerTest, TokensOfEachLine)
          {{"x", " ", "=", " ", "\"a\"", "\"b\"", " ", "&", " ", "&h1F", ":", " Rem tail", " ", CR}, {"z"}}},
         {"number at the end without a line end", "x = 12", {{"x", " ", "=", " ", "1", "2"}}},
         {"number at the end with a line end", "x = 12\r", {{"x", " ", "=", " ", "12"}}},
-        {"string across lines", "x = \"a\rb\"\rz", {{"x", " ", "=", " ", "\"a b\"", " ", CR}, {"z"}}},
-        {"unmatched quote", "x = \"abc d", {{"x", " ", "=", " ", "abc", " ", "d"}}},
+        // A string never spans lines: unclosed, it ends at its line end, quote and all.
+        {"string not closed on its line", "x = \"a\rb\"\rz",
+         {{"x", " ", "=", " ", "\"a", " ", CR}, {"b", "\"", " ", CR}, {"z"}}},
+        {"unclosed string at the end", "x = \"abc d", {{"x", " ", "=", " ", "\"abc d"}}},
+        {"unclosed string on the last line", "x = \"abc\r", {{"x", " ", "=", " ", "\"abc"}}},
+        {"unclosed string before a continuation", "MsgBox \"abc _\r  & x\rz",
+         {{"MsgBox", " ", "\"abc _", " ", CR}, {"&", " ", "x", " ", CR}, {"z"}}},
+        {"unclosed string over a colon", "x = \"abc: y = 1\rz", {{"x", " ", "=", " ", "\"abc: y = 1", " ", CR}, {"z"}}},
+        {"a quote alone", "x = \"\rz", {{"x", " ", "=", " ", "\"", " ", CR}, {"z"}}},
+        {"closed, then unclosed", "a = \"b\" & \"c\rz",
+         {{"a", " ", "=", " ", "\"b\"", " ", "&", " ", "\"c", " ", CR}, {"z"}}},
         {"last line without a line end", "MsgBox(x)", {{"MsgBox", "(", "x", ")"}}},
         {"last line with a line end", "MsgBox(x)\r", {{"MsgBox", "(", "x", ")"}}},
         {"hash and ampersand alone", "#If a&b Then\rz",
@@ -83,7 +95,7 @@ TEST_F(TokenizerTest, AnAbortRequestEndsTheLineAtOnce)
     g_bAbortRequested = true;
     SourceText source(QStringLiteral("a = 1\rb = 2\r"));
     QString lineEnd = CR;
-    const QStringList tokens = clsCodeProcessor::Instance().ParseVBScriptStatement(source, lineEnd);
+    const QStringList tokens = Texts(clsCodeProcessor::Instance().ParseVBScriptStatement(source, lineEnd));
     g_bAbortRequested = false;
     EXPECT_TRUE(std::all_of(tokens.cbegin(), tokens.cend(), [](const QString& t) { return t.isEmpty(); }));
     EXPECT_GE(source.Remaining(), 10);
@@ -106,6 +118,35 @@ TEST_F(TokenizerTest, AFailedLineYieldsNoTokensAndTheFileStillEnds)
     QString text = QStringLiteral("a b\rc d\r   \re f");
     clsCodeProcessor::Instance().ParseVBScript(text);
     EXPECT_TRUE(text.isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+// Tokens of every line, the tokenizer handed one line at a time.
+std::vector<QStringList> TokenizeByLines(const QString& text)
+{
+    TextLines lines(text, 4);
+    QString lineEnd = CR;
+    std::vector<QStringList> tokens;
+    while (!lines.AtEnd())
+        tokens.push_back(Texts(clsCodeProcessor::Instance().ParseVBScriptStatement(lines.Text(), lineEnd)));
+    return tokens;
+}
+
+// The tokenizer reads no further than a line end: given one line at a time it yields what it yields for
+// the whole text, the last line's missing line-end pair and blank lines included.
+TEST_F(TokenizerTest, LinesOneAtATimeTokenizeAsTheWholeText)
+{
+    const char* pieces[] = {"\r", "\r", " ", "  ", "x", "Rem ", "rem", ":", "'", "\"", "&", "&H", "1", "2.5", "_", ".", "#", "If", "\u00e9"};
+    QRandomGenerator random(22);
+    for (int i = 0; i < 2000; ++i) {
+        QString text;
+        for (int n = random.bounded(0, 40); n > 0; --n)
+            text += QString::fromUtf8(pieces[random.bounded(int(std::size(pieces)))]);
+        ASSERT_EQ(TokenizeByLines(text), TokenizeLines(text)) << text.toStdString();
+    }
 }
 
 } // namespace

@@ -85,6 +85,46 @@ TEST_F(ProcessFilesTest, MixedLineEndsGiveOneLinePerLineEnd)
     EXPECT_FALSE(PageText(1).contains(QStringLiteral("00005")));
 }
 
+// Strings left open end at their line end: the listing's numbers are the editor's, every quote printed.
+TEST_F(ProcessFilesTest, EverySourceLineOfAFileWithOpenStringsKeepsItsNumber)
+{
+    const QString fixture = qEnvironmentVariable("QUILLERY_SOURCE_DIR") + QStringLiteral("/tests/fixtures/golden/strings.vbs");
+    QFile file(fixture);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray source = file.readAll();
+    const qsizetype lines = source.count('\n') + (source.endsWith('\n') ? 0 : 1);
+    Run({fixture});
+    const QString text = PageText(1);
+    EXPECT_TRUE(text.contains(QStringLiteral("%1").arg(lines, 5, 10, QLatin1Char('0')))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("%1").arg(lines + 1, 5, 10, QLatin1Char('0')))) << text.toStdString();
+    EXPECT_EQ(text.count(QLatin1Char('"')), source.count('"'));
+}
+
+// Memory that runs out while a file prints ends the run with one message naming the file, and nothing aborts.
+TEST_F(ProcessFilesTest, RunningOutOfMemoryEndsTheRunWithAMessageNamingTheFile)
+{
+    const QString first = WriteSource(QStringLiteral("first.vbs"), 300);
+    const QString second = WriteSource(QStringLiteral("second.vbs"), 3);
+    platform::PrintSurface& surface = Surface();
+    // Memory runs out as the first file's second page begins.
+    const QMetaObject::Connection failing = QObject::connect(&surface, &platform::PrintSurface::NewPageEvent, &surface, [&] {
+        if (g_sCurrentSourceFile == first && surface.PageCount() == 2)
+            throw std::bad_alloc();
+    });
+    Run({first, second});
+    QObject::disconnect(failing);
+
+    EXPECT_EQ(FakeUi().MessagesShown(),
+              QStringList{QStringLiteral("There was not enough memory to print ") + first + QStringLiteral(".\n\nThe output stops there.")});
+    EXPECT_TRUE(FakeUi().CallsOf(QStringLiteral("ShowModal")).isEmpty()) << "no error report besides";
+    for (const platform::Page& page : surface.GetDocument().Pages)
+        EXPECT_FALSE(page.Header.contains(second));
+    EXPECT_EQ(surface.DocumentState(), platform::docEnded);
+    EXPECT_FALSE(g_bOutputInProgress);
+    EXPECT_FALSE(g_bAbortRequested);
+    EXPECT_EQ(frmPreview::Instance().cmdClose->text(), QStringLiteral("Close"));
+}
+
 TEST_F(ProcessFilesTest, CancelDuringTheThirdOfFiveStopsThatFileAndSkipsTheRest)
 {
     QStringList paths;

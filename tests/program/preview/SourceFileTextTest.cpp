@@ -41,8 +41,8 @@ TEST(SourceFileText, DecodesByMarkThenNulInterleavingThenUtf8ThenWindows1252)
 TEST(SourceFileText, NoReadingLeavesALoneSurrogate)
 {
     QList<QByteArray> inputs = {
-        QByteArray("\xEF\xBB\xBF" "a\xED\xA0\x80" "b"),       // UTF-8 with a mark, an encoded surrogate
-        QByteArray("a\xED\xA0\x80\xED\xB0\x80" "b"),         // without a mark, an encoded pair
+        QByteArray("\xEF\xBB\xBF" "a\xED\xA0\x80" "b"),         // UTF-8 with a mark, an encoded surrogate
+        QByteArray("a\xED\xA0\x80\xED\xB0\x80" "b"),           // without a mark, an encoded pair
         QByteArray("\xFF\xFE\x00\xDCx\0\x00\xD8", 8),         // UTF-16LE: low first, high at the end
         QByteArray("\xFE\xFF\xD8\x00\xD8\x00\0x", 8),         // UTF-16BE: two highs
         QByteArray("x\0\x00\xDCy\0z\0", 8),                    // NUL-interleaved without a mark
@@ -50,7 +50,7 @@ TEST(SourceFileText, NoReadingLeavesALoneSurrogate)
     };
     // And bytes of every kind behind each mark.
     QRandomGenerator random(16);
-    for (const QByteArray &mark : {QByteArray(), QByteArray("\xEF\xBB\xBF"), QByteArray("\xFF\xFE"), QByteArray("\xFE\xFF")}) {
+    for (const QByteArray& mark : {QByteArray(), QByteArray("\xEF\xBB\xBF"), QByteArray("\xFF\xFE"), QByteArray("\xFE\xFF")}) {
         for (int i = 0; i < 500; ++i) {
             QByteArray bytes = mark;
             for (int n = random.bounded(1, 64); n > 0; --n)
