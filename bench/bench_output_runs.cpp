@@ -32,6 +32,7 @@
 #include "platform/ui/UiServices.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -263,6 +264,8 @@ int main(int argc, char** argv)
         return 2;
     }
     testing_support::RecordingUiServices ui;   // nothing modal may stop a measured run
+    // Headers and footers that give the time say the same in every run, so exports compare (--keep).
+    ui.FixedNow = QDateTime(QDate(2024, 1, 1), QTime(12, 0));
     platform::SetUiServices(&ui);
     g_Options.LoadOptions();
     g_Options.ViewExportedFile = false;
