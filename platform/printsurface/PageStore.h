@@ -1,8 +1,9 @@
 #pragma once
-// Where finished pages keep their text: the lists of each page in one piece, pieces one after another in
-// blocks of up to two megabytes, each block held by the pages in it. A run of thousands of pages asks
-// for a block now and then instead of for lists at every page (a large request makes the allocator sort
-// every small piece freed since the last one), and no room is lost between the lists.
+// How pages hand on the lists they were built in, and where finished pages keep their text: the lists
+// of each page in one piece, pieces one after another in blocks of up to two megabytes, each block held
+// by the pages in it. A run of thousands of pages asks for a block now and then instead of for lists at
+// every page (a large request makes the allocator sort every small piece freed since the last one), and
+// no room is lost between the lists.
 
 #include <QByteArray>
 #include <QString>

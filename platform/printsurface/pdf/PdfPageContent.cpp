@@ -140,9 +140,11 @@ bool PdfPageContent::WriteDirect(StyleFonts& fonts, QPointF origin, QStringView 
         // The common case, written in one string.
         SetFont(font, fonts.Size);
         ShowGlyphs(font, fonts.Size, origin, m_glyphs);
-        for (const quint32 glyph : m_glyphs)
-            advance += font.Face().Width(glyph);
-        advance *= fonts.Size / 1000;
+        if (fonts.Underline) {
+            for (const quint32 glyph : m_glyphs)
+                advance += font.Face().Width(glyph);
+            advance *= fonts.Size / 1000;
+        }
     } else {
         for (qsizetype i = 0; i < text.size(); ++i) {
             const quint32 glyph = m_glyphs[size_t(i)];
@@ -326,8 +328,12 @@ void PdfPageContent::ShowGlyphs(const PdfFont& font, double size, QPointF origin
         m_out << '(';
         m_show = ShowKind::String;
     }
-    for (const quint32 glyph : glyphs)
-        AppendGlyph(font, size, glyph);
+    double advance = 0;
+    for (const quint32 glyph : glyphs) {
+        m_out.GlyphCode(quint16(glyph));
+        advance += font.WrittenWidth(glyph);
+    }
+    m_penX += advance * size / 1000;
 }
 
 void PdfPageContent::Show(PdfFont& font, double size, quint32 glyph, QPointF position)
