@@ -1,5 +1,6 @@
-// Whole export runs, the same road as the program (ProcessFiles), to PDF, HTML and RTF: wall and CPU
-// time (all threads) and peak memory per format.
+// Whole output runs, the same road as the program (ProcessFiles): exports to PDF, HTML, RTF and text, and
+// preview runs, with wall and CPU time (all threads) and peak memory per format; a preview run also
+// notes when its first page is complete.
 //
 //   bench_output_runs                     the generated corpus at 1x, 2x and 4x its size (one file each) in
 //                                         every format, a Select Case of 10,000 and 20,000 Case lines, and
@@ -7,12 +8,14 @@
 //                                         time and peak memory per MB, the growth between sizes and the
 //                                         time and peak memory of the nested blocks
 //   bench_output_runs FOLDER              the .vbs files of a folder as one run, in every format
-//   bench_output_runs --write-corpus DIR  writes DIR/many/ (6 MB in a few thousand files), the same bytes
-//                                         in one file DIR/one/corpus.vbs, their first quarter in
-//                                         DIR/quarter/corpus.vbs, DIR/select10k/, DIR/select20k/, DIR/nested4k/
-//                                         and DIR/nested100k/, and ends
+//   bench_output_runs --write-corpus DIR  writes DIR/many/ (6 MB in scripts of the sizes real ones have),
+//                                         the same bytes in one file DIR/one/corpus.vbs, their first
+//                                         quarter in DIR/quarter/, eight times over in DIR/eight/, 4,000
+//                                         scripts of a line or three in DIR/tiny/ and the same bytes in
+//                                         DIR/tinyone/, DIR/select10k/, DIR/select20k/, DIR/nested4k/ and
+//                                         DIR/nested100k/; tells what the scripts are like, and ends
 //   bench_output_runs --keep DIR ...      leaves the exported files in DIR/<corpus>/, to compare runs
-// --benchmark_filter=Export/PDF/ and the like choose formats and corpora.
+// --benchmark_filter=Export/PDF/, Export/Preview/ and the like choose formats and corpora.
 
 #include "VBScriptCorpus.h"
 
@@ -27,9 +30,11 @@
 #include "program/preview/frmPreview.h"
 #include "program/settings/clsOptions.h"
 #include "platform/com/Activation.h"
+#include "platform/printsurface/PrintSurface.h"
 #include "platform/ui/UiServices.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -47,25 +52,28 @@ namespace {
 
 struct Format {
     const char* Name;
-    int Code;
+    int Code;                 // the export format; kPreview: a preview run
     const char* Extension;
 };
 
-constexpr Format kFormats[] = {{"PDF", 99, ".pdf"}, {"HTML", 0, ".html"}, {"RTF", 4, ".rtf"}};
+constexpr int kPreview = -1;
+constexpr Format kFormats[] = {
+    {"PDF", 99, ".pdf"}, {"HTML", 0, ".html"}, {"RTF", 4, ".rtf"}, {"Text", 5, ".txt"}, {"Preview", kPreview, ""}};
 
 constexpr qint64 kCorpusBytes = 1536 * 1024;   // 1x; 4x is the 6 MB of the peer comparison
-constexpr qint64 kManyFileBytes = 1400;         // about one procedure a file
+constexpr int kTinyScripts = 4000;
 constexpr int kNestingDepths[] = {4000, 100000};
 
 struct Corpus {
     QString Name;
     QStringList Sources;
-    QString Formats = QStringLiteral("PDF HTML RTF");
+    QString Formats = QStringLiteral("PDF HTML RTF Text Preview");
 };
 
 // What a run measured, for the summary at the end.
 struct Measured {
     double Megabytes = 0, Seconds = 0, CpuSeconds = 0, PeakMegabytes = 0, GrowthMegabytes = 0;
+    double FirstPageSeconds = 0;   // a preview run's: until page 1 is complete
 };
 std::map<std::pair<QString, QString>, Measured>& Results()
 {
@@ -107,30 +115,58 @@ qint64 TotalBytes(const QStringList& paths)
     return bytes;
 }
 
-void ExportRun(benchmark::State& state, const Corpus& corpus, const Format& format, const QString& outputFolder)
+// Seconds from now until the surface begins its second page (page 1 is then complete) or the run ends.
+class FirstPageClock {
+public:
+    explicit FirstPageClock(platform::PrintSurface& surface)
+        : m_start(std::chrono::steady_clock::now()),
+          m_noted(QObject::connect(&surface, &platform::PrintSurface::NewPageEvent, [this, &surface] {
+              if (m_seconds < 0 && surface.PageCount() >= 2)
+                  m_seconds = Elapsed();
+          }))
+    {
+    }
+    ~FirstPageClock() { QObject::disconnect(m_noted); }
+
+    double Seconds() const { return m_seconds < 0 ? Elapsed() : m_seconds; }
+
+private:
+    double Elapsed() const { return std::chrono::duration<double>(std::chrono::steady_clock::now() - m_start).count(); }
+
+    std::chrono::steady_clock::time_point m_start;
+    double m_seconds = -1;
+    QMetaObject::Connection m_noted;
+};
+
+void OutputRun(benchmark::State& state, const Corpus& corpus, const Format& format, const QString& outputFolder)
 {
     OutputItemList items;
     for (const QString& path : corpus.Sources)
         items.append({QFileInfo(path).fileName(), QFileInfo(path).path(), true});
     QDir().mkpath(outputFolder + u'/' + corpus.Name);
     const QString target = outputFolder + u'/' + corpus.Name + QStringLiteral("/out") + QString::fromLatin1(format.Extension);
+    const bool preview = format.Code == kPreview;
     Measured measured;
     measured.Megabytes = double(TotalBytes(corpus.Sources)) / (1024.0 * 1024.0);
     for (auto _ : state) {
-        OutputRequest request = OutputRequest::Make(OutputMode::Export, items);
-        request.ExportFile = target;
-        request.ExportFormat = format.Code;
+        OutputRequest request = OutputRequest::Make(preview ? OutputMode::Preview : OutputMode::Export, items);
+        if (!preview) {
+            request.ExportFile = target;
+            request.ExportFormat = format.Code;
+        }
         RunWindows windows;
         malloc_trim(0);   // what earlier runs freed does not count as this one's start
         ResetPeak();
         const double start = StatusMegabytes("VmRSS:");
         const double cpu = CpuSeconds();
         const auto wall = std::chrono::steady_clock::now();
+        const FirstPageClock firstPage(*frmPreview::Instance().vsPrinter);
         clsCodeProcessor::Instance().ProcessFiles(request, *frmPreview::Instance().vsPrinter, windows);
         measured.Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall).count();
         measured.CpuSeconds = CpuSeconds() - cpu;
         measured.PeakMegabytes = StatusMegabytes("VmHWM:");
         measured.GrowthMegabytes = measured.PeakMegabytes - start;
+        measured.FirstPageSeconds = firstPage.Seconds();
     }
     Results()[{corpus.Name, QString::fromLatin1(format.Name)}] = measured;
     state.counters["input_MB"] = measured.Megabytes;
@@ -138,6 +174,8 @@ void ExportRun(benchmark::State& state, const Corpus& corpus, const Format& form
     state.counters["peak_MB"] = measured.PeakMegabytes;
     state.counters["growth_MB_per_MB"] = measured.GrowthMegabytes / measured.Megabytes;
     state.counters["MB_per_s"] = benchmark::Counter(measured.Megabytes, benchmark::Counter::kIsIterationInvariantRate);
+    if (preview)
+        state.counters["first_page_s"] = measured.FirstPageSeconds;
 }
 
 // Time and memory per MB of each size, and what the larger sizes add per extra MB.
@@ -153,13 +191,15 @@ void PrintScaling()
             if (found == results.end())
                 continue;
             const Measured& m = found->second;
-            figures << QStringLiteral("%1 %2 MB: %3 s/MB, CPU %4 s/MB, peak %5 MB (%6 MB/MB above the start)")
+            figures << QStringLiteral("%1 %2 MB: %3 s/MB, CPU %4 s/MB, peak %5 MB (%6 MB/MB above the start)%7")
                            .arg(size)
                            .arg(m.Megabytes, 0, 'f', 2)
                            .arg(m.Seconds / m.Megabytes, 0, 'f', 3)
                            .arg(m.CpuSeconds / m.Megabytes, 0, 'f', 3)
                            .arg(m.PeakMegabytes, 0, 'f', 1)
-                           .arg(m.GrowthMegabytes / m.Megabytes, 0, 'f', 1);
+                           .arg(m.GrowthMegabytes / m.Megabytes, 0, 'f', 1)
+                           .arg(format.Code == kPreview ? QStringLiteral(", page 1 after %1 s").arg(m.FirstPageSeconds, 0, 'f', 3)
+                                                        : QString());
         }
         // A run's peak counts from what the process holds at its start, which earlier runs leave behind;
         // the growth above the start is the run's own. Separate processes: bench/output_run_peers.sh.
@@ -170,7 +210,7 @@ void PrintScaling()
                                     / (four->second.Megabytes - one->second.Megabytes), 0, 'f', 1)
                            .arg(four->second.CpuSeconds / one->second.CpuSeconds, 0, 'f', 2);
         for (const QString& line : figures)
-            std::printf("scaling %-4s %s\n", format.Name, qPrintable(line));
+            std::printf("scaling %-7s %s\n", format.Name, qPrintable(line));
     }
     const auto ten = results.find({QStringLiteral("select10k"), QStringLiteral("PDF")});
     const auto twenty = results.find({QStringLiteral("select20k"), QStringLiteral("PDF")});
@@ -208,9 +248,13 @@ int main(int argc, char** argv)
 
     if (argc == 3 && QByteArray(argv[1]) == "--write-corpus") {
         const QString folder = QString::fromLocal8Bit(argv[2]);
-        const QStringList many = benchcorpus::WriteCorpus(folder + QStringLiteral("/many"), 4 * kCorpusBytes, kManyFileBytes);
+        const QStringList many = benchcorpus::WriteCorpus(folder + QStringLiteral("/many"), 4 * kCorpusBytes);
         benchcorpus::WriteJoined(many, folder + QStringLiteral("/one/corpus.vbs"));
         benchcorpus::WriteJoined(many.mid(0, many.size() / 4), folder + QStringLiteral("/quarter/corpus.vbs"));
+        benchcorpus::WriteJoined(many, folder + QStringLiteral("/eight/corpus.vbs"), 8);
+        const QStringList tiny = benchcorpus::WriteTinyScripts(folder + QStringLiteral("/tiny"), kTinyScripts);
+        benchcorpus::WriteJoined(tiny, folder + QStringLiteral("/tinyone/corpus.vbs"));
+        std::printf("many: %s\ntiny: %s\n", qPrintable(benchcorpus::Describe(many)), qPrintable(benchcorpus::Describe(tiny)));
         for (int cases : {10000, 20000})
             benchcorpus::WriteSelectCase(folder + QStringLiteral("/select%1k/select.vbs").arg(cases / 1000), cases);
         for (int depth : kNestingDepths)
@@ -224,6 +268,8 @@ int main(int argc, char** argv)
         return 2;
     }
     testing_support::RecordingUiServices ui;   // nothing modal may stop a measured run
+    // Headers and footers that give the time say the same in every run, so exports compare (--keep).
+    ui.FixedNow = QDateTime(QDate(2024, 1, 1), QTime(12, 0));
     platform::SetUiServices(&ui);
     g_Options.LoadOptions();
     g_Options.ViewExportedFile = false;
@@ -243,11 +289,8 @@ int main(int argc, char** argv)
     } else {
         const QStringList base = benchcorpus::WriteCorpus(home.filePath(QStringLiteral("corpus")), kCorpusBytes);
         for (int times : {1, 2, 4}) {
-            QStringList sources;
-            for (int i = 0; i < times; ++i)
-                sources += base;
             const QString name = QStringLiteral("%1x").arg(times);
-            corpora.append({name, {benchcorpus::WriteJoined(sources, home.filePath(name + QStringLiteral(".vbs")))}});
+            corpora.append({name, {benchcorpus::WriteJoined(base, home.filePath(name + QStringLiteral(".vbs")), times)}});
         }
         // Connection lines: every Case stays open until End Select.
         for (int cases : {10000, 20000}) {
@@ -258,7 +301,8 @@ int main(int argc, char** argv)
         // Indentation and connection lines of blocks nested deeper than a line is wide.
         for (int depth : kNestingDepths) {
             const QString name = QStringLiteral("nested%1k").arg(depth / 1000);
-            corpora.append({name, {benchcorpus::WriteNestedIfs(home.filePath(name + QStringLiteral(".vbs")), depth)}});
+            corpora.append({name, {benchcorpus::WriteNestedIfs(home.filePath(name + QStringLiteral(".vbs")), depth)},
+                            QStringLiteral("PDF HTML RTF")});
         }
     }
     for (const Corpus& corpus : corpora)
@@ -267,7 +311,7 @@ int main(int argc, char** argv)
                 continue;
             benchmark::RegisterBenchmark((std::string("Export/") + format.Name + "/" + corpus.Name.toStdString()).c_str(),
                                          [corpus, format, outputs](benchmark::State& state) {
-                                             ExportRun(state, corpus, format, outputs);
+                                             OutputRun(state, corpus, format, outputs);
                                          })
                 ->Iterations(1)
                 ->Unit(benchmark::kSecond)

@@ -1,12 +1,15 @@
 #!/bin/sh
-# Times whole export runs of Quillery against two peers on the same sources, each command as its own
-# process, three rounds interleaved (peer, ours, peer, ours ...), and prints per format the median wall
-# time, CPU time (user + sys, all threads and processes) and peak memory, and the CPU ratio to the peer
-# in each round. The same sources run as one file and as a folder of a few thousand files (the peers
-# then once per file, as a user would run them); their first quarter and two long Select Case blocks
-# show how time and memory grow.
+# Times whole output runs of Quillery against two peers on the same sources, every command as a process of
+# its own (bench_process_usage: its peak memory is its own, not the script's), three rounds interleaved
+# (peer, ours, peer, ours ...), and prints per format the median wall time, CPU time (user + sys, all
+# threads and processes) and peak memory, and the CPU ratio to the peer in each round. The same sources
+# run as one file and as a folder of a few thousand files (the peers then once per file, as a user would
+# run them). Then, ours alone: peak memory at a quarter, once and eight times the sources in one file;
+# 4,000 scripts of a line or three against the same bytes in one file; the time until a preview run has
+# its first page complete, at once and eight times the sources; two long Select Case blocks.
 #   bench/output_run_peers.sh [--before OLD-BENCH] [build-dir] [folder]
-# --before: a bench_output_runs of an earlier build, run in the same rounds for before/after tables.
+# --before: a bench_output_runs of an earlier build, run in the same rounds for before/after tables (what
+#           it cannot run shows as n/a).
 # folder: .vbs files to use instead of the generated ones (its files in name order make the one file).
 set -eu
 
@@ -18,7 +21,10 @@ fi
 build=${1:-build}
 folder=${2:-}
 bench=$(realpath "$build/bin/bench_output_runs")
-[ -x "$bench" ] || { echo "build $bench first" >&2; exit 2; }
+usage=$(realpath "$build/bin/bench_process_usage")
+for program in "$bench" "$usage"; do
+  [ -x "$program" ] || { echo "build $program first" >&2; exit 2; }
+done
 
 missing=""
 for package in enscript highlight; do
@@ -31,39 +37,38 @@ fi
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-"$bench" --write-corpus "$work/corpora" >/dev/null 2>&1
+"$bench" --write-corpus "$work/corpora" >&2
 if [ -n "$folder" ]; then
-  rm -rf "$work/corpora/many" "$work/corpora/one" "$work/corpora/quarter"
-  mkdir -p "$work/corpora/one" "$work/corpora/quarter"
+  rm -rf "$work/corpora/many" "$work/corpora/one" "$work/corpora/quarter" "$work/corpora/eight"
+  mkdir -p "$work/corpora/one" "$work/corpora/quarter" "$work/corpora/eight"
   ln -s "$(realpath "$folder")" "$work/corpora/many"
   find "$work/corpora/many/" -maxdepth 1 -name '*.vbs' | sort > "$work/files"
   xargs -d '\n' cat < "$work/files" > "$work/corpora/one/corpus.vbs"
   head -n $(( ($(wc -l < "$work/files") + 3) / 4 )) "$work/files" | xargs -d '\n' cat > "$work/corpora/quarter/corpus.vbs"
+  for i in 1 2 3 4 5 6 7 8; do cat "$work/corpora/one/corpus.vbs"; done > "$work/corpora/eight/corpus.vbs"
 fi
 
-python3 - "$work" "$bench" "$before" <<'PY'
-import os, resource, statistics, subprocess, sys, time
+python3 - "$work" "$bench" "$usage" "$before" <<'PY'
+import json, os, statistics, subprocess, sys
 from pathlib import Path
 
-work, bench, before = Path(sys.argv[1]), sys.argv[2], sys.argv[3]
+work, bench, usage, before = Path(sys.argv[1]), sys.argv[2], sys.argv[3], sys.argv[4]
 corpora = work / "corpora"
 out = work / "out"
 out.mkdir()
 ROUNDS = 3
 
 def run(commands, env=None):
-    """Runs argument lists one after another: wall seconds, CPU seconds, peak MB of the largest."""
-    cpu, peak = 0.0, 0
-    start = time.monotonic()
-    for argv in commands:
-        process = subprocess.Popen(argv, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=env)
-        _, status, usage = os.wait4(process.pid, 0)
-        process.returncode = os.waitstatus_to_exitcode(status)
-        if process.returncode != 0:
-            raise SystemExit(f"failed ({process.returncode}): {' '.join(map(str, argv))}")
-        cpu += usage.ru_utime + usage.ru_stime
-        peak = max(peak, usage.ru_maxrss)
-    return time.monotonic() - start, cpu, peak / 1024
+    """Runs argument lists one after another through bench_process_usage: wall seconds, CPU seconds, peak
+    MB of the largest, and what they wrote."""
+    result = work / "usage"
+    lines = "".join("\t".join(map(str, argv)) + "\n" for argv in commands)
+    done = subprocess.run([usage, str(result)], input=lines.encode(), stdout=subprocess.PIPE,
+                          stderr=subprocess.DEVNULL, env=env)
+    if done.returncode != 0:
+        raise SystemExit(f"failed ({done.returncode}): {lines[:300]}")
+    wall, cpu, peak = result.read_text().split()
+    return float(wall), float(cpu), int(peak) / 1024, done.stdout
 
 def sources(case):
     return sorted((corpora / case).glob("*.vbs"))
@@ -78,47 +83,89 @@ if before:
     programs["before"] = (before, dict(os.environ, LD_LIBRARY_PATH=str(Path(before).parent)))
 
 def ours(program, case, fmt):
+    """wall, CPU, peak and, for a preview, seconds until page 1 was complete; None where the program
+    cannot run it."""
     binary, env = programs[program]
-    return run([[binary, str(corpora / case), f"--benchmark_filter=Export/{fmt}/"]], env)
+    wall, cpu, peak, output = run([[binary, str(corpora / case), f"--benchmark_filter=Export/{fmt}/",
+                                    "--benchmark_format=json"]], env)
+    text = output.decode(errors="replace")
+    runs = json.JSONDecoder().raw_decode(text[text.find("{"):])[0].get("benchmarks", []) if "{" in text else []
+    if not runs:
+        return None
+    return wall, cpu, peak, runs[0].get("first_page_s")
 
-# (case, format) -> who -> list of (wall, cpu, peak) per round
+# (case, format) -> who -> list of figures per round
 results = {}
 plan = [(case, fmt, True) for case in ("one", "many") for fmt in PEERS]
-plan += [("quarter", fmt, False) for fmt in PEERS] + [("select10k", "PDF", False), ("select20k", "PDF", False)]
+plan += [(case, fmt, False) for case in ("quarter", "eight", "tiny", "tinyone") for fmt in PEERS]
+plan += [("one", "Preview", False), ("eight", "Preview", False), ("select10k", "PDF", False), ("select20k", "PDF", False)]
 for round in range(ROUNDS):
     for case, fmt, with_peer in plan:
         entry = results.setdefault((case, fmt), {})
         if with_peer:
-            entry.setdefault("peer", []).append(run([PEERS[fmt][1](src) for src in sources(case)]))
+            entry.setdefault("peer", []).append(run([PEERS[fmt][1](src) for src in sources(case)])[:3])
         for program in programs:
             entry.setdefault(program, []).append(ours(program, case, fmt))
     print(f"round {round + 1} of {ROUNDS} done", file=sys.stderr)
 
-median = lambda values: statistics.median(values)
+median = statistics.median
 def figures(runs):
-    return median([r[0] for r in runs]), median([r[1] for r in runs]), median([r[2] for r in runs])
-megabytes = {case: sum(f.stat().st_size for f in sources(case)) / 2**20 for case in ("one", "many", "quarter")}
+    """Medians of each figure over the rounds; None where a round could not run."""
+    if not runs or any(r is None or None in r for r in runs):
+        return None
+    return tuple(median(column) for column in zip(*runs))
+def of(program, case, fmt):
+    return figures(results[(case, fmt)][program])
+megabytes = {case: sum(f.stat().st_size for f in sources(case)) / 2**20
+             for case in ("one", "many", "quarter", "eight", "tiny", "tinyone")}
+floor = run([["true"]])[2]
+na = "n/a"
 
+print(f"\nPeak memory is each process's own; a process started to be measured is charged at least "
+      f"{floor:.1f} MB (true). Medians of {ROUNDS} interleaved rounds; CPU = user + sys.")
 for program in programs:
     print(f"\n## {program}: {bench if program == 'ours' else before}")
     for case, title in (("one", f"{megabytes['one']:.1f} MB in one file"),
                         ("many", f"the same bytes in {len(sources('many'))} files")):
-        print(f"\n| {title} | wall | CPU | peak memory | peer | peer CPU | CPU ratio per round | median |")
-        print("|---|---|---|---|---|---|---|---|")
+        print(f"\n| {title} | wall | CPU | peak memory | peer | peer CPU | peer peak | CPU ratio per round | median |")
+        print("|---|---|---|---|---|---|---|---|---|")
         for fmt in PEERS:
             entry = results[(case, fmt)]
-            wall, cpu, peak = figures(entry[program])
-            _, peer_cpu, _ = figures(entry["peer"])
+            wall, cpu, peak = of(program, case, fmt)[:3]
+            _, peer_cpu, peer_peak = figures(entry["peer"])
             ratios = [o[1] / p[1] for o, p in zip(entry[program], entry["peer"])]
             print(f"| {fmt} | {wall:.2f} s | {cpu:.2f} s | {peak:.0f} MB | {PEERS[fmt][0]} | {peer_cpu:.2f} s | "
-                  + " ".join(f"{r:.2f}" for r in ratios) + f" | {median(ratios):.2f} |")
-    print("\n| format | folder / one file, CPU | peak at 1x (1/4) | peak at 4x | MB more per extra MB |")
-    print("|---|---|---|---|---|")
+                  f"{peer_peak:.1f} MB | " + " ".join(f"{r:.2f}" for r in ratios) + f" | {median(ratios):.2f} |")
+
+    print(f"\n| format | folder / one file, CPU | peak at {megabytes['quarter']:.1f} MB | peak at {megabytes['one']:.1f} MB "
+          f"| peak at {megabytes['eight']:.0f} MB | MB more per extra MB, {megabytes['one']:.0f} to {megabytes['eight']:.0f} MB |")
+    print("|---|---|---|---|---|---|")
     for fmt in PEERS:
-        one, many, quarter = (figures(results[(case, fmt)][program]) for case in ("one", "many", "quarter"))
-        slope = (one[2] - quarter[2]) / (megabytes["one"] - megabytes["quarter"])
-        print(f"| {fmt} | {many[1] / one[1]:.2f} | {quarter[2]:.0f} MB | {one[2]:.0f} MB | {slope:.1f} |")
-    ten, twenty = figures(results[("select10k", "PDF")][program]), figures(results[("select20k", "PDF")][program])
+        one, many, quarter, eight = (of(program, case, fmt) for case in ("one", "many", "quarter", "eight"))
+        slope = (eight[2] - one[2]) / (megabytes["eight"] - megabytes["one"]) if one and eight else None
+        print(f"| {fmt} | {many[1] / one[1]:.2f} | {quarter[2]:.0f} MB | {one[2]:.0f} MB | "
+              + (f"{eight[2]:.0f} MB | {slope:.1f} |" if eight else f"{na} | {na} |"))
+
+    print(f"\n| format | {len(sources('tiny'))} files of {megabytes['tiny']:.2f} MB, CPU | the same bytes in one file, CPU "
+          f"| above one file, per file |")
+    print("|---|---|---|---|")
+    for fmt in PEERS:
+        tiny, tinyone = of(program, "tiny", fmt), of(program, "tinyone", fmt)
+        if tiny and tinyone:
+            per_file = (tiny[1] - tinyone[1]) / len(sources("tiny")) * 1e6
+            print(f"| {fmt} | {tiny[1]:.2f} s | {tinyone[1]:.2f} s | {per_file:.0f} µs |")
+        else:
+            print(f"| {fmt} | {na} | {na} | {na} |")
+
+    print("\n| preview | page 1 complete after | whole run, wall | CPU | peak memory |")
+    print("|---|---|---|---|---|")
+    for case in ("one", "eight"):
+        preview = of(program, case, "Preview")
+        label = f"{megabytes[case]:.0f} MB in one file"
+        print(f"| {label} | " + (f"{preview[3]:.3f} s | {preview[0]:.2f} s | {preview[1]:.2f} s | {preview[2]:.0f} MB |"
+                                 if preview else f"{na} | {na} | {na} | {na} |"))
+
+    ten, twenty = of(program, "select10k", "PDF"), of(program, "select20k", "PDF")
     print(f"\nSelect Case of 20,000 Case lines against 10,000 (PDF): CPU {twenty[1]:.2f} s against {ten[1]:.2f} s, "
           f"x{twenty[1] / ten[1]:.2f}")
 PY

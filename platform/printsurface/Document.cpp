@@ -1,5 +1,7 @@
 #include "platform/printsurface/Document.h"
 
+#include "platform/printsurface/PageStore.h"
+
 #include <QHashFunctions>
 #include <algorithm>
 
@@ -100,15 +102,21 @@ void Page::DropRedrawnPlaces()
     m_redrawnPlaces = 0;
 }
 
-void Page::Squeeze()
+void Page::BuildIn(PageRoom& room)
 {
-    Runs.Squeeze();
-    m_lengths.Squeeze();
+    Q_ASSERT(IsEmpty() && m_lineIndex.empty());
+    Runs.BuildIn(room.Runs);
+    std::swap(Shapes, room.Shapes);
+    std::swap(m_lineIndex, room.LineIndex);
+}
+
+void Page::Finish(PageRoom& room)
+{
     DropRedrawnPlaces();
-    if (Shapes.capacity() > Shapes.size())
-        Shapes.shrink_to_fit();
-    if (m_lineIndex.capacity() > m_lineIndex.size())
-        m_lineIndex.shrink_to_fit();
+    Runs.Finish(room.Runs, room.Store);
+    m_lengths.Squeeze();
+    KeepExact(Shapes, room.Shapes);
+    KeepExact(m_lineIndex, room.LineIndex);
 }
 
 Page::ItemList Page::Items() const

@@ -60,6 +60,8 @@ enum PageBorderStyle : int {
     pbColumnsTopBottom = 6, pbAll = 7,
 };
 
+struct PageRoom;
+
 struct Page {
     // Sheet and layout, as in force when the page began (columns, margins and border follow later
     // changes made while the page is still the current one).
@@ -104,8 +106,11 @@ struct Page {
     // Gives the line of that id new ends and draws it now, in place of where it was: a line that grows as
     // output goes on is kept once. False when the page has no such line.
     bool RedrawLine(quint32 id, const LineItem& line);
-    // Gives back the room a finished page does not use (and the places redrawn lines left).
-    void Squeeze();
+    // Builds the (empty) page in the lists of room.
+    void BuildIn(PageRoom& room);
+    // Keeps exact copies of its lists (without the places redrawn lines left), a run holding thousands
+    // of pages, and hands its own to room, emptied, for the next page.
+    void Finish(PageRoom& room);
     bool IsEmpty() const { return Runs.IsEmpty() && Shapes.empty(); }
     // Calls visit(const TextRun&), visit(const LineItem&) or visit(const PictureItem&) for everything
     // drawn, in drawing order. Text is valid during the call.
@@ -136,6 +141,15 @@ private:
     // they outnumber the shapes drawn.
     std::vector<quint32> m_lineIndex;
     size_t m_redrawnPlaces = 0;
+};
+
+// The lists pages are built in, handed on from each page to the next: grown once to what a page needs
+// instead of reserved and given back at every page.
+struct PageRoom {
+    PageRuns Runs;
+    std::vector<Page::Shape> Shapes;
+    std::vector<quint32> LineIndex;
+    PageStore Store;   // where finished pages keep their text
 };
 
 class Document {

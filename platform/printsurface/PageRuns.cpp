@@ -1,5 +1,8 @@
 #include "platform/printsurface/PageRuns.h"
 
+#include "platform/printsurface/PageStore.h"
+
+#include <algorithm>
 #include <cmath>
 
 namespace platform {
@@ -14,26 +17,49 @@ bool IsBlanks(QStringView text)
     return !text.isEmpty();
 }
 
-// A vector that keeps no room it does not use.
-template <class List>
-void Fit(List& list)
+// What bytes 0x80 to 0x9F stand for in a page's narrow characters: what Windows-1252 makes of them, or
+// themselves where it makes nothing of them.
+constexpr char16_t kHighBytes[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+// c's byte among narrow characters; -1 when it has none.
+int NarrowByte(char16_t c)
 {
-    if (list.capacity() > list.size())
-        list.shrink_to_fit();
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+        return c;
+    const auto found = std::find(std::begin(kHighBytes), std::end(kHighBytes), c);
+    return found == std::end(kHighBytes) ? -1 : int(0x80 + (found - std::begin(kHighBytes)));
+}
+
+QString Widened(const char* bytes, qsizetype count)
+{
+    QString text(count, Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(text.data());
+    for (qsizetype i = 0; i < count; ++i) {
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        out[i] = (byte & 0xE0) == 0x80 ? kHighBytes[byte - 0x80] : byte;
+    }
+    return text;
 }
 
 } // namespace
 
 QString PageRuns::Characters() const
 {
-    return m_wide ? m_text : QString::fromLatin1(m_latin1);
+    if (!m_kept)
+        return m_wide ? m_text : Widened(m_narrow.constData(), m_narrow.size());
+    if (!m_kept->Wide.empty())
+        return QString(reinterpret_cast<const QChar*>(m_kept->Wide.data()), qsizetype(m_kept->Wide.size()));
+    return Widened(m_kept->Narrow.data(), qsizetype(m_kept->Narrow.size()));
 }
 
 TextRun PageRuns::MainRun(const QString& characters, const Record& record, quint32 start, double top,
                           double baseline) const
 {
-    const RunKind& kind = m_kinds[record.Kind];
-    const quint32 trail = kind.Trail ? m_trails[kind.Trail - 1u].Length : 0;
+    const RunKind& kind = Kinds()[record.Kind];
+    const quint32 trail = kind.Trail ? Trails()[kind.Trail - 1u].Length : 0;
     return {QStringView(characters).mid(start, record.Length - trail), kind.Style, Unpack(record.X), top, baseline,
             Unpack(record.Width), Unpack(kind.Height)};
 }
@@ -41,7 +67,7 @@ TextRun PageRuns::MainRun(const QString& characters, const Record& record, quint
 TextRun PageRuns::TrailRun(const QString& characters, const Record& record, quint32 start, double top,
                            double baseline) const
 {
-    const BlankTrail& trail = m_trails[m_kinds[record.Kind].Trail - 1u];
+    const BlankTrail& trail = Trails()[Kinds()[record.Kind].Trail - 1u];
     return {QStringView(characters).mid(start + record.Length - trail.Length, trail.Length), trail.Style,
             Unpack(record.X) + Unpack(record.Width), top, baseline, trail.Width, trail.Height};
 }
@@ -50,8 +76,8 @@ RunList PageRuns::All() const
 {
     RunList runs;
     runs.Characters = Characters();
-    runs.reserve(m_records.size() + m_records.size() / 2);
-    ForEach(runs.Characters, 0, m_records.size(), [&](const TextRun& run) { runs.push_back(run); });
+    runs.reserve(RecordCount() + RecordCount() / 2);
+    ForEach(runs.Characters, 0, RecordCount(), [&](const TextRun& run) { runs.push_back(run); });
     return runs;
 }
 
@@ -77,20 +103,20 @@ quint32 PageRuns::TrailIndex(const BlankTrail& trail)
 void PageRuns::Append(QStringView text)
 {
     if (!m_wide) {
-        const qsizetype at = m_latin1.size();
-        m_latin1.resize(at + text.size());
-        char* out = m_latin1.data() + at;
+        const qsizetype at = m_narrow.size();
+        m_narrow.resize(at + text.size());
+        char* out = m_narrow.data() + at;
         for (qsizetype i = 0; i < text.size(); ++i) {
-            const char16_t c = text[i].unicode();
-            if (c > 0xFF) {
+            const int byte = NarrowByte(text[i].unicode());
+            if (byte < 0) {
                 // From here on two bytes a character.
-                m_latin1.truncate(at);
-                m_text = QString::fromLatin1(m_latin1);
-                m_latin1 = QByteArray();
+                m_narrow.truncate(at);
+                m_text = Widened(m_narrow.constData(), m_narrow.size());
+                m_narrow.resize(0);   // keeps its room for the next page
                 m_wide = true;
                 break;
             }
-            out[i] = char(c);
+            out[i] = char(byte);
         }
         if (!m_wide)
             return;
@@ -176,6 +202,7 @@ void PageRuns::Place(QStringView text, int style, double x, double y, double asc
 {
     if (text.isEmpty())
         return;
+    Thaw();
     if (joinable && m_records.size() > m_lineFirstRecord) {
         if (JoinLast(text, style, x, y, width) || FoldAsTrail(text, style, x, y, width, height))
             return;
@@ -187,6 +214,7 @@ void PageRuns::Place(QStringView text, int style, double x, double y, double asc
 
 void PageRuns::Add(const TextRun& run)
 {
+    Thaw();
     NewRecord(run.Text, run.Style, run.X, run.Y, run.Baseline, run.Width, run.Height);
     m_lineFirstRecord = m_records.size();
     m_lineFirstPlace = m_places.size();
@@ -194,34 +222,71 @@ void PageRuns::Add(const TextRun& run)
 
 void PageRuns::EndLine(double ascent)
 {
+    Thaw();
     for (size_t i = m_lineFirstPlace; i < m_places.size(); ++i)
         m_places[i].Baseline = Pack(Unpack(m_places[i].Top) + ascent);
     m_lineFirstRecord = m_records.size();
     m_lineFirstPlace = m_places.size();
 }
 
-void PageRuns::ReserveLike(const PageRuns& other)
+void PageRuns::BuildIn(PageRuns& spare)
 {
-    m_records.reserve(other.m_records.size() + other.m_records.size() / 8);
-    m_places.reserve(other.m_places.size() + other.m_places.size() / 8);
-    const qsizetype characters = other.CharacterCount() + other.CharacterCount() / 8;
-    if (m_wide)
-        m_text.reserve(characters);
-    else
-        m_latin1.reserve(characters);
+    Q_ASSERT(IsEmpty());
+    m_kept.reset();
+    std::swap(m_narrow, spare.m_narrow);
+    std::swap(m_text, spare.m_text);
+    std::swap(m_records, spare.m_records);
+    std::swap(m_kinds, spare.m_kinds);
+    std::swap(m_places, spare.m_places);
+    std::swap(m_trails, spare.m_trails);
 }
 
-void PageRuns::Squeeze()
+void PageRuns::Finish(PageRuns& spare, PageStore& store)
 {
-    Fit(m_records);
-    Fit(m_kinds);
-    Fit(m_places);
-    Fit(m_trails);
+    if (m_kept)
+        return;
+    PieceLayout layout;
+    const size_t records = layout.Add<Record>(m_records.size());
+    const size_t kinds = layout.Add<RunKind>(m_kinds.size());
+    const size_t places = layout.Add<LinePlace>(m_places.size());
+    const size_t trails = layout.Add<BlankTrail>(m_trails.size());
+    const size_t characters = m_wide ? layout.Add<char16_t>(size_t(m_text.size())) : layout.Add<char>(size_t(m_narrow.size()));
+    Kept kept;
+    std::byte* piece = store.Piece(layout.Bytes(), kept.Block);
+    kept.Records = CopyInto<Record>(piece + records, m_records);
+    kept.Kinds = CopyInto<RunKind>(piece + kinds, m_kinds);
+    kept.Places = CopyInto<LinePlace>(piece + places, m_places);
+    kept.Trails = CopyInto<BlankTrail>(piece + trails, m_trails);
+    if (m_wide)
+        kept.Wide = CopyInto<char16_t>(piece + characters, {reinterpret_cast<const char16_t*>(m_text.constData()), size_t(m_text.size())});
+    else
+        kept.Narrow = CopyInto<char>(piece + characters, {m_narrow.constData(), size_t(m_narrow.size())});
+    m_kept = std::move(kept);
+    HandOver(m_narrow, spare.m_narrow);
+    HandOver(m_text, spare.m_text);
+    HandOver(m_records, spare.m_records);
+    HandOver(m_kinds, spare.m_kinds);
+    HandOver(m_places, spare.m_places);
+    HandOver(m_trails, spare.m_trails);
+    m_wide = false;
     m_lengths.Squeeze();
-    if (m_text.capacity() > m_text.size())
-        m_text.squeeze();
-    if (m_latin1.capacity() > m_latin1.size())
-        m_latin1.squeeze();
+}
+
+void PageRuns::Thaw()
+{
+    if (!m_kept)
+        return;
+    const Kept kept = std::move(*m_kept);
+    m_kept.reset();
+    m_records.assign(kept.Records.begin(), kept.Records.end());
+    m_kinds.assign(kept.Kinds.begin(), kept.Kinds.end());
+    m_places.assign(kept.Places.begin(), kept.Places.end());
+    m_trails.assign(kept.Trails.begin(), kept.Trails.end());
+    m_wide = !kept.Wide.empty();
+    if (m_wide)
+        m_text = QString(reinterpret_cast<const QChar*>(kept.Wide.data()), qsizetype(kept.Wide.size()));
+    else
+        m_narrow = QByteArray(kept.Narrow.data(), qsizetype(kept.Narrow.size()));
 }
 
 } // namespace platform

@@ -4,8 +4,8 @@
 //
 // How it is kept (16 bytes a run where a run with its own string took about 170):
 //   - every run's characters one after another in one buffer, a byte each while the page has only
-//     Latin-1 characters (as listings mostly do), else UTF-16; a run keeps its length, and the line it
-//     stands on where its characters begin;
+//     characters of Windows-1252 (as listings mostly do), else UTF-16; a run keeps its length, and
+//     the line it stands on where its characters begin;
 //   - per run: its left edge and width in four bytes each (PackedTwips), and its kind;
 //   - per kind (a page has a few dozen): style, line height and blank trail, kept once (RunKind);
 //   - per line: its top and baseline, shared by the runs that stand on it (LinePlace);
@@ -13,12 +13,18 @@
 //     trail (BlankTrail) instead of a run of its own. A quarter of a listing's runs are such blanks,
 //     between tokens and at line ends.
 // Read back, every run comes out as it was placed, trails as runs of their own, to the bit.
+//
+// A page is built in lists handed on from page to page (BuildIn); finished, it keeps exact copies in a
+// PageStore (Finish), and makes lists of its own again only if more is placed on it.
 
 #include "platform/printsurface/PackedLengths.h"
+#include "platform/printsurface/PageStore.h"
 
 #include <QString>
 #include <QStringView>
 #include <algorithm>
+#include <optional>
+#include <span>
 #include <vector>
 
 namespace platform {
@@ -46,10 +52,10 @@ struct RunList : std::vector<TextRun> {
 class PageRuns {
 public:
     // ---- reading ----
-    bool IsEmpty() const { return m_records.empty(); }
+    bool IsEmpty() const { return Records().empty(); }
     // Runs are kept in records (a run with its blank trail); drawing positions of lines and pictures
     // count records.
-    size_t RecordCount() const { return m_records.size(); }
+    size_t RecordCount() const { return Records().size(); }
     // The page's characters as UTF-16, for runs to point into: the buffer itself when it is UTF-16, else
     // a copy made for the reading (a few KB).
     QString Characters() const;
@@ -69,10 +75,11 @@ public:
     void Add(const TextRun& run);
     // Ends the current line: its runs stand at their top plus the line's ascent. Later runs start a new one.
     void EndLine(double ascent);
-    // Room for about as much as another page held.
-    void ReserveLike(const PageRuns& other);
-    // Gives back the room a finished page does not use: a run holds thousands of pages.
-    void Squeeze();
+    // Builds the (empty) page in the lists of spare, grown by earlier pages to what a page needs.
+    void BuildIn(PageRuns& spare);
+    // Keeps exact copies of its lists in store, a run holding thousands of pages, and hands its own to
+    // spare, emptied, for the next page.
+    void Finish(PageRuns& spare, PageStore& store);
 
 private:
     using PackedTwips = PackedLengths::Packed;
@@ -103,10 +110,27 @@ private:
         bool operator==(const BlankTrail&) const = default;
     };
 
+    // A finished page's lists, kept in a store.
+    struct Kept {
+        StoreBlock Block;   // holds the lists
+        std::span<const Record> Records;
+        std::span<const RunKind> Kinds;
+        std::span<const LinePlace> Places;
+        std::span<const BlankTrail> Trails;
+        std::span<const char> Narrow;
+        std::span<const char16_t> Wide;
+    };
+    std::span<const Record> Records() const { return m_kept ? m_kept->Records : std::span<const Record>(m_records); }
+    std::span<const RunKind> Kinds() const { return m_kept ? m_kept->Kinds : std::span<const RunKind>(m_kinds); }
+    std::span<const LinePlace> Places() const { return m_kept ? m_kept->Places : std::span<const LinePlace>(m_places); }
+    std::span<const BlankTrail> Trails() const { return m_kept ? m_kept->Trails : std::span<const BlankTrail>(m_trails); }
+    // Lists of its own again, to place more on a finished page.
+    void Thaw();
+
     // The runs of a record whose characters begin at start.
     TextRun MainRun(const QString& characters, const Record& record, quint32 start, double top, double baseline) const;
     TextRun TrailRun(const QString& characters, const Record& record, quint32 start, double top, double baseline) const;
-    qsizetype CharacterCount() const { return m_wide ? m_text.size() : m_latin1.size(); }
+    qsizetype CharacterCount() const { return m_wide ? m_text.size() : m_narrow.size(); }
     quint32 KindIndex(const RunKind& kind);
     quint32 TrailIndex(const BlankTrail& trail);
     bool JoinLast(QStringView text, int style, double x, double y, double width);
@@ -114,7 +138,9 @@ private:
     void NewRecord(QStringView text, int style, double x, double y, double baseline, double width, double height);
     void Append(QStringView text);
 
-    QByteArray m_latin1;              // the characters while all are Latin-1
+    std::optional<Kept> m_kept;
+    // A page being built:
+    QByteArray m_narrow;              // the characters while all are of Windows-1252, a byte each
     QString m_text;                   // the characters once one is not
     bool m_wide = false;
     std::vector<Record> m_records;
@@ -131,23 +157,26 @@ void PageRuns::ForEach(const QString& characters, size_t first, size_t last, Vis
 {
     if (first >= last)
         return;
+    const std::span<const Record> records = Records();
+    const std::span<const RunKind> kinds = Kinds();
+    const std::span<const LinePlace> places = Places();
     // The place of the first record; the characters of a place's records follow one another.
-    size_t place = size_t(std::upper_bound(m_places.begin(), m_places.end(), quint32(first),
+    size_t place = size_t(std::upper_bound(places.begin(), places.end(), quint32(first),
                                            [](quint32 record, const LinePlace& p) { return record < p.FirstRecord; })
-                          - m_places.begin()) - 1;
-    quint32 start = m_places[place].FirstCharacter;
-    for (size_t r = m_places[place].FirstRecord; r < first; ++r)
-        start += m_records[r].Length;
-    double top = Unpack(m_places[place].Top), baseline = Unpack(m_places[place].Baseline);
+                          - places.begin()) - 1;
+    quint32 start = places[place].FirstCharacter;
+    for (size_t r = places[place].FirstRecord; r < first; ++r)
+        start += records[r].Length;
+    double top = Unpack(places[place].Top), baseline = Unpack(places[place].Baseline);
     for (size_t r = first; r < last; ++r) {
-        if (place + 1 < m_places.size() && m_places[place + 1].FirstRecord <= r) {
+        if (place + 1 < places.size() && places[place + 1].FirstRecord <= r) {
             ++place;
-            top = Unpack(m_places[place].Top);
-            baseline = Unpack(m_places[place].Baseline);
+            top = Unpack(places[place].Top);
+            baseline = Unpack(places[place].Baseline);
         }
-        const Record& record = m_records[r];
+        const Record& record = records[r];
         visit(MainRun(characters, record, start, top, baseline));
-        if (m_kinds[record.Kind].Trail)
+        if (kinds[record.Kind].Trail)
             visit(TrailRun(characters, record, start, top, baseline));
         start += record.Length;
     }

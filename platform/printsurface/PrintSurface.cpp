@@ -164,9 +164,7 @@ void PrintSurface::PageRecordChanged()
 void PrintSurface::BeginPage()
 {
     m_document.Pages.push_back(NewPageRecord());
-    // Pages of a listing are much alike: room for what the last page held saves growing the lists step by step.
-    if (m_document.Pages.size() > 1)
-        m_document.Pages.back().Runs.ReserveLike(m_document.Pages[m_document.Pages.size() - 2].Runs);
+    m_document.Pages.back().BuildIn(m_pageRoom);
     PageRecordChanged();
     m_currentPage = PageCount();
     m_currentColumn = 1;
@@ -182,9 +180,8 @@ void PrintSurface::BeginPage()
 void PrintSurface::ClosePage()
 {
     FinishLineBaselines();
-    // A finished page keeps no more room than it needs: documents hold thousands of pages.
     if (HasOpenPage())
-        CurrentPageRecord().Squeeze();
+        CurrentPageRecord().Finish(m_pageRoom);
     if (m_exporter)
         Exporting([this] { m_exporter->PageCompleted(m_document, m_currentPage, m_exportRtfHeader); });
 }

@@ -333,6 +333,7 @@ private:
     tables::SurfaceTable& Tables() const;
 
     Document m_document;
+    PageRoom m_pageRoom;   // what the current page is built in
     int m_documentState = docNone;
     bool m_preview = true;
     int m_currentPage = 0;

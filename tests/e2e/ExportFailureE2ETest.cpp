@@ -51,7 +51,7 @@ protected:
         OutputRunTest::SetUp();
         // Long lines of several tokens, so that every format writes its files in several pieces.
         QByteArray text;
-        for (int line = 1; line <= 4000; ++line)
+        for (int line = 1; line <= 8000; ++line)
             text += "x" + QByteArray::number(line) + " = Trim(\"a line of the listing that weighs\") & y ' note\r\n";
         m_source = WriteFile(QStringLiteral("listing.vbs"), text);
     }
@@ -100,8 +100,11 @@ TEST_F(ExportFailureTest, AFailedWriteOrReplacementKeepsTheOlderExportAndIsSaidO
     const QString reason = QString::fromLocal8Bit(std::strerror(ENOSPC));
     for (const FormatCase& format : kFormats) {
         SCOPED_TRACE(format.Name);
-        // How many writes and replacements the export makes when all goes well.
+        // How many writes and replacements the export makes when all goes well. The first export of a
+        // process may list a few more styles (the surface's header style before the run's is set), so the
+        // count is taken from a second one.
         WriteOlderExport(format);
+        Export(format, false);
         m_files.FailAt(FileCall::Write, 0);
         Export(format, false);
         ASSERT_TRUE(FakeUi().MessagesShown().isEmpty()) << FakeUi().MessagesShown().join(u'\n').toStdString();

@@ -39,8 +39,11 @@ QByteArray SubsetTag(const std::set<quint32>& glyphs, const QByteArray& faceName
 
 PdfFont::PdfFont(const QRawFont& font, QByteArray resourceName)
     : m_font(font), m_face(font), m_resourceName(std::move(resourceName)), m_glyphOf(0x10000, kUnknown),
-      m_used(size_t(m_face.GlyphCount()), false), m_characterOf(size_t(m_face.GlyphCount()), 0)
+      m_used(size_t(m_face.GlyphCount()), false), m_characterOf(size_t(m_face.GlyphCount()), 0),
+      m_writtenWidth(size_t(m_face.GlyphCount()))
 {
+    for (quint32 glyph = 0; glyph < m_writtenWidth.size(); ++glyph)
+        m_writtenWidth[glyph] = AsWritten(m_face.Width(glyph), 1);
 }
 
 quint32 PdfFont::GlyphOf(char16_t c)
@@ -89,7 +92,7 @@ QByteArray PdfFont::Widths() const
         } else {
             widths.append(' ');
         }
-        AppendNumber(widths, m_face.Width(glyph), 1);
+        AppendNumber(widths, WrittenWidth(glyph), 1);
         previous = glyph;
     }
     if (previous != kUnknown)
@@ -189,6 +192,9 @@ int PdfFont::Write(PdfFile& file) const
 
 PdfFont& PdfFontSet::FontOf(const QRawFont& face)
 {
+    PdfFont*& known = m_byRawFont[face];
+    if (known)
+        return *known;
     const QString key = FaceKey(face);
     auto found = m_fonts.find(key);
     if (found == m_fonts.end()) {
@@ -196,7 +202,8 @@ PdfFont& PdfFontSet::FontOf(const QRawFont& face)
         AppendInteger(resource, qint64(m_fonts.size()) + 1);
         found = m_fonts.emplace(key, std::make_unique<PdfFont>(face, resource)).first;
     }
-    return *found->second;
+    known = found->second.get();
+    return *known;
 }
 
 QByteArray PdfFontSet::Write(PdfFile& file) const

@@ -3,9 +3,11 @@
 // numbers in the face, with widths and a character map for the glyphs the document draws. The map gives
 // a glyph one UTF-16 character at most; any other text a glyph stands for is given where it is drawn.
 
+#include "platform/printsurface/pdf/PdfSyntax.h"
 #include "platform/printsurface/pdf/TrueTypeFace.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QRawFont>
 #include <QStringView>
 #include <map>
@@ -23,6 +25,8 @@ public:
 
     const TrueTypeFace& Face() const { return m_face; }
     const QByteArray& ResourceName() const { return m_resourceName; }
+    // The glyph's width as the font's widths give it to readers, in thousandths of the size.
+    double WrittenWidth(quint32 glyph) const { return glyph < m_writtenWidth.size() ? m_writtenWidth[glyph] : 0; }
     // The glyph the face's character map gives c; 0 when the face has none.
     quint32 GlyphOf(char16_t c);
     // Records that glyph is drawn.
@@ -44,6 +48,7 @@ private:
     std::vector<quint32> m_glyphOf;    // per UTF-16 code; kUnknown until looked up
     std::vector<bool> m_used;          // per glyph
     std::vector<char16_t> m_characterOf;   // per glyph; 0 while it has none
+    std::vector<double> m_writtenWidth;    // per glyph
 };
 
 class PdfFontSet {
@@ -55,6 +60,7 @@ public:
 
 private:
     std::map<QString, std::unique_ptr<PdfFont>> m_fonts;   // by face
+    QHash<QRawFont, PdfFont*> m_byRawFont;   // the same, found without making the face's key
 };
 
 } // namespace platform::pdf

@@ -17,18 +17,26 @@ constexpr double kTwipsPerPoint = 20;
 bool NeedsShaping(char16_t c)
 {
     return c < 0x20 || (c >= 0x7F && c < 0xA0) || c == 0xAD || (c >= 0x0300 && c < 0x0370)
-           || (c >= 0x0483 && c < 0x048A) || (c >= 0x0590 && c < 0x1E00) || (c >= 0x200B && c < 0x2070)
-           || (c >= 0x20D0 && c < 0x2100) || c >= 0xD800;
+           || (c >= 0x0483 && c < 0x048A) || (c >= 0x0590 && c < 0x1E00) || (c >= 0x200B && c < 0x2010)
+           || (c >= 0x2028 && c < 0x2030) || (c >= 0x205F && c < 0x2070) || (c >= 0x20D0 && c < 0x2100)
+           || c >= 0xD800;
 }
 
-void AppendColour(QByteArray& out, OleColor color)
+// "r g b <setter>\n"
+QByteArray ColourOperator(OleColor color, const char* setter)
 {
     const QColor rgb = OleToQColor(color);
-    AppendNumber(out, rgb.redF(), 3);
-    out.append(' ');
-    AppendNumber(out, rgb.greenF(), 3);
-    out.append(' ');
-    AppendNumber(out, rgb.blueF(), 3);
+    QByteArray colour;
+    for (const double part : {rgb.redF(), rgb.greenF(), rgb.blueF()}) {
+        AppendNumber(colour, part, 3);
+        colour.append(' ');
+    }
+    return colour.append(setter).append('\n');
+}
+
+bool IsBlanks(QStringView text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c == QLatin1Char(' '); });
 }
 
 } // namespace
@@ -42,17 +50,22 @@ QByteArray PdfPageContent::Content(int pageNumber)
 {
     const Page& page = m_document.Pages.at(size_t(pageNumber - 1));
     m_styles.resize(m_document.Styles.size());
-    m_out.clear();
+    // Pages of a listing are much alike.
+    m_out.Start(m_lastSize + m_lastSize / 4);
     m_font = nullptr;
     m_fillSet = false;
     m_strokeSet = false;
+    m_inText = false;
+    m_show = ShowKind::None;
     // Twips from the top left corner, as the document records them; butt caps and mitred corners.
-    m_out.append("q 0.05 0 0 -0.05 0 ");
-    AppendNumber(m_out, page.Height / kTwipsPerPoint);
-    m_out.append(" cm 0 J 0 j\n");
+    m_out << "q 0.05 0 0 -0.05 0 ";
+    m_out.Number(page.Height / kTwipsPerPoint) << " cm 0 J 0 j\n";
     ComposePage(m_document, pageNumber, m_metrics, *this);
-    m_out.append("Q\n");
-    return m_out;
+    CloseText();
+    m_out << "Q\n";
+    QByteArray content = m_out.Take();
+    m_lastSize = content.size();
+    return content;
 }
 
 PdfPageContent::StyleFonts& PdfPageContent::FontsOf(int style)
@@ -63,6 +76,7 @@ PdfPageContent::StyleFonts& PdfPageContent::FontsOf(int style)
         fonts.Font = QFont(PrintSurface::RenderFont(runStyle), &TwipsDevice());
         fonts.Size = fonts.Font.pixelSize();
         fonts.Color = runStyle.Color;
+        fonts.Fill = ColourOperator(runStyle.Color, "rg");
         fonts.Underline = runStyle.Underline;
         const QRawFont face = QRawFont::fromFont(fonts.Font);
         if (!IsBoxFace(face)) {
@@ -84,8 +98,22 @@ void PdfPageContent::DrawText(int style, QPointF origin, QStringView text)
     if (text.isEmpty())
         return;
     StyleFonts& fonts = FontsOf(style);
-    if (!WriteDirect(fonts, origin, text))
+    if (!WriteBlanks(fonts, origin, text) && !WriteDirect(fonts, origin, text))
         WriteShaped(fonts, origin, text);
+}
+
+bool PdfPageContent::WriteBlanks(const StyleFonts& fonts, QPointF origin, QStringView text)
+{
+    // A quarter of a listing's runs are blanks between tokens; their font and colour show nowhere.
+    if (fonts.Underline || !m_font || !IsBlanks(text))
+        return false;
+    PdfFont& font = *m_font;
+    const quint32 blank = font.GlyphOf(u' ');
+    if (!font.UseFor(blank, QLatin1Char(' ')))
+        return false;
+    m_glyphs.assign(size_t(text.size()), blank);
+    ShowGlyphs(font, m_fontSize, origin, m_glyphs);
+    return true;
 }
 
 bool PdfPageContent::WriteDirect(StyleFonts& fonts, QPointF origin, QStringView text)
@@ -106,22 +134,18 @@ bool PdfPageContent::WriteDirect(StyleFonts& fonts, QPointF origin, QStringView 
     bool allMapped = true;
     for (qsizetype i = 0; i < text.size(); ++i)
         allMapped = font.UseFor(m_glyphs[size_t(i)], text[i]) && allMapped;
-    SetFill(fonts.Color);
+    SetFill(fonts);
     double advance = 0;
     if (allMapped) {
-        // The common case, written in one show operator.
+        // The common case, written in one string.
         SetFont(font, fonts.Size);
-        m_out.append("BT ");
-        MoveTo(origin);
-        m_out.append(" <");
-        for (const quint32 glyph : m_glyphs) {
-            AppendHex16(m_out, quint16(glyph));
-            advance += font.Face().Width(glyph);
+        ShowGlyphs(font, fonts.Size, origin, m_glyphs);
+        if (fonts.Underline) {
+            for (const quint32 glyph : m_glyphs)
+                advance += font.Face().Width(glyph);
+            advance *= fonts.Size / 1000;
         }
-        m_out.append("> Tj ET\n");
-        advance *= fonts.Size / 1000;
     } else {
-        BeginText();
         for (qsizetype i = 0; i < text.size(); ++i) {
             const quint32 glyph = m_glyphs[size_t(i)];
             // A character drawn like another one the map gives already.
@@ -133,7 +157,6 @@ bool PdfPageContent::WriteDirect(StyleFonts& fonts, QPointF origin, QStringView 
                 EndSpan();
             advance += font.Face().Width(glyph) * fonts.Size / 1000;
         }
-        EndText();
     }
     if (fonts.Underline)
         Underline(font, fonts.Size, origin, advance, fonts.Color);
@@ -178,37 +201,63 @@ void PdfPageContent::WriteShaped(StyleFonts& fonts, QPointF origin, QStringView 
         face.Font->Use(glyph);
         Show(*face.Font, face.Size, glyph, origin + face.Positions[placed.Index]);
     };
-    const auto x = [&](const PlacedGlyph& placed) { return m_runFaces[size_t(placed.Run)].Positions[placed.Index].x(); };
-    SetFill(fonts.Color);
-    BeginText();
-    for (auto first = m_placed.begin(); first != m_placed.end();) {
-        const auto end = std::find_if(first, m_placed.end(), [&](const PlacedGlyph& p) { return p.Cluster != first->Cluster; });
-        const TextCluster& cluster = shaped.Clusters[size_t(first->Cluster)];
+    // The clusters in text order, each with its glyphs; plain: one glyph for one character, read back
+    // through its font's character map.
+    m_drawnClusters.clear();
+    for (size_t first = 0; first < m_placed.size();) {
+        size_t end = first + 1;
+        while (end < m_placed.size() && m_placed[end].Cluster == m_placed[first].Cluster)
+            ++end;
+        const PlacedGlyph& placed = m_placed[first];
+        const TextCluster& cluster = shaped.Clusters[size_t(placed.Cluster)];
         const QStringView piece = text.mid(cluster.Start, cluster.Length);
-        const RunFace& face = m_runFaces[size_t(first->Run)];
-        if (end - first == 1 && piece.size() == 1 && !shaped.Runs[first->Run].isRightToLeft()
-            && face.Font->UseFor(face.Glyph(first->Index), piece.front())) {
-            show(*first);
-        } else {
-            // Readers spread a span's text from its first glyph to the end of its last: the glyphs go
-            // left to right, and those reaching past the piece (a mark that is wider in its face than
-            // where the shaper put it) follow in a span that stands for nothing.
-            std::stable_sort(first, end, [&](const PlacedGlyph& a, const PlacedGlyph& b) { return x(a) < x(b); });
-            const auto beyond = std::stable_partition(first + 1, end, [&](const PlacedGlyph& placed) {
-                return m_runFaces[size_t(placed.Run)].Right(placed.Index) <= cluster.Right + kSamePlace;
-            });
-            BeginSpan(piece);
-            std::for_each(first, beyond, show);
-            EndSpan();
-            if (beyond != end) {
-                BeginSpan(QStringView());
-                std::for_each(beyond, end, show);
-                EndSpan();
-            }
-        }
+        const RunFace& face = m_runFaces[size_t(placed.Run)];
+        const bool plain = end - first == 1 && piece.size() == 1 && !shaped.Runs[placed.Run].isRightToLeft()
+                           && face.Font->UseFor(face.Glyph(placed.Index), piece.front());
+        m_drawnClusters.push_back({first, end, plain, plain && piece.front() == QLatin1Char(' ')});
         first = end;
     }
-    EndText();
+    const auto x = [&](const PlacedGlyph& placed) { return m_runFaces[size_t(placed.Run)].Positions[placed.Index].x(); };
+    // Glyphs of clusters [first, last] given as their text.
+    const auto span = [&](const DrawnCluster& first, const DrawnCluster& last) {
+        const TextCluster& start = shaped.Clusters[size_t(m_placed[first.First].Cluster)];
+        const TextCluster& end = shaped.Clusters[size_t(m_placed[last.First].Cluster)];
+        const auto from = m_placed.begin() + qsizetype(first.First), to = m_placed.begin() + qsizetype(last.End);
+        // Readers spread a span's text from its first glyph to the end of its last: the glyphs go left
+        // to right, and those reaching past the text (a mark that is wider in its face than where the
+        // shaper put it) follow in a span that stands for nothing.
+        std::stable_sort(from, to, [&](const PlacedGlyph& a, const PlacedGlyph& b) { return x(a) < x(b); });
+        const auto beyond = std::stable_partition(from + 1, to, [&](const PlacedGlyph& placed) {
+            return m_runFaces[size_t(placed.Run)].Right(placed.Index) <= end.Right + kSamePlace;
+        });
+        BeginSpan(text.mid(start.Start, end.Start + end.Length - start.Start));
+        std::for_each(from, beyond, show);
+        EndSpan();
+        if (beyond != to) {
+            BeginSpan(QStringView());
+            std::for_each(beyond, to, show);
+            EndSpan();
+        }
+    };
+    SetFill(fonts);
+    const size_t count = m_drawnClusters.size();
+    for (size_t c = 0; c < count;) {
+        // Blanks beside a piece given in a span go into its span: a reader takes a line of one-letter
+        // words with narrow gaps for spaced-out letters and would lose the blanks between them.
+        size_t core = c;
+        while (core < count && m_drawnClusters[core].Blank)
+            ++core;
+        if (core == count || m_drawnClusters[core].Plain) {
+            for (const size_t last = std::max(core, c + 1); c < last; ++c)
+                show(m_placed[m_drawnClusters[c].First]);
+            continue;
+        }
+        size_t end = core + 1;
+        while (end < count && m_drawnClusters[end].Blank)
+            ++end;
+        span(m_drawnClusters[c], m_drawnClusters[end - 1]);
+        c = end;
+    }
 
     const RunFace* firstFace = nullptr;   // places the underline
     double width = 0;
@@ -228,59 +277,120 @@ double PdfPageContent::RunFace::Right(int index) const
     return Positions[index].x() + Font->Face().Width(Glyph(index)) * Size / 1000;
 }
 
-void PdfPageContent::BeginText()
+void PdfPageContent::OpenText()
 {
-    m_out.append("BT\n");
+    if (m_inText)
+        return;
+    m_out << "BT\n";
+    m_inText = true;
+    m_positioned = false;
 }
 
-void PdfPageContent::Show(const PdfFont& font, double size, quint32 glyph, QPointF position)
+void PdfPageContent::CloseText()
 {
-    if (m_showing && &font == m_font && size == m_fontSize && position.y() == m_showY) {
-        // The shaper's offset from the plain advance.
-        const double shift = (m_nextX - position.x()) * 1000 / size;
-        if (std::abs(shift) >= 0.05) {
-            m_out.append("> ");
-            AppendNumber(m_out, shift, 1);
-            m_out.append(" <");
-        }
+    if (!m_inText)
+        return;
+    EndShow();
+    m_out << "ET\n";
+    m_inText = false;
+}
+
+void PdfPageContent::MoveTo(QPointF origin)
+{
+    OpenText();
+    const double down = AsWritten(origin.y() - m_lineY);
+    // The pen and the page's own advances part by a little per glyph: within kSamePlace they are one place.
+    if (m_positioned && down == 0 && std::abs(origin.x() - m_penX) < kSamePlace)
+        return;
+    EndShow();
+    if (!m_positioned) {
+        // The page's space runs downwards; the text's must not.
+        m_lineX = AsWritten(origin.x());
+        m_lineY = AsWritten(origin.y());
+        m_out << "1 0 0 -1 ";
+        m_out.Number(m_lineX) << ' ';
+        m_out.Number(m_lineY) << " Tm\n";
+        m_positioned = true;
     } else {
-        EndShow();
-        SetFont(font, size);
-        MoveTo(position);
-        m_out.append(" [<");
-        m_showing = true;
-        m_showY = position.y();
+        const double across = AsWritten(origin.x() - m_lineX);
+        m_out.Number(across) << ' ';
+        m_out.Number(-down) << " Td\n";
+        m_lineX += across;
+        m_lineY += down;
     }
-    AppendHex16(m_out, quint16(glyph));
-    m_nextX = position.x() + font.Face().Width(glyph) * size / 1000;
+    m_penX = m_lineX;
+}
+
+void PdfPageContent::ShowGlyphs(const PdfFont& font, double size, QPointF origin, const std::vector<quint32>& glyphs)
+{
+    MoveTo(origin);
+    if (m_show == ShowKind::None) {
+        m_out << '(';
+        m_show = ShowKind::String;
+    }
+    double advance = 0;
+    for (const quint32 glyph : glyphs) {
+        m_out.GlyphCode(quint16(glyph));
+        advance += font.WrittenWidth(glyph);
+    }
+    m_penX += advance * size / 1000;
+}
+
+void PdfPageContent::Show(PdfFont& font, double size, quint32 glyph, QPointF position)
+{
+    SetFont(font, size);
+    bool placed = false;
+    if (m_show != ShowKind::None && AsWritten(position.y() - m_lineY) == 0) {
+        // The shaper's offset from the plain advance, in thousandths of the size.
+        const double shift = AsWritten((m_penX - position.x()) * 1000 / size, 1);
+        if (shift == 0) {
+            placed = true;
+        } else if (m_show == ShowKind::Array) {
+            m_out << ") ";
+            m_out.Number(shift, 1) << " (";
+            m_penX -= shift * size / 1000;
+            placed = true;
+        }
+    }
+    if (!placed) {
+        EndShow();
+        MoveTo(position);
+    }
+    if (m_show == ShowKind::None) {
+        m_out << "[(";
+        m_show = ShowKind::Array;
+    }
+    AppendGlyph(font, size, glyph);
+}
+
+void PdfPageContent::AppendGlyph(const PdfFont& font, double size, quint32 glyph)
+{
+    m_out.GlyphCode(quint16(glyph));
+    m_penX += font.WrittenWidth(glyph) * size / 1000;
 }
 
 void PdfPageContent::BeginSpan(QStringView actualText)
 {
+    OpenText();
     EndShow();
-    m_out.append("/Span <</ActualText ");
-    AppendTextString(m_out, actualText);
-    m_out.append(">> BDC\n");
+    QByteArray text;
+    AppendTextString(text, actualText);
+    m_out << "/Span <</ActualText " << text << ">> BDC\n";
 }
 
 void PdfPageContent::EndSpan()
 {
     EndShow();
-    m_out.append("EMC\n");
+    m_out << "EMC\n";
 }
 
 void PdfPageContent::EndShow()
 {
-    if (!m_showing)
-        return;
-    m_out.append(">] TJ\n");
-    m_showing = false;
-}
-
-void PdfPageContent::EndText()
-{
-    EndShow();
-    m_out.append("ET\n");
+    if (m_show == ShowKind::String)
+        m_out << ")Tj\n";
+    else if (m_show == ShowKind::Array)
+        m_out << ")]TJ\n";
+    m_show = ShowKind::None;
 }
 
 void PdfPageContent::Underline(const PdfFont& font, double size, QPointF origin, double width, OleColor color)
@@ -291,93 +401,74 @@ void PdfPageContent::Underline(const PdfFont& font, double size, QPointF origin,
     DrawLine(QPointF(origin.x(), y), QPointF(origin.x() + width, y), thickness, color);
 }
 
-void PdfPageContent::SetFont(const PdfFont& font, double size)
+void PdfPageContent::SetFont(PdfFont& font, double size)
 {
     if (m_font == &font && m_fontSize == size)
         return;
-    AppendName(m_out, font.ResourceName());
-    m_out.append(' ');
-    AppendNumber(m_out, size);
-    m_out.append(" Tf\n");
+    EndShow();
+    // Resource names are letters and digits of our own making.
+    const QByteArray& name = font.ResourceName();
+    m_out << '/' << name << ' ';
+    m_out.Number(size) << " Tf\n";
     m_font = &font;
     m_fontSize = size;
 }
 
-void PdfPageContent::SetFill(OleColor color)
+void PdfPageContent::SetFill(const StyleFonts& fonts)
 {
-    if (m_fillSet && m_fill == color)
+    if (m_fillSet && m_fill == fonts.Color)
         return;
-    AppendColour(m_out, color);
-    m_out.append(" rg\n");
-    m_fill = color;
+    EndShow();
+    m_out << fonts.Fill;
+    m_fill = fonts.Color;
     m_fillSet = true;
 }
 
 void PdfPageContent::SetStroke(double width, OleColor color)
 {
     if (!m_strokeSet || m_stroke != color) {
-        AppendColour(m_out, color);
-        m_out.append(" RG\n");
+        m_out << ColourOperator(color, "RG");
         m_stroke = color;
     }
     if (!m_strokeSet || m_strokeWidth != width) {
-        AppendNumber(m_out, width);
-        m_out.append(" w\n");
+        m_out.Number(width) << " w\n";
         m_strokeWidth = width;
     }
     m_strokeSet = true;
 }
 
-void PdfPageContent::MoveTo(QPointF origin)
-{
-    // The page's space runs downwards; the text's must not.
-    m_out.append("1 0 0 -1 ");
-    AppendNumber(m_out, origin.x());
-    m_out.append(' ');
-    AppendNumber(m_out, origin.y());
-    m_out.append(" Tm");
-}
-
 void PdfPageContent::DrawLine(QPointF from, QPointF to, double width, OleColor color)
 {
+    // A text object holds no paths: the line is drawn between texts, in its place.
+    CloseText();
     SetStroke(width, color);
-    AppendNumber(m_out, from.x());
-    m_out.append(' ');
-    AppendNumber(m_out, from.y());
-    m_out.append(" m ");
-    AppendNumber(m_out, to.x());
-    m_out.append(' ');
-    AppendNumber(m_out, to.y());
-    m_out.append(" l S\n");
+    m_out.Number(from.x()) << ' ';
+    m_out.Number(from.y()) << " m ";
+    m_out.Number(to.x()) << ' ';
+    m_out.Number(to.y()) << " l S\n";
 }
 
 void PdfPageContent::DrawFrame(const QRectF& frame, double width, OleColor color)
 {
+    CloseText();
     SetStroke(width, color);
-    for (const double value : {frame.x(), frame.y(), frame.width(), frame.height()}) {
-        AppendNumber(m_out, value);
-        m_out.append(' ');
-    }
-    m_out.append("re S\n");
+    for (const double value : {frame.x(), frame.y(), frame.width(), frame.height()})
+        m_out.Number(value) << ' ';
+    m_out << "re S\n";
 }
 
 void PdfPageContent::DrawPicture(const QRectF& target, const QImage& image)
 {
     if (image.isNull() || target.isEmpty())
         return;
+    CloseText();
     const QByteArray name = m_images.NameOf(image);
     // The image's unit square, upright, onto the target.
-    m_out.append("q ");
-    AppendNumber(m_out, target.width());
-    m_out.append(" 0 0 ");
-    AppendNumber(m_out, -target.height());
-    m_out.append(' ');
-    AppendNumber(m_out, target.x());
-    m_out.append(' ');
-    AppendNumber(m_out, target.bottom());
-    m_out.append(" cm ");
-    AppendName(m_out, name);
-    m_out.append(" Do Q\n");
+    m_out << "q ";
+    m_out.Number(target.width()) << " 0 0 ";
+    m_out.Number(-target.height()) << ' ';
+    m_out.Number(target.x()) << ' ';
+    m_out.Number(target.bottom()) << " cm /" << name << " Do Q\n";
 }
 
 } // namespace platform::pdf

@@ -9,6 +9,7 @@
 #include "platform/printsurface/FontMetricsCache.h"
 #include "platform/printsurface/PageCanvas.h"
 #include "platform/printsurface/ShapedText.h"
+#include "platform/printsurface/pdf/PdfAppender.h"
 
 #include <QByteArray>
 #include <QFont>
@@ -40,27 +41,38 @@ private:
         PdfFont* Direct = nullptr;   // set when text may be written from the character map
         double Size = 0;             // twips
         OleColor Color = 0;
+        QByteArray Fill;             // the operator that sets Color
         bool Underline = false;
         ShapedTextCache Shaped{ShapedTextCache::WithClusters};
     };
     StyleFonts& FontsOf(int style);
+    // Blanks that draw nothing are written in the font and colour in force. False when that cannot
+    // be done; then nothing was written.
+    bool WriteBlanks(const StyleFonts& fonts, QPointF origin, QStringView text);
     // False when text needs shaping; then nothing was written.
     bool WriteDirect(StyleFonts& fonts, QPointF origin, QStringView text);
     void WriteShaped(StyleFonts& fonts, QPointF origin, QStringView text);
     void Underline(const PdfFont& font, double size, QPointF origin, double width, OleColor color);
 
-    // Glyphs within one text object: a show operator for each stretch of one font on one baseline.
-    void BeginText();
-    void Show(const PdfFont& font, double size, quint32 glyph, QPointF position);
+    // Text goes into one text object, open from a page's first text to its next line, frame or picture;
+    // within it glyphs that follow one another in one font go into one string, and a position is
+    // written only where text does not start where the last ended.
+    void OpenText();
+    void CloseText();
+    // Puts the pen at origin unless it is there already (within a tolerance that keeps drawing the same).
+    void MoveTo(QPointF origin);
+    // Glyphs one after another from origin, in the font last set.
+    void ShowGlyphs(const PdfFont& font, double size, QPointF origin, const std::vector<quint32>& glyphs);
+    // One glyph at its own place, as shaped text places it.
+    void Show(PdfFont& font, double size, quint32 glyph, QPointF position);
+    void AppendGlyph(const PdfFont& font, double size, quint32 glyph);
     void BeginSpan(QStringView actualText);
     void EndSpan();
     void EndShow();
-    void EndText();
 
-    void SetFont(const PdfFont& font, double size);
-    void SetFill(OleColor color);
+    void SetFont(PdfFont& font, double size);
+    void SetFill(const StyleFonts& fonts);
     void SetStroke(double width, OleColor color);
-    void MoveTo(QPointF origin);
 
     const Document& m_document;
     PdfFontSet& m_fonts;
@@ -74,6 +86,12 @@ private:
         int Index;
     };
     std::vector<PlacedGlyph> m_placed;   // of the text being written, in the order of its characters
+    struct DrawnCluster {
+        size_t First, End;   // its glyphs in m_placed
+        bool Plain;          // one glyph for one character, read back through its font's map
+        bool Blank;          // a plain blank
+    };
+    std::vector<DrawnCluster> m_drawnClusters;   // of the text being written
     // A glyph run of the text being written, as it is drawn.
     struct RunFace {
         PdfFont* Font = nullptr;
@@ -87,19 +105,24 @@ private:
     };
     std::vector<RunFace> m_runFaces;
 
-    QByteArray m_out;
+    PdfAppender m_out;
+    qsizetype m_lastSize = 0;   // of the last page's content, to make room for the next
     // The graphics state as the stream has set it.
-    const PdfFont* m_font = nullptr;
+    PdfFont* m_font = nullptr;
     double m_fontSize = 0;
-    bool m_showing = false;     // a show operator's array is open
-    double m_nextX = 0;         // where the open array's next glyph goes without a shift
-    double m_showY = 0;
-
     OleColor m_fill = 0;
     bool m_fillSet = false;
     double m_strokeWidth = -1;
     OleColor m_stroke = 0;
     bool m_strokeSet = false;
+    // The text object and the pen as a reader has them: the start of the current line (the last move),
+    // and where the next glyph goes without one.
+    bool m_inText = false;
+    bool m_positioned = false;  // the text object has a position
+    double m_lineX = 0, m_lineY = 0;
+    double m_penX = 0;
+    enum class ShowKind { None, String, Array };   // what the open show operator takes
+    ShowKind m_show = ShowKind::None;
 };
 
 } // namespace platform::pdf

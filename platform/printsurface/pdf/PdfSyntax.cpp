@@ -9,6 +9,12 @@ namespace platform::pdf {
 namespace {
 
 constexpr char kHexDigits[] = "0123456789ABCDEF";
+constexpr qint64 kScales[] = {1, 10, 100, 1000};
+
+qint64 Scaled(double value, int decimals)
+{
+    return std::isfinite(value) ? std::llround(value * double(kScales[decimals])) : 0;
+}
 
 } // namespace
 
@@ -19,27 +25,37 @@ void AppendInteger(QByteArray& out, qint64 value)
     out.append(digits, end - digits);
 }
 
-void AppendNumber(QByteArray& out, double value, int decimals)
+char* WriteNumber(char* out, double value, int decimals)
 {
-    static constexpr qint64 kScales[] = {1, 10, 100, 1000};
     decimals = std::clamp(decimals, 1, 3);
     const qint64 scale = kScales[decimals];
-    if (!std::isfinite(value))
-        value = 0;
-    qint64 scaled = std::llround(value * double(scale));
+    qint64 scaled = Scaled(value, decimals);
     if (scaled < 0) {
-        out.append('-');
+        *out++ = '-';
         scaled = -scaled;
     }
-    AppendInteger(out, scaled / scale);
+    out = std::to_chars(out, out + 20, scaled / scale).ptr;
     qint64 fraction = scaled % scale;
     if (fraction == 0)
-        return;
-    out.append('.');
+        return out;
+    *out++ = '.';
     for (qint64 digit = scale / 10; digit > 0 && fraction > 0; digit /= 10) {
-        out.append(char('0' + fraction / digit));
+        *out++ = char('0' + fraction / digit);
         fraction %= digit;
     }
+    return out;
+}
+
+double AsWritten(double value, int decimals)
+{
+    decimals = std::clamp(decimals, 1, 3);
+    return double(Scaled(value, decimals)) / double(kScales[decimals]);
+}
+
+void AppendNumber(QByteArray& out, double value, int decimals)
+{
+    char digits[kMaxNumberLength];
+    out.append(digits, WriteNumber(digits, value, decimals) - digits);
 }
 
 void AppendHex16(QByteArray& out, quint16 value)

@@ -6,7 +6,15 @@
 
 namespace platform::pdf {
 
-// A number with at most `decimals` (1 to 3) decimals, no exponent ("12", "-0.5", "1234.56").
+// Room WriteNumber needs at most.
+constexpr int kMaxNumberLength = 28;
+// Writes a number with at most `decimals` (1 to 3) decimals, no exponent ("12", "-0.5", "1234.56"), at
+// out; returns the end. Not finite counts as 0.
+char* WriteNumber(char* out, double value, int decimals = 2);
+// The value a reader takes from WriteNumber's text.
+double AsWritten(double value, int decimals = 2);
+
+// A number as WriteNumber writes it.
 void AppendNumber(QByteArray& out, double value, int decimals = 2);
 void AppendInteger(QByteArray& out, qint64 value);
 // Four hex digits of a 16-bit code.

@@ -61,6 +61,39 @@ TEST(PageRuns, RunsComeBackAsPlacedJoinedWhereTheyTouchInOneStyle)
     ExpectRun(read[4], {u"  "_s, 2, 1620.5 + third + 0.005, 120, 210}, top, baseline);
 }
 
+TEST(PageRuns, EveryCharacterComesBackWhateverRoomItTakes)
+{
+    // A byte a character while the page has only characters of Windows-1252, those beyond Latin-1
+    // included; the C1 controls that Windows-1252 leaves alone stand for themselves; anything else
+    // widens the page from there on, before or after it is finished.
+    const QString texts[] = {
+        u"plain ASCII"_s,
+        u"Latin-1 é ü ÿ"_s,
+        u"Windows-1252 € ‚ ƒ „ … † ‡ ˆ ‰ Š ‹ Œ Ž ‘ ’ “ ” • – — ˜ ™ š › œ ž Ÿ"_s,
+        u"left alone \u0081\u008D\u008F\u0090\u009D"_s,
+        u"a C1 control \u0080 and \u0085"_s,
+        u"beyond → \U0001D400"_s,
+    };
+    for (size_t last = 0; last < std::size(texts); ++last) {
+        PageRoom room;
+        Page page;
+        page.BuildIn(room);
+        for (size_t i = 0; i <= last; ++i) {
+            page.Runs.Place(texts[i], 1, 0, double(i) * 20, 10, 100, 20, true);
+            page.Runs.EndLine(10);
+        }
+        const auto check = [&](const char* when) {
+            const RunList read = page.Runs.All();
+            ASSERT_EQ(read.size(), last + 1) << when;
+            for (size_t i = 0; i <= last; ++i)
+                EXPECT_EQ(read[i].Text.toString(), texts[i]) << when << ", text " << i;
+        };
+        check("while current");
+        page.Finish(room);
+        check("finished");
+    }
+}
+
 TEST(PageRuns, BlanksKeptWithTheRunBeforeComeBackAsTheirOwnRun)
 {
     PageRuns runs;
@@ -91,6 +124,48 @@ TEST(PageRuns, NothingJoinsARunThatSomethingWasDrawnAfter)
     ASSERT_EQ(read.size(), 3u);
     EXPECT_EQ(read[1].Text, u"b");
     EXPECT_EQ(read[2].Text, u" ");
+}
+
+TEST(Page, PagesBuiltOneAfterAnotherInOneRoomKeepOnlyTheirOwn)
+{
+    // A long page beyond Latin-1 with lines, then shorter Latin-1 ones: what the room held for an
+    // earlier page must not show on a later one, and each page reads back as placed once finished.
+    PageRoom room;
+    std::vector<Page> pages(3);
+    const auto build = [&](Page& page, int lines, const QString& word) {
+        page.BuildIn(room);
+        for (int row = 0; row < lines; ++row) {
+            page.Runs.Place(word, 1, 0, row * 20.0, 10, 40, 20, true);
+            page.Runs.Place(u"  ", 2, 40, row * 20.0, 10, 20, 20, true);
+            page.Runs.Place(QString::number(row), 3, 60, row * 20.0, 10, 30, 20, true);
+            page.Runs.EndLine(10);
+            if (row % 10 == 0)
+                page.AddLine({1, row * 20.0, 1, row * 20.0 + 20, 1, 0});
+        }
+        page.Finish(room);
+    };
+    build(pages[0], 200, u"wörd→"_s);
+    build(pages[1], 30, u"word"_s);
+    build(pages[2], 1, u"x"_s);
+    for (size_t p = 0; p < pages.size(); ++p) {
+        const int lines = p == 0 ? 200 : p == 1 ? 30 : 1;
+        const QString word = p == 0 ? u"wörd→"_s : p == 1 ? u"word"_s : u"x"_s;
+        const RunList read = pages[p].Runs.All();
+        ASSERT_EQ(read.size(), size_t(lines) * 3) << "page " << p;
+        for (int row = 0; row < lines; ++row) {
+            ExpectRun(read[size_t(row) * 3], {word, 1, 0, 40, 20}, row * 20.0, row * 20.0 + 10);
+            ExpectRun(read[size_t(row) * 3 + 1], {u"  "_s, 2, 40, 20, 20}, row * 20.0, row * 20.0 + 10);
+            ExpectRun(read[size_t(row) * 3 + 2], {QString::number(row), 3, 60, 30, 20}, row * 20.0, row * 20.0 + 10);
+        }
+        EXPECT_EQ(pages[p].Shapes.size(), size_t((lines + 9) / 10)) << "page " << p;
+    }
+    // A finished page takes more text.
+    pages[1].Runs.Place(u"more"_s, 1, 0, 30 * 20.0, 10, 40, 20, true);
+    pages[1].Runs.EndLine(10);
+    const RunList read = pages[1].Runs.All();
+    ASSERT_EQ(read.size(), 91u);
+    ExpectRun(read[89], {u"29"_s, 3, 60, 30, 20}, 29 * 20.0, 29 * 20.0 + 10);
+    ExpectRun(read[90], {u"more"_s, 1, 0, 40, 20}, 30 * 20.0, 30 * 20.0 + 10);
 }
 
 TEST(Page, LinesAndPicturesKeepTheirPlaceAmongTheRuns)
@@ -165,7 +240,8 @@ TEST(Page, ManyGrowingLinesRedrawnInTurnStandOnceEachInTheOrderLastDrawn)
             EXPECT_EQ(xs[size_t(i)], i) << when;
     };
     check("while current");
-    page.Squeeze();
+    PageRoom room;
+    page.Finish(room);
     EXPECT_EQ(page.Shapes.size(), lines.size());
     check("finished");
     ASSERT_TRUE(page.RedrawLine(lines[7], {7, 0, 7, 2000, 1, 0}));

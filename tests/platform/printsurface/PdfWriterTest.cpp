@@ -161,6 +161,7 @@ TEST(PdfWriter, TextReadsBackAsWritten)
     };
     const Case cases[] = {
         {"Courier New", QStringLiteral("x \U0001D400 y")},
+        {"DejaVu Sans", QStringLiteral("x \U0001D400 y")},
         {"Courier New", QStringLiteral("ok \U0001F600 ok")},
         {"Arial", QStringLiteral("ok \U0001F600 ok")},
         {"Arial", QStringLiteral("e\u0301te\u0301")},
