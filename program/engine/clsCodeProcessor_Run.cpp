@@ -173,6 +173,8 @@ void clsCodeProcessor::ProcessFiles(const OutputRequest& request, platform::Prin
             PageEvents::Instance().StartRun();
 
             basCommonRoutines::InitialisePrinter(surface);
+            // The styles hold for the whole run: every file prints in the same ones.
+            basMain::CreateFontStyles();
             SetUpMode(surface, request, report);
             const qint32 ticked = TickedCount(request.Items);
             report.RunStarted(request, ticked);
@@ -235,7 +237,6 @@ void clsCodeProcessor::ProcessFile(QString& path)
         g_sCurrentSourceFile = path;
 
         IgnoringErrors([] { PageEvents::Instance().PrepareNewPage(); });
-        IgnoringErrors([] { basMain::CreateFontStyles(); });
 
         QString failure;   // what the page of a file that cannot be read says instead
         qint64 size = 0;
