@@ -22,6 +22,16 @@ bool IsWebAddress(const QString& fileName)
     return fileName.startsWith(QStringLiteral("http:"), Qt::CaseInsensitive);
 }
 
+QString NameProblem(const QString& fileName)
+{
+    const QString told = QStringLiteral("Coversheet file '") + fileName;
+    if (KindOf(fileName) == Kind::Nothing)
+        return told + QStringLiteral("' is neither an RTF file (.rtf) nor a text file (.txt): its page would stay empty");
+    if (IsWebAddress(fileName))
+        return told + QStringLiteral("' is a web address: only a file on this computer is printed");
+    return {};
+}
+
 QString ReplaceDateMacros(QString text, const QDateTime& now)
 {
     const QLocale locale = QLocale::system();

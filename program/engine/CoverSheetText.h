@@ -15,6 +15,10 @@ Kind KindOf(const QString& fileName);
 // A name with the web scheme prefix is never read.
 bool IsWebAddress(const QString& fileName);
 
+// What keeps the file from being printed as a cover sheet by its name alone (neither RTF nor text, or a web
+// address), for the user; empty when the name is fine. fileName without the blanks around it.
+QString NameProblem(const QString& fileName);
+
 // "<GeneralDate>", "<LongDate>", "<ShortDate>", "<LongTime>", "<ShortTime>", "<Today>" in any case.
 QString ReplaceDateMacros(QString text, const QDateTime& now);
 

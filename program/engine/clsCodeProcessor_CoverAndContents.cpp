@@ -22,10 +22,14 @@ namespace {
 
 const QString kModule = QStringLiteral("clsCodeProcessor");
 
+// A name the cover sheet cannot be printed from is said once for the run, which goes on with an empty
+// cover page.
 QString CoverSheetSource(const QString& fileName)
 {
-    if (coversheet::IsWebAddress(fileName))
+    if (const QString problem = coversheet::NameProblem(fileName); !problem.isEmpty()) {
+        platform::Ui().MsgBox(problem, platform::vbExclamation, App().Title());
         return {};
+    }
     try {
         return ReadSourceFileText(fileName);
     } catch (const platform::VbError& error) {

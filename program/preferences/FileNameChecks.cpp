@@ -46,11 +46,9 @@ QString CoverSheetProblem(const QString& fileName)
     const QString name = vbtext::Trim(fileName);
     if (name.isEmpty())
         return {};
+    if (QString problem = coversheet::NameProblem(name); !problem.isEmpty())
+        return problem;
     const QString told = QStringLiteral("Coversheet file '") + name;
-    if (coversheet::KindOf(name) == coversheet::Kind::Nothing)
-        return told + QStringLiteral("' is neither an RTF file (.rtf) nor a text file (.txt): its page would stay empty");
-    if (coversheet::IsWebAddress(name))
-        return told + QStringLiteral("' is a web address: only a file on this computer is printed");
     if (!QFileInfo(name).isFile())
         return told + QStringLiteral("' does not exist");
     if (const QString reason = UnreadableReason(name); !reason.isEmpty())

@@ -253,12 +253,28 @@ TEST_F(ProcessFilesTest, MissingCoverSheetGivesOneMessageAndAnEmptyCoverPage)
     EXPECT_TRUE(PageText(1).trimmed().isEmpty());
 }
 
-TEST_F(ProcessFilesTest, WebCoverSheetIsNeverRead)
+// A cover sheet the run cannot print by its name is said once for the run, which goes on behind an empty
+// cover page; a web address is never read.
+TEST_F(ProcessFilesTest, ACoverSheetOfAKindThatCannotPrintIsSaidOnceAndTheRunGoesOn)
 {
-    g_Options.CoverSheetFileName = QStringLiteral("HTTP://example.invalid/cover.txt");
-    Run({WriteSource(QStringLiteral("s.vbs"), 1)});
-    EXPECT_TRUE(FakeUi().MessagesShown().isEmpty());
-    EXPECT_EQ(Surface().PageCount(), 2);
+    const QString script = WriteFile(QStringLiteral("cover.vbs"), "MsgBox \"a script, not a cover\"\r\n");
+    const struct {
+        QString name;
+        QString told;
+    } cases[] = {
+        {QStringLiteral("HTTP://example.invalid/cover.txt"), QStringLiteral("' is a web address: only a file on this computer is printed")},
+        {script, QStringLiteral("' is neither an RTF file (.rtf) nor a text file (.txt): its page would stay empty")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        FakeUi().Reset();
+        g_Options.CoverSheetFileName = c.name;
+        Run({WriteSource(QStringLiteral("s1.vbs"), 1), WriteSource(QStringLiteral("s2.vbs"), 1)});
+        EXPECT_EQ(FakeUi().MessagesShown(), QStringList{QStringLiteral("Coversheet file '") + c.name + c.told});
+        ASSERT_EQ(Surface().PageCount(), 3);
+        EXPECT_TRUE(PageText(1).trimmed().isEmpty());
+        EXPECT_TRUE(PageText(2).contains(QStringLiteral("00001")));
+    }
 }
 
 TEST_F(ProcessFilesTest, WatermarkIsDrawnFirstCentredAndDecodedOncePerRun)
