@@ -684,57 +684,48 @@ void PrintSurface::SetCurrentStyle(const RunStyle& style)
 
 void PrintSurface::SetHeader(const QString& text)
 {
-    m_header = text;
-    PageRecordChanged();
+    SetPageField(m_header, text);
 }
 
 void PrintSurface::SetFooter(const QString& text)
 {
-    m_footer = text;
-    PageRecordChanged();
+    SetPageField(m_footer, text);
 }
 
 void PrintSurface::SetHeaderFontName(const QString& name)
 {
-    m_headerStyle.FontName = name;
-    PageRecordChanged();
+    SetPageField(m_headerStyle.FontName, name);
 }
 
 void PrintSurface::SetHeaderFontSize(double points)
 {
     RequireFontSize(points);
-    m_headerStyle.FontSize = points;
-    PageRecordChanged();
+    SetPageField(m_headerStyle.FontSize, points);
 }
 
 void PrintSurface::SetHeaderFontBold(bool bold)
 {
-    m_headerStyle.Bold = bold;
-    PageRecordChanged();
+    SetPageField(m_headerStyle.Bold, bold);
 }
 
 void PrintSurface::SetHeaderFontItalic(bool italic)
 {
-    m_headerStyle.Italic = italic;
-    PageRecordChanged();
+    SetPageField(m_headerStyle.Italic, italic);
 }
 
 void PrintSurface::SetHeaderFontUnderline(bool underline)
 {
-    m_headerStyle.Underline = underline;
-    PageRecordChanged();
+    SetPageField(m_headerStyle.Underline, underline);
 }
 
 void PrintSurface::SetHeaderColor(OleColor color)
 {
-    m_headerStyle.Color = color;
-    PageRecordChanged();
+    SetPageField(m_headerStyle.Color, color);
 }
 
 void PrintSurface::SetHeaderFlag(bool flag)
 {
-    m_headerFlag = flag;
-    PageRecordChanged();
+    SetPageField(m_headerFlag, flag);
 }
 
 // ---- drawing ----

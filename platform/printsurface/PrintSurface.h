@@ -325,6 +325,15 @@ private:
     FontMetricsCache::Font& CurrentFont() const;
     double CurrentLineHeight() const;
     void PageRecordChanged();
+    // Header and footer are set again at every page: a value that stays leaves the page record be.
+    template <typename Field, typename Value>
+    void SetPageField(Field& field, const Value& value)
+    {
+        if (field == value)
+            return;
+        field = value;
+        PageRecordChanged();
+    }
     void UserZoom(double zoom, int mode);
     void UserPage(int page);
     bool PrintPages(const PrintJob& job, const QString& printerName, int firstPage, int lastPage);
