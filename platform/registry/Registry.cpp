@@ -449,7 +449,12 @@ RegistryWriteBatch::RegistryWriteBatch()
 
 RegistryWriteBatch::~RegistryWriteBatch()
 {
-    Commit();
+    // A batch whose scope a failure unwinds still writes what it holds; its own failure then has nobody
+    // to be told to, and must not end the program.
+    try {
+        Commit();
+    } catch (...) {
+    }
 }
 
 qint32 RegistryWriteBatch::Commit()

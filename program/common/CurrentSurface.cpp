@@ -1,9 +1,9 @@
 #include "program/common/CurrentSurface.h"
 
+#include "program/common/AtScopeEnd.h"
 #include "program/settings/SettingsPrintSeam.h"
 
 #include <QCoreApplication>
-#include <QScopeGuard>
 
 CurrentSurface& CurrentSurface::operator=(platform::PrintSurface* surface)
 {
@@ -18,7 +18,7 @@ platform::PrintSurface* CurrentSurface::PreviewSurface() const
     if (!loading && QCoreApplication::instance() && !QCoreApplication::closingDown()
         && PrintSeam().PreviewSurface) {
         loading = true;
-        const auto loaded = qScopeGuard([] { loading = false; });
+        const auto loaded = AtScopeEnd([] { loading = false; });
         platform::PrintSurface* const preview = PrintSeam().PreviewSurface();
         if (!m_surface)
             m_surface = preview;

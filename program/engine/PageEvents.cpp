@@ -1,6 +1,7 @@
 #include "program/engine/PageEvents.h"
 
 #include "program/common/Application.h"
+#include "program/common/AtScopeEnd.h"
 #include "program/common/Globals.h"
 #include "program/common/Traced.h"
 #include "program/engine/CurrentPrinter.h"
@@ -15,7 +16,6 @@
 
 #include <QFileInfo>
 #include <QImageReader>
-#include <QScopeGuard>
 
 namespace {
 
@@ -85,7 +85,7 @@ void PageEvents::PrepareNewPage()
         return;
     Traced(kModule, QStringLiteral("PrepareNewPage"), [this](Tracer&) {
         m_preparingPage = true;
-        const auto release = qScopeGuard([this] { m_preparingPage = false; });
+        const auto release = AtScopeEnd([this] { m_preparingPage = false; });
         platform::PrintSurface& surface = CurrentPrinter();
         const double indentLeft = surface.IndentLeft();
         const int page = surface.CurrentPage();

@@ -3,6 +3,7 @@
 #include "program/engine/clsCodeProcessor.h"
 
 #include "program/common/Application.h"
+#include "program/common/AtScopeEnd.h"
 #include "program/common/Globals.h"
 #include "program/common/Traced.h"
 #include "program/engine/clsGrid.h"
@@ -16,7 +17,6 @@
 #include "platform/ui/UiServices.h"
 #include "platform/vb/VbConvert.h"
 
-#include <QScopeGuard>
 
 namespace {
 
@@ -60,7 +60,7 @@ void clsCodeProcessor::PrintCverSheet()
         const int columns = surface.Columns();
         const int border = surface.PageBorder();
         // The listing keeps its layout however the cover sheet ends.
-        auto restore = qScopeGuard([&] {
+        auto restore = AtScopeEnd([&] {
             surface.SetColumns(columns);
             surface.SetPageBorder(border);
         });

@@ -3,6 +3,7 @@
 #include "program/engine/clsCodeProcessor.h"
 
 #include "program/common/Application.h"
+#include "program/common/AtScopeEnd.h"
 #include "program/common/basCommonRoutines.h"
 #include "program/common/Globals.h"
 #include "program/common/IgnoringErrors.h"
@@ -28,7 +29,6 @@
 #include "platform/vb/DoEvents.h"
 #include "platform/vb/OutOfMemory.h"
 
-#include <QScopeGuard>
 
 #include <algorithm>
 #include <optional>
@@ -153,7 +153,7 @@ void clsCodeProcessor::ProcessFiles(const OutputRequest& request, platform::Prin
     const SettingsInForceScope settings(*request.Settings);
     m_report = &report;
     bool started = false;
-    const auto end = qScopeGuard([&] {
+    const auto end = AtScopeEnd([&] {
         // The run's windows and flags back to rest, also after a failure.
         g_bOutputInProgress = false;
         surface.SetPrintJob(request.Print, nullptr);
@@ -185,7 +185,7 @@ void clsCodeProcessor::ProcessFiles(const OutputRequest& request, platform::Prin
             PrintCverSheet();
             g_lPrintSection = 1;
 
-            g_bAbortRequested = false;
+            // A Cancel pressed while the cover sheet was made stops the run too.
             qint32 done = 0;
             for (const OutputItem& item : request.Items) {
                 if (!item.Checked)
@@ -233,7 +233,7 @@ void clsCodeProcessor::ProcessFile(QString& path)
 
         tracer.Stage(QStringLiteral("Creating VBScript.RegExp object"));
         g_objRegExp = std::make_unique<RegExpObject>();
-        const auto release = qScopeGuard([] { g_objRegExp.reset(); });
+        const auto release = AtScopeEnd([] { g_objRegExp.reset(); });
         g_sCurrentSourceFile = path;
 
         IgnoringErrors([] { PageEvents::Instance().PrepareNewPage(); });

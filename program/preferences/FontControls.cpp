@@ -1,5 +1,6 @@
 #include "program/preferences/FontControls.h"
 
+#include "program/common/AtScopeEnd.h"
 #include "program/common/FontFamilies.h"
 #include "program/common/Globals.h"
 #include "program/common/Traced.h"
@@ -12,7 +13,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontDatabase>
-#include <QScopeGuard>
 #include <QSignalBlocker>
 #include <QToolBar>
 
@@ -98,7 +98,7 @@ bool StoreFormatButton(clsFont& font, const QAction& button)
 void ShowFont(const FontControls& controls, const clsOptions& options, const QString& fontClass, Tracer* stages)
 {
     g_bShowingFonts = true;
-    const auto clearFlag = qScopeGuard([] { g_bShowingFonts = false; });
+    const auto clearFlag = AtScopeEnd([] { g_bShowingFonts = false; });
     const auto stage = [stages](const QString& text) {
         if (stages)
             stages->Stage(text);

@@ -1,6 +1,7 @@
 #include "program/preferences/SamplePreview.h"
 
 #include "program/common/Application.h"
+#include "program/common/AtScopeEnd.h"
 #include "program/common/Globals.h"
 #include "program/engine/FontStyles.h"
 #include "program/engine/PrintSetup.h"
@@ -15,7 +16,6 @@
 #include "platform/vb/VbError.h"
 
 #include <QDir>
-#include <QScopeGuard>
 #include <exception>
 
 namespace preferences {
@@ -39,7 +39,7 @@ void DrawSample(platform::PrintSurface& surface)
 void RenderSample(platform::PrintSurface& surface, const clsOptions& draft)
 {
     const SettingsInForceScope settings(draft);
-    const auto restore = qScopeGuard([] { platform::Ui().SetMousePointer(platform::vbDefault); });
+    const auto restore = AtScopeEnd([] { platform::Ui().SetMousePointer(platform::vbDefault); });
     try {
         platform::DoEvents();
         g_lLineNumber = 1;

@@ -2,6 +2,7 @@
 #include "ui_frmPageLayoutPreferences.h"
 
 #include "program/common/Application.h"
+#include "program/common/AtScopeEnd.h"
 #include "program/common/Traced.h"
 #include "program/common/basCommonRoutines.h"
 #include "program/common/IgnoringErrors.h"
@@ -18,7 +19,6 @@
 
 #include <QGuiApplication>
 #include <QPainter>
-#include <QScopeGuard>
 #include <QScreen>
 #include <QSignalBlocker>
 
@@ -321,7 +321,7 @@ void frmPageLayoutPreferences::cboMeasuringSystem_Click()
 void frmPageLayoutPreferences::ConvertMargins()
 {
     mbLoading = true;
-    const auto done = qScopeGuard([this] { mbLoading = false; });
+    const auto done = AtScopeEnd([this] { mbLoading = false; });
     const auto& fields = txtMargins;
     const std::array<double*, 4> margins{&Draft().MarginTop, &Draft().MarginBottom, &Draft().MarginLeft,
                                          &Draft().MarginRight};

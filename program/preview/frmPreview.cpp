@@ -1,6 +1,7 @@
 #include "program/preview/frmPreview.h"
 
 #include "program/common/Application.h"
+#include "program/common/AtScopeEnd.h"
 #include "program/common/Globals.h"
 #include "program/common/Traced.h"
 #include "program/common/PrinterIcon.h"
@@ -23,7 +24,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
-#include <QScopeGuard>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -293,7 +293,7 @@ void frmPreview::Synchronise()
         if (m_synchronising)
             return;
         m_synchronising = true;
-        const auto done = qScopeGuard([this] { m_synchronising = false; });
+        const auto done = AtScopeEnd([this] { m_synchronising = false; });
         if (cmbZoomMode->currentIndex() == vsPrinter->ZoomMode())
             cmbZoomMode_Click();
         else
@@ -363,7 +363,7 @@ void frmPreview::PrintDocument()
 {
     Traced(kModule, QStringLiteral("cmdPrint_Click"), [this](Tracer&) {
         cmdPrint->setEnabled(false);
-        const auto enable = qScopeGuard([this] { cmdPrint->setEnabled(true); });
+        const auto enable = AtScopeEnd([this] { cmdPrint->setEnabled(true); });
         // The dialog offers this document's pages and sets up the job of this window's surface.
         platform::PrintJob job = basCommonRoutines::DefaultPrintJob(g_Options);
         if (!basCommonRoutines::GetPrintParameters(*vsPrinter, true, job, this))
@@ -375,7 +375,7 @@ void frmPreview::PrintDocument()
         vsPrinter->SetPrintJob(job, &progress);
         QWidget* view = findChild<QWidget*>(QStringLiteral("vsPrinterView"));
         view->setVisible(false);
-        const auto done = qScopeGuard([&] {
+        const auto done = AtScopeEnd([&] {
             vsPrinter->SetPrintJob(job, nullptr);
             progress.RunEnded();
             view->setVisible(true);

@@ -2,6 +2,7 @@
 // preview panel.
 
 #include "program/common/Application.h"
+#include "program/common/AtScopeEnd.h"
 #include "program/common/Globals.h"
 #include "program/common/PrinterIcon.h"
 #include "program/common/Traced.h"
@@ -34,7 +35,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPointer>
-#include <QScopeGuard>
 #include <QStyle>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -441,7 +441,7 @@ private:
 
 void RunRequest(const OutputRequest& request, const RunEntryLock& lock)
 {
-    const auto unlock = qScopeGuard([&] { lock.Unlock(); });
+    const auto unlock = AtScopeEnd([&] { lock.Unlock(); });
     Traced(QStringLiteral("basMain"), QStringLiteral("PreviewObjects"), [&](Tracer&) {
         RunEntryLock::Disable();
         RunWindows windows;

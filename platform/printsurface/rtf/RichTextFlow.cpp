@@ -20,7 +20,14 @@ class RichTextWriter {
 public:
     explicit RichTextWriter(PrintSurface& surface) : m_surface(surface), m_base(surface.CurrentStyle()) {}
 
-    ~RichTextWriter() { m_surface.SetCurrentStyle(m_base); }
+    ~RichTextWriter()
+    {
+        // Put back also while a failure unwinds, when a second one must not end the program.
+        try {
+            m_surface.SetCurrentStyle(m_base);
+        } catch (...) {
+        }
+    }
 
     void Write(const rtf::Document& document)
     {
