@@ -56,7 +56,7 @@ work, bench, usage, before = Path(sys.argv[1]), sys.argv[2], sys.argv[3], sys.ar
 corpora = work / "corpora"
 out = work / "out"
 out.mkdir()
-ROUNDS = 3
+ROUNDS = int(os.environ.get("PEERS_ROUNDS", "3"))
 
 def run(commands, env=None):
     """Runs argument lists one after another through bench_process_usage: wall seconds, CPU seconds, peak
@@ -107,13 +107,18 @@ for round in range(ROUNDS):
         for program in programs:
             entry.setdefault(program, []).append(ours(program, case, fmt))
     print(f"round {round + 1} of {ROUNDS} done", file=sys.stderr)
+# The raw figures, so that a table that cannot be printed loses nothing.
+print(json.dumps({f"{case}/{fmt}": entry for (case, fmt), entry in results.items()}), file=sys.stderr)
 
 median = statistics.median
 def figures(runs):
-    """Medians of each figure over the rounds; None where a round could not run."""
-    if not runs or any(r is None or None in r for r in runs):
+    """Medians of each figure over the rounds that ran (a figure no round gave is None); None where no
+    round ran."""
+    ran = [r for r in runs if r is not None]
+    if not ran:
         return None
-    return tuple(median(column) for column in zip(*runs))
+    columns = zip(*ran)
+    return tuple(median(known) if (known := [v for v in column if v is not None]) else None for column in columns)
 def of(program, case, fmt):
     return figures(results[(case, fmt)][program])
 megabytes = {case: sum(f.stat().st_size for f in sources(case)) / 2**20
@@ -131,9 +136,13 @@ for program in programs:
         print("|---|---|---|---|---|---|---|---|---|")
         for fmt in PEERS:
             entry = results[(case, fmt)]
-            wall, cpu, peak = of(program, case, fmt)[:3]
+            mine = of(program, case, fmt)
+            if mine is None:
+                print(f"| {fmt} | {na} |")
+                continue
+            wall, cpu, peak = mine[:3]
             _, peer_cpu, peer_peak = figures(entry["peer"])
-            ratios = [o[1] / p[1] for o, p in zip(entry[program], entry["peer"])]
+            ratios = [o[1] / p[1] for o, p in zip(entry[program], entry["peer"]) if o is not None]
             print(f"| {fmt} | {wall:.2f} s | {cpu:.2f} s | {peak:.0f} MB | {PEERS[fmt][0]} | {peer_cpu:.2f} s | "
                   f"{peer_peak:.1f} MB | " + " ".join(f"{r:.2f}" for r in ratios) + f" | {median(ratios):.2f} |")
 
@@ -143,6 +152,9 @@ for program in programs:
     for fmt in PEERS:
         one, many, quarter, eight = (of(program, case, fmt) for case in ("one", "many", "quarter", "eight"))
         slope = (eight[2] - one[2]) / (megabytes["eight"] - megabytes["one"]) if one and eight else None
+        if not (one and many and quarter):
+            print(f"| {fmt} | {na} | {na} | {na} | {na} | {na} |")
+            continue
         print(f"| {fmt} | {many[1] / one[1]:.2f} | {quarter[2]:.0f} MB | {one[2]:.0f} MB | "
               + (f"{eight[2]:.0f} MB | {slope:.1f} |" if eight else f"{na} | {na} |"))
 
@@ -163,9 +175,10 @@ for program in programs:
         preview = of(program, case, "Preview")
         label = f"{megabytes[case]:.0f} MB in one file"
         print(f"| {label} | " + (f"{preview[3]:.3f} s | {preview[0]:.2f} s | {preview[1]:.2f} s | {preview[2]:.0f} MB |"
-                                 if preview else f"{na} | {na} | {na} | {na} |"))
+                                 if preview and preview[3] is not None else f"{na} | {na} | {na} | {na} |"))
 
     ten, twenty = of(program, "select10k", "PDF"), of(program, "select20k", "PDF")
-    print(f"\nSelect Case of 20,000 Case lines against 10,000 (PDF): CPU {twenty[1]:.2f} s against {ten[1]:.2f} s, "
-          f"x{twenty[1] / ten[1]:.2f}")
+    if ten and twenty:
+        print(f"\nSelect Case of 20,000 Case lines against 10,000 (PDF): CPU {twenty[1]:.2f} s against {ten[1]:.2f} s, "
+              f"x{twenty[1] / ten[1]:.2f}")
 PY

@@ -11,7 +11,7 @@ namespace pagefurniture {
 // The value of one header or footer code: a macro code (compared without regard to case, whole text)
 // gives its value, any other text stands for itself.
 QString ExpandHeaderCode(const QString& code, const QString& sourceFile, qint32 currentPage, const QDateTime& now);
-// Whether the code's value has the date or time in it; the clock is read per page only for those.
+// Whether the code's value has the date or time in it; the clock is read only for those.
 bool UsesClock(const QString& code);
 
 // The name behind the last "/" or "\" of a path.

@@ -8,18 +8,47 @@
 #include "program/settings/clsOptions.h"
 #include "platform/ui/UiServices.h"
 
+#include <optional>
+
 namespace {
 
-QString HeaderCodesText(const QString& key, const QString& procedure)
+const QString kPageNumberCode = QStringLiteral("{Page Number}");
+
+// A file's header and footer, expanded once for the file: only a text with the page number in it is made
+// again for each page, and the clock is read once, so that the file's pages carry one time.
+struct FileFurniture {
+    QString File;
+    std::optional<QDateTime> Now;
+    std::optional<QString> Texts[2];   // header, footer; none while not made or made per page
+};
+
+FileFurniture& Furniture()
+{
+    static FileFurniture furniture;
+    if (furniture.File != g_sCurrentSourceFile)
+        furniture = FileFurniture{g_sCurrentSourceFile, {}, {}};
+    return furniture;
+}
+
+bool IsPageNumberCode(const QString& code) { return code.compare(kPageNumberCode, Qt::CaseInsensitive) == 0; }
+
+QString HeaderCodesText(int which, const QString& key, const QString& procedure)
 {
     QString text;
     Traced(QStringLiteral("basMain"), procedure, [&](Tracer&) {
+        std::optional<QString>& made = Furniture().Texts[which];
+        if (made) {
+            text = *made;
+            return;
+        }
         const auto codes = SettingsInForce().HeaderCodes.Item(key);
         QString left = codes->Left, centre = codes->Centre, right = codes->Right;
         const QString l = basMain::GetMacroValue(left);
         const QString c = basMain::GetMacroValue(centre);
         const QString r = basMain::GetMacroValue(right);
         text = pagefurniture::SurfaceText(l, c, r);
+        if (!IsPageNumberCode(left) && !IsPageNumberCode(centre) && !IsPageNumberCode(right))
+            made = text;
     });
     return text;
 }
@@ -27,6 +56,11 @@ QString HeaderCodesText(const QString& key, const QString& procedure)
 } // namespace
 
 namespace pagefurniture {
+
+void ForgetFileTexts()
+{
+    Furniture() = FileFurniture{g_sCurrentSourceFile, {}, {}};
+}
 
 void ApplyHeaderFont(platform::PrintSurface& surface, HeaderFontOrder order)
 {
@@ -51,18 +85,19 @@ namespace basMain {
 QString GetMacroValue(QString& code)
 {
     try {
-        const bool needsPage = code.compare(QStringLiteral("{Page Number}"), Qt::CaseInsensitive) == 0;
-        const qint32 page = needsPage ? CurrentPrinter().CurrentPage() : 0;
-        const QDateTime now = pagefurniture::UsesClock(code) ? platform::Ui().Now() : QDateTime();
-        return pagefurniture::ExpandHeaderCode(code, g_sCurrentSourceFile, page, now);
+        const qint32 page = IsPageNumberCode(code) ? CurrentPrinter().CurrentPage() : 0;
+        std::optional<QDateTime>& now = Furniture().Now;
+        if (!now && pagefurniture::UsesClock(code))
+            now = platform::Ui().Now();
+        return pagefurniture::ExpandHeaderCode(code, g_sCurrentSourceFile, page, now.value_or(QDateTime()));
     } catch (const std::exception&) {
         return QStringLiteral("Not known");
     }
 }
 
-QString GetHeaderText() { return HeaderCodesText(QStringLiteral("Header Codes"), QStringLiteral("GetHeaderText")); }
+QString GetHeaderText() { return HeaderCodesText(0, QStringLiteral("Header Codes"), QStringLiteral("GetHeaderText")); }
 
-QString GetFooterText() { return HeaderCodesText(QStringLiteral("Footer Codes"), QStringLiteral("GetFooterText")); }
+QString GetFooterText() { return HeaderCodesText(1, QStringLiteral("Footer Codes"), QStringLiteral("GetFooterText")); }
 
 void PrintPageHeader()
 {

@@ -23,6 +23,10 @@ namespace pagefurniture {
 
 enum class HeaderFontOrder { SizeFirst, NameFirst };
 
+// The header and footer are made once per file (and per page where they show the page number); a new file,
+// or a new run or sample of the same file, makes them afresh.
+void ForgetFileTexts();
+
 // The "Page Headers" font on the surface's header and footer; black unless in colour mode.
 void ApplyHeaderFont(platform::PrintSurface& surface, HeaderFontOrder order);
 

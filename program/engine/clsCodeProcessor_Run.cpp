@@ -171,6 +171,7 @@ void clsCodeProcessor::ProcessFiles(const OutputRequest& request, platform::Prin
             g_bOutputInProgress = true;
             g_lPrintSection = 1;
             PageEvents::Instance().StartRun();
+            pagefurniture::ForgetFileTexts();
 
             basCommonRoutines::InitialisePrinter(surface);
             // The styles hold for the whole run: every file prints in the same ones.
@@ -235,6 +236,7 @@ void clsCodeProcessor::ProcessFile(QString& path)
         g_objRegExp = std::make_unique<RegExpObject>();
         const auto release = AtScopeEnd([] { g_objRegExp.reset(); });
         g_sCurrentSourceFile = path;
+        pagefurniture::ForgetFileTexts();
 
         IgnoringErrors([] { PageEvents::Instance().PrepareNewPage(); });
 

@@ -319,6 +319,24 @@ TEST_F(ProcessFilesTest, MissingWatermarkIsToldOncePerRunAndTheRunCompletes)
     }
 }
 
+// A file's header and footer are made once for the file, yet every page keeps its own number and a later
+// run of the same file shows codes changed since.
+TEST_F(ProcessFilesTest, HeadersMadeOncePerFileKeepPageNumbersAndFollowChangedCodes)
+{
+    const QString file = WriteSource(QStringLiteral("long.vbs"), 200);
+    const auto header = g_Options.HeaderCodes.Item(QStringLiteral("Header Codes"));
+    for (const QString& centre : {QStringLiteral("first words"), QStringLiteral("second words")}) {
+        SCOPED_TRACE(centre.toStdString());
+        header->Centre = centre;
+        Run({file});
+        ASSERT_GE(Surface().PageCount(), 3);
+        for (int page = 1; page <= Surface().PageCount(); ++page) {
+            EXPECT_TRUE(PageAt(page).Header.contains(QLatin1Char('|') + centre + QLatin1Char('|'))) << page;
+            EXPECT_TRUE(PageAt(page).Footer.contains(QStringLiteral("|Page %1|").arg(page))) << page;
+        }
+    }
+}
+
 TEST_F(ProcessFilesTest, WithTwoColumnsTheNextFileStillStartsOnANewPage)
 {
     g_Options.Columns = 2;
