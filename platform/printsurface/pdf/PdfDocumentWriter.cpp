@@ -17,6 +17,8 @@ namespace {
 
 // Pages compressed side by side while later ones are laid out; they are written in order.
 constexpr size_t kPagesInFlight = 64;
+// A page this small is compressed at once: handing it to another thread costs more than compressing it.
+constexpr qsizetype kCompressedWhereMade = 8 * 1024;
 
 QByteArray PageObject(const Page& page, int pages, int resources, int content)
 {
@@ -73,7 +75,10 @@ bool WriteDocument(const Document& document, QIODevice& device)
         kids.append(Reference(object)).append(' ');
     };
     for (size_t page = 0; page < document.Pages.size() && file.Ok(); ++page) {
-        compressing.push_back(QtConcurrent::run(PdfFile::Compress, content.Content(int(page) + 1)));
+        QByteArray pageContent = content.Content(int(page) + 1);
+        compressing.push_back(pageContent.size() < kCompressedWhereMade
+                                  ? QtFuture::makeReadyFuture(PdfFile::Compress(pageContent))
+                                  : QtConcurrent::run(PdfFile::Compress, std::move(pageContent)));
         if (compressing.size() >= kPagesInFlight)
             writeNext();
     }
