@@ -1,6 +1,6 @@
 #include "platform/printsurface/export/ExportFiles.h"
 
-#include "platform/printsurface/export/FileLayer.h"
+#include "platform/files/FileLayer.h"
 #include "platform/vb/VbError.h"
 
 #include <QFile>
@@ -15,6 +15,8 @@
 #include <unistd.h>
 
 namespace platform::exports {
+
+using files::Files;
 
 namespace {
 
