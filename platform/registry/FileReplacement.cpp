@@ -1,12 +1,12 @@
 #include "platform/registry/FileReplacement.h"
 
 #include "platform/files/FileLayer.h"
+#include "platform/files/NewFiles.h"
 #include "platform/registry/Registry.h"
 #include "platform/registry/RegistryFileLock.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 
 #include <cerrno>
 #include <ctime>
@@ -22,10 +22,6 @@ using files::Files;
 namespace {
 
 constexpr char kTemporaryInfix[] = ".tmp-";
-constexpr qsizetype kRandomLength = 6;
-constexpr char kRandomCharacters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-// Names are random, so a clash is rare; this many in a row means something else is wrong.
-constexpr int kNameAttempts = 100;
 // Large contents go out in several writes, as a full disk may refuse any one of them.
 constexpr qsizetype kWriteChunk = 64 * 1024;
 constexpr int kMaxLinkDepth = 40;
@@ -43,10 +39,10 @@ QString FollowLinks(const QString& path)
 bool IsTemporaryName(QByteArrayView name, QByteArrayView fileName)
 {
     const QByteArrayView prefix = kTemporaryInfix;
-    if (name.size() != fileName.size() + prefix.size() + kRandomLength || !name.startsWith(fileName)
+    if (name.size() != fileName.size() + prefix.size() + files::kRandomPartLength || !name.startsWith(fileName)
         || name.sliced(fileName.size(), prefix.size()) != prefix)
         return false;
-    for (const char c : name.last(kRandomLength)) {
+    for (const char c : name.last(files::kRandomPartLength)) {
         if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')))
             return false;
     }
@@ -85,21 +81,12 @@ FileReplacement::~FileReplacement()
 
 int FileReplacement::createTemporary()
 {
-    const QByteArray base = QFile::encodeName(m_target) + kTemporaryInfix;
-    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-        QByteArray name = base;
-        for (qsizetype i = 0; i < kRandomLength; ++i)
-            name += kRandomCharacters[QRandomGenerator::global()->bounded(int(sizeof kRandomCharacters - 1))];
-        const int fd = Files().Open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0) {
-            m_temporary = name;
-            return fd;
-        }
-        if (errno != EEXIST)
-            return -1;
-    }
-    errno = EEXIST;
-    return -1;
+    int fd = -1;
+    m_temporary = files::NewName(QFile::encodeName(m_target) + kTemporaryInfix, [&fd](const char* name) {
+        fd = Files().Open(name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        return fd < 0 ? -1 : 0;
+    });
+    return fd;
 }
 
 qint32 FileReplacement::write(const QByteArray& contents)
@@ -113,14 +100,10 @@ qint32 FileReplacement::write(const QByteArray& contents)
     struct stat existing;
     if (::stat(QFile::encodeName(m_target).constData(), &existing) == 0)
         ::fchmod(file.get(), existing.st_mode & 07777);
-    for (qsizetype done = 0; done < contents.size();) {
-        const ssize_t written =
-            Files().Write(file.get(), contents.constData() + done, size_t(qMin(kWriteChunk, contents.size() - done)));
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return written < 0 ? RegistryErrorFromErrno(errno) : ERROR_REGISTRY_IO_FAILED;
-        done += written;
+    const QByteArrayView bytes(contents);
+    for (qsizetype done = 0; done < bytes.size(); done += kWriteChunk) {
+        if (const int error = files::WriteAll(file.get(), bytes.sliced(done, qMin(kWriteChunk, bytes.size() - done))))
+            return RegistryErrorFromErrno(error);
     }
     if (Files().SyncData(file.get()) != 0 || !file.close())
         return RegistryErrorFromErrno(errno);
