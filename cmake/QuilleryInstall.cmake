@@ -6,8 +6,8 @@
 #   DIR/share/applications/quillery.desktop and DIR/share/icons/hicolor/64x64/apps/quillery.png
 set(quillery_folder lib/quillery)
 get_property(quillery_com_servers GLOBAL PROPERTY QUILLERY_COM_SERVERS)
-set(quillery_installed_targets Quillery ${quillery_com_servers} platform_vb platform_ui platform_registry platform_com
-    platform_printsurface platform_shellexec platform_widgets)
+set(quillery_installed_targets Quillery ${quillery_com_servers} platform_files platform_vb platform_ui platform_registry
+    platform_com platform_printsurface platform_shellexec platform_widgets)
 # Everything of the installation lives in one folder and finds its libraries there.
 set_target_properties(${quillery_installed_targets} PROPERTIES INSTALL_RPATH "$ORIGIN")
 install(TARGETS ${quillery_installed_targets}

@@ -1,5 +1,6 @@
 // The printer side of the surface: devices, paper lists, the print dialog and printing through QPrinter.
 
+#include "platform/files/FileLayer.h"
 #include "platform/printsurface/CupsJob.h"
 #include "platform/printsurface/PageRenderer.h"
 #include "platform/printsurface/PaperTable.h"
@@ -16,7 +17,6 @@
 #include <QFileInfo>
 #include <QTemporaryFile>
 #include <algorithm>
-#include <cstdio>
 #include <sys/stat.h>
 
 namespace platform {
@@ -250,7 +250,8 @@ bool PrintSurface::PrintPages(const PrintJob& job, const QString& printerName, i
         const mode_t mask = ::umask(0);
         ::umask(mask);
         ::chmod(QFile::encodeName(spool.fileName()).constData(), 0666 & ~mask);
-        if (std::rename(QFile::encodeName(spool.fileName()).constData(), QFile::encodeName(job.OutputFile).constData()) != 0) {
+        if (files::Files().Rename(QFile::encodeName(spool.fileName()).constData(),
+                                  QFile::encodeName(job.OutputFile).constData()) != 0) {
             RaiseError(errCannotOpenFile);
             return false;
         }

@@ -1,36 +1,31 @@
 #include "platform/registry/FileReplacement.h"
 
+#include "platform/files/FileLayer.h"
+#include "platform/files/NewFiles.h"
 #include "platform/registry/Registry.h"
 #include "platform/registry/RegistryFileLock.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 
 #include <cerrno>
 #include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 #include <utility>
 
 namespace platform::registry {
 
+using files::Files;
+
 namespace {
 
 constexpr char kTemporaryInfix[] = ".tmp-";
-constexpr qsizetype kRandomLength = 6;
-constexpr char kRandomCharacters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-// Names are random, so a clash is rare; this many in a row means something else is wrong.
-constexpr int kNameAttempts = 100;
 // Large contents go out in several writes, as a full disk may refuse any one of them.
 constexpr qsizetype kWriteChunk = 64 * 1024;
 constexpr int kMaxLinkDepth = 40;
 constexpr time_t kStaleAfterSeconds = 60;
-
-FileCalls g_systemCalls;
-FileCalls* g_calls = &g_systemCalls;
 
 QString FollowLinks(const QString& path)
 {
@@ -44,10 +39,10 @@ QString FollowLinks(const QString& path)
 bool IsTemporaryName(QByteArrayView name, QByteArrayView fileName)
 {
     const QByteArrayView prefix = kTemporaryInfix;
-    if (name.size() != fileName.size() + prefix.size() + kRandomLength || !name.startsWith(fileName)
+    if (name.size() != fileName.size() + prefix.size() + files::kRandomPartLength || !name.startsWith(fileName)
         || name.sliced(fileName.size(), prefix.size()) != prefix)
         return false;
-    for (const char c : name.last(kRandomLength)) {
+    for (const char c : name.last(files::kRandomPartLength)) {
         if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')))
             return false;
     }
@@ -61,14 +56,14 @@ public:
     ~Descriptor()
     {
         if (m_fd >= 0)
-            ::close(m_fd);
+            Files().Close(m_fd);
     }
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
 
     int get() const { return m_fd; }
     // The close's own outcome: where data is written late (network file systems), the close reports it.
-    bool close() { return ::close(std::exchange(m_fd, -1)) == 0; }
+    bool close() { return Files().Close(std::exchange(m_fd, -1)) == 0; }
 
 private:
     int m_fd;
@@ -76,53 +71,22 @@ private:
 
 } // namespace
 
-int FileCalls::open(const char* path, int flags, mode_t mode)
-{
-    return ::open(path, flags, mode);
-}
-
-ssize_t FileCalls::write(int fd, const void* data, size_t size)
-{
-    return ::write(fd, data, size);
-}
-
-int FileCalls::rename(const char* from, const char* to)
-{
-    return ::rename(from, to);
-}
-
-FileCalls* UseFileCalls(FileCalls* calls)
-{
-    FileCalls* before = g_calls == &g_systemCalls ? nullptr : g_calls;
-    g_calls = calls ? calls : &g_systemCalls;
-    return before;
-}
-
 FileReplacement::FileReplacement(const QString& path) : m_target(FollowLinks(path)) {}
 
 FileReplacement::~FileReplacement()
 {
     if (!m_temporary.isEmpty())
-        ::unlink(m_temporary.constData());
+        Files().Remove(m_temporary.constData());
 }
 
 int FileReplacement::createTemporary()
 {
-    const QByteArray base = QFile::encodeName(m_target) + kTemporaryInfix;
-    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-        QByteArray name = base;
-        for (qsizetype i = 0; i < kRandomLength; ++i)
-            name += kRandomCharacters[QRandomGenerator::global()->bounded(int(sizeof kRandomCharacters - 1))];
-        const int fd = g_calls->open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0) {
-            m_temporary = name;
-            return fd;
-        }
-        if (errno != EEXIST)
-            return -1;
-    }
-    errno = EEXIST;
-    return -1;
+    int fd = -1;
+    m_temporary = files::NewName(QFile::encodeName(m_target) + kTemporaryInfix, [&fd](const char* name) {
+        fd = Files().Open(name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        return fd < 0 ? -1 : 0;
+    });
+    return fd;
 }
 
 qint32 FileReplacement::write(const QByteArray& contents)
@@ -136,16 +100,12 @@ qint32 FileReplacement::write(const QByteArray& contents)
     struct stat existing;
     if (::stat(QFile::encodeName(m_target).constData(), &existing) == 0)
         ::fchmod(file.get(), existing.st_mode & 07777);
-    for (qsizetype done = 0; done < contents.size();) {
-        const ssize_t written =
-            g_calls->write(file.get(), contents.constData() + done, size_t(qMin(kWriteChunk, contents.size() - done)));
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return written < 0 ? RegistryErrorFromErrno(errno) : ERROR_REGISTRY_IO_FAILED;
-        done += written;
+    const QByteArrayView bytes(contents);
+    for (qsizetype done = 0; done < bytes.size(); done += kWriteChunk) {
+        if (const int error = files::WriteAll(file.get(), bytes.sliced(done, qMin(kWriteChunk, bytes.size() - done))))
+            return RegistryErrorFromErrno(error);
     }
-    if (::fdatasync(file.get()) != 0 || !file.close())
+    if (Files().SyncData(file.get()) != 0 || !file.close())
         return RegistryErrorFromErrno(errno);
     return ERROR_SUCCESS;
 }
@@ -154,7 +114,7 @@ qint32 FileReplacement::commit()
 {
     if (m_temporary.isEmpty())
         return ERROR_INVALID_PARAMETER;
-    if (g_calls->rename(m_temporary.constData(), QFile::encodeName(m_target).constData()) != 0)
+    if (Files().Rename(m_temporary.constData(), QFile::encodeName(m_target).constData()) != 0)
         return RegistryErrorFromErrno(errno);
     m_temporary.clear();
     return ERROR_SUCCESS;
@@ -175,7 +135,7 @@ void RemoveStaleTemporaries(const QString& path)
         const QByteArray candidate = folder + '/' + entry->d_name;
         struct stat info;
         if (::lstat(candidate.constData(), &info) == 0 && S_ISREG(info.st_mode) && info.st_mtime < staleBefore)
-            ::unlink(candidate.constData());
+            Files().Remove(candidate.constData());
     }
     ::closedir(listing);
 }

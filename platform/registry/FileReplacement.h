@@ -4,27 +4,14 @@
 // the old one, whole; a replacement that fails or is never committed removes its temporary file. A symbolic
 // link is followed, so the file it names is replaced and the link stays.
 //
-// The system calls go through FileCalls, which tests replace to fail one of them as a full disk or a lost
-// permission would.
+// The system calls go through the program's file layer (platform/files), which tests replace to fail one of
+// them as a full disk or a lost permission would.
 
 #include <QByteArray>
 #include <QString>
 #include <QtGlobal>
 
-#include <sys/types.h>
-
 namespace platform::registry {
-
-class FileCalls {
-public:
-    virtual ~FileCalls() = default;
-    virtual int open(const char* path, int flags, mode_t mode);
-    virtual ssize_t write(int fd, const void* data, size_t size);
-    virtual int rename(const char* from, const char* to);
-};
-
-// The calls every replacement makes from now on (nullptr: the system's own); returns the ones before.
-FileCalls* UseFileCalls(FileCalls* calls);
 
 class FileReplacement {
 public:

@@ -1,5 +1,6 @@
 #include "platform/registry/RegistryFile.h"
 
+#include "platform/files/FileLayer.h"
 #include "platform/registry/FileReplacement.h"
 #include "platform/registry/RegFileFormat.h"
 #include "platform/registry/Registry.h"
@@ -57,9 +58,9 @@ qint32 KeepAsBackup(const QString& path)
 {
     const QByteArray file = QFile::encodeName(path);
     const QByteArray backup = file + ".bak";
-    if (::unlink(backup.constData()) != 0 && errno != ENOENT)
+    if (files::Files().Remove(backup.constData()) != 0 && errno != ENOENT)
         return RegistryErrorFromErrno(errno);
-    if (::link(file.constData(), backup.constData()) == 0 || QFile::copy(path, QFile::decodeName(backup)))
+    if (files::Files().Link(file.constData(), backup.constData()) == 0 || QFile::copy(path, QFile::decodeName(backup)))
         return ERROR_SUCCESS;
     return ERROR_REGISTRY_IO_FAILED;
 }

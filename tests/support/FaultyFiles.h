@@ -1,9 +1,9 @@
 #pragma once
-// A file layer for the export writers that counts their calls and fails the one chosen: the open of a new
-// file, the Nth write, rename or removal, with the system error given (a full disk unless said otherwise).
-// Installed for the lifetime of the object.
+// A file layer that counts the program's file calls (the exports', the print-to-file output's, the settings
+// store's) and fails the one chosen: the open of a new file, the Nth write, rename or removal, with the system
+// error given (a full disk unless said otherwise). Installed for the lifetime of the object.
 
-#include "platform/printsurface/export/FileLayer.h"
+#include "platform/files/FileLayer.h"
 
 #include <array>
 #include <cerrno>
@@ -13,10 +13,10 @@ namespace testing_support {
 
 enum class FileCall { Open, Write, Rename, Remove };
 
-class FaultyFiles : public platform::exports::FileLayer {
+class FaultyFiles : public platform::files::FileLayer {
 public:
-    FaultyFiles() { platform::exports::SetFileLayer(this); }
-    ~FaultyFiles() override { platform::exports::SetFileLayer(nullptr); }
+    FaultyFiles() { platform::files::SetFileLayer(this); }
+    ~FaultyFiles() override { platform::files::SetFileLayer(nullptr); }
     FaultyFiles(const FaultyFiles&) = delete;
     FaultyFiles& operator=(const FaultyFiles&) = delete;
 

@@ -1,11 +1,11 @@
 #include "platform/printsurface/export/ExportFiles.h"
 
-#include "platform/printsurface/export/FileLayer.h"
+#include "platform/files/FileLayer.h"
+#include "platform/files/NewFiles.h"
 #include "platform/vb/VbError.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -16,12 +16,13 @@
 
 namespace platform::exports {
 
+using files::Files;
+
 namespace {
 
 constexpr qint32 kFileAccessError = 75;   // "Path/File access error"
 constexpr qint64 kCopyChunk = 1 << 20;
 constexpr qsizetype kBufferSize = 1 << 16;
-constexpr int kNameAttempts = 100;
 
 qint32 ErrorNumberOf(int systemError)
 {
@@ -50,31 +51,6 @@ QString SystemReason(int systemError)
 {
     throw VbError(ErrorNumberOf(systemError), QStringLiteral("PrintSurface"),
                   QStringLiteral("Cannot remove the old page '%1': %2").arg(file, SystemReason(systemError)));
-}
-
-QByteArray RandomSuffix()
-{
-    static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    QByteArray suffix(".XXXXXX");
-    for (qsizetype i = 1; i < suffix.size(); ++i)
-        suffix[i] = kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters - 1))];
-    return suffix;
-}
-
-// A new name "<path>.XXXXXX" that make (an exclusive create or link, 0 on success) could take, trying another
-// while a name is taken. Empty, with errno set, when make fails otherwise.
-template <typename Make>
-QByteArray NewNameBeside(const QByteArray& path, Make make)
-{
-    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-        const QByteArray name = path + RandomSuffix();
-        if (make(name.constData()) == 0)
-            return name;
-        if (errno != EEXIST)
-            return {};
-    }
-    errno = EEXIST;
-    return {};
 }
 
 // Where a target is replaced: through a symbolic link, the file it points to.
@@ -132,7 +108,8 @@ SideFile::SideFile(const QString& target)
         CannotWrite(m_target, QStringLiteral("it is not a regular file"));
     if (exists && ::access(m_final.constData(), W_OK) != 0)
         CannotWrite(m_target, errno);
-    m_path = NewNameBeside(m_final, [this](const char* name) {
+    // Beside the target as "<target>.XXXXXX".
+    m_path = files::NewName(m_final + '.', [this](const char* name) {
         m_fd = Files().Open(name, O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         return m_fd < 0 ? -1 : 0;
     });
@@ -176,17 +153,8 @@ void SideFile::Flush()
 
 void SideFile::WriteOut(QByteArrayView bytes)
 {
-    const char* data = bytes.data();
-    for (qint64 left = bytes.size(); left > 0;) {
-        const ssize_t written = Files().Write(m_fd, data, size_t(left));
-        if (written < 0 && errno == EINTR)
-            continue;
-        // A regular file that takes nothing without saying why is full.
-        if (written <= 0)
-            CannotWrite(m_target, written < 0 ? errno : ENOSPC);
-        data += written;
-        left -= written;
-    }
+    if (const int error = files::WriteAll(m_fd, bytes))
+        CannotWrite(m_target, error);
 }
 
 QByteArray SideFile::Read(qint64 offset, qint64 size)
@@ -270,7 +238,8 @@ Replacement KeepOld(const QByteArray& path)
     struct stat old {};
     replacement.HadOld = ::lstat(path.constData(), &old) == 0;
     if (replacement.HadOld)
-        replacement.OldCopy = NewNameBeside(path, [&](const char* name) { return Files().Link(path.constData(), name); });
+        replacement.OldCopy =
+            files::NewName(path + '.', [&](const char* name) { return Files().Link(path.constData(), name); });
     return replacement;
 }
 

@@ -1,7 +1,7 @@
 // Replacing a root file: a write that fails at any step leaves the old file whole and nothing beside it,
 // what killed writers left behind goes at the next write, and a replaced file keeps its permissions and the
 // link that leads to it.
-#include "FailingFileCalls.h"
+#include "FaultyFiles.h"
 #include "RegistryFixture.h"
 
 #include <QDateTime>
@@ -16,8 +16,8 @@ using namespace platform;
 namespace {
 
 using RegistryReplacement = RegistryFixture;
-using testing_support::FailingFileCalls;
-using Step = FailingFileCalls::Step;
+using testing_support::FaultyFiles;
+using testing_support::FileCall;
 
 const QString kKey = QStringLiteral("Software\\Brellwick\\Quillery");
 
@@ -42,25 +42,26 @@ TEST_F(RegistryReplacement, AWriteThatFailsAtAnyStepLeavesTheOldFileAndNoTempora
     const QByteArray big(300000, 'x');
     int writes = 0;
     {
-        const FailingFileCalls countingWrites(Step::Rename, EIO);
+        FaultyFiles countingWrites;
+        countingWrites.FailAt(FileCall::Rename, 1, EIO);
         ASSERT_EQ(Set(HKEY_CURRENT_USER, kKey, "Big", REG_BINARY, big), ERROR_REGISTRY_IO_FAILED);
-        writes = countingWrites.Writes();
+        writes = countingWrites.Count(FileCall::Write);
     }
     ASSERT_GE(writes, 3);
 
     struct Case {
         const char* what;
-        Step step;
+        FileCall call;
+        int nth;
         int error;
-        int failingWrite;
         qint32 reported;
     };
     const Case cases[] = {
-        {"open", Step::Open, EACCES, 0, ERROR_ACCESS_DENIED},
-        {"first write", Step::Write, ENOSPC, 1, ERROR_REGISTRY_IO_FAILED},
-        {"middle write", Step::Write, ENOSPC, writes / 2, ERROR_REGISTRY_IO_FAILED},
-        {"last write", Step::Write, EIO, writes, ERROR_REGISTRY_IO_FAILED},
-        {"rename", Step::Rename, EXDEV, 0, ERROR_REGISTRY_IO_FAILED},
+        {"open", FileCall::Open, 1, EACCES, ERROR_ACCESS_DENIED},
+        {"first write", FileCall::Write, 1, ENOSPC, ERROR_REGISTRY_IO_FAILED},
+        {"middle write", FileCall::Write, writes / 2, ENOSPC, ERROR_REGISTRY_IO_FAILED},
+        {"last write", FileCall::Write, writes, EIO, ERROR_REGISTRY_IO_FAILED},
+        {"rename", FileCall::Rename, 1, EXDEV, ERROR_REGISTRY_IO_FAILED},
     };
     // A write of its own, and the one write at the end of a batch.
     const std::function<qint32()> ways[] = {
@@ -75,7 +76,8 @@ TEST_F(RegistryReplacement, AWriteThatFailsAtAnyStepLeavesTheOldFileAndNoTempora
         SCOPED_TRACE(c.what);
         for (const auto& write : ways) {
             {
-                const FailingFileCalls failing(c.step, c.error, c.failingWrite);
+                FaultyFiles failing;
+                failing.FailAt(c.call, c.nth, c.error);
                 EXPECT_EQ(write(), c.reported);
             }
             EXPECT_EQ(ReadAll(userFile()), before);

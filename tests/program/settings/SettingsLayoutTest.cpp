@@ -2,7 +2,7 @@
 
 #include "program/settings/clsOptions.h"
 
-#include "FailingFileCalls.h"
+#include "FaultyFiles.h"
 #include "FileBytes.h"
 #include "SettingsFixture.h"
 
@@ -222,7 +222,7 @@ TEST_F(SettingsLayoutTest, ADamagedFileMetOutsideAWholeLoadIsToldAtOnce)
 
 TEST_F(SettingsLayoutTest, ASaveThatCannotBeWrittenIsToldAndLeavesTheFileWhole)
 {
-    using testing_support::FailingFileCalls;
+    using testing_support::FileCall;
     clsOptions options;
     options.LoadOptions();
     options.SaveOptions();
@@ -230,9 +230,9 @@ TEST_F(SettingsLayoutTest, ASaveThatCannotBeWrittenIsToldAndLeavesTheFileWhole)
     const QByteArray before = FileBytes(machine);
     const auto entries = [this] { return QDir(m_registryDir.path()).entryList(QDir::Files | QDir::Hidden); };
     const QStringList entriesBefore = entries();
-    for (const FailingFileCalls::Step step :
-         {FailingFileCalls::Step::Open, FailingFileCalls::Step::Write, FailingFileCalls::Step::Rename}) {
-        const FailingFileCalls failing(step, ENOSPC);
+    for (const FileCall call : {FileCall::Open, FileCall::Write, FileCall::Rename}) {
+        testing_support::FaultyFiles failing;
+        failing.FailAt(call, 1, ENOSPC);
         options.Columns = options.Columns % 5 + 1;
         options.SaveOptions();
         EXPECT_EQ(FileBytes(machine), before);

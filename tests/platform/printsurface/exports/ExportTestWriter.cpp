@@ -12,9 +12,9 @@
 #include "ExportDocument.h"
 #include "SurfaceDocument.h"
 
+#include "platform/files/FileLayer.h"
 #include "platform/printsurface/export/ExportFiles.h"
 #include "platform/printsurface/export/ExportFormats.h"
-#include "platform/printsurface/export/FileLayer.h"
 
 #include <QApplication>
 #include <QDir>
@@ -25,6 +25,7 @@
 
 using namespace platform;
 using namespace platform::exports;
+using namespace platform::files;
 
 namespace {
 

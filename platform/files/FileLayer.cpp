@@ -1,10 +1,10 @@
-#include "platform/printsurface/export/FileLayer.h"
+#include "platform/files/FileLayer.h"
 
 #include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
 
-namespace platform::exports {
+namespace platform::files {
 
 int FileLayer::Open(const char* path, int flags, mode_t mode)
 {
@@ -24,6 +24,11 @@ ssize_t FileLayer::ReadAt(int fd, void* data, size_t size, off_t offset)
 int FileLayer::Sync(int fd)
 {
     return ::fsync(fd);
+}
+
+int FileLayer::SyncData(int fd)
+{
+    return ::fdatasync(fd);
 }
 
 int FileLayer::SyncFileSystem(int fd)
@@ -73,4 +78,4 @@ void SetFileLayer(FileLayer* layer)
     Installed() = layer;
 }
 
-} // namespace platform::exports
+} // namespace platform::files
