@@ -11,6 +11,7 @@
 # --before: a bench_output_runs of an earlier build, run in the same rounds for before/after tables (what
 #           it cannot run shows as n/a).
 # folder: .vbs files to use instead of the generated ones (its files in name order make the one file).
+# PEERS_ROUNDS=N: that many rounds instead of three (one is enough to try the script out).
 set -eu
 
 before=""
