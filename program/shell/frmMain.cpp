@@ -74,6 +74,10 @@ frmMain::~frmMain()
 {
     if (s_instance == this)
         s_instance = nullptr;
+    // Closing the window as it goes moves the focus, and the application would tell a window that is
+    // no longer one.
+    if (qApp)
+        disconnect(qApp, nullptr, this, nullptr);
 }
 
 frmMain& frmMain::Instance()
