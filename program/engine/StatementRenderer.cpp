@@ -121,6 +121,7 @@ void clsCodeProcessor::ParseVBScript(SourceLines& lines)
             const qsizetype before = text.Position();
             LineTokens tokens = ParseVBScriptStatement(text, lineEnd);
             OutputVBScriptStatement(tokens, lineEnd);
+            m_report->FileProgress(lines.Consumed(), lines.Size());
             if (g_bAbortRequested)
                 return;
             // A tokenizer call that failed before reading anything would fail on the same text again.

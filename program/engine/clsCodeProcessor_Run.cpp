@@ -265,7 +265,6 @@ void clsCodeProcessor::ProcessFile(QString& path)
                 PrintReadFailure(failure);
 
             while (lines && !lines->AtEnd()) {
-                m_report->FileProgress(lines->Consumed() + 1, size);
                 const qint64 before = lines->Consumed();
                 IgnoringErrors([&] { ParseVBScript(*lines); });
                 // A renderer that consumed nothing would never finish the file.

@@ -6,6 +6,8 @@
 #include "RecordingUiServices.h"
 
 #include "program/common/Globals.h"
+#include "program/engine/OutputRequest.h"
+#include "program/engine/RunReport.h"
 #include "program/engine/clsCodeProcessor.h"
 #include "program/preview/frmPreview.h"
 #include "program/preview/frmProgress.h"
@@ -335,6 +337,36 @@ TEST_F(ProcessFilesTest, HeadersMadeOncePerFileKeepPageNumbersAndFollowChangedCo
             EXPECT_TRUE(PageAt(page).Footer.contains(QStringLiteral("|Page %1|").arg(page))) << page;
         }
     }
+}
+
+// A file's progress is told as its statements are printed, not only at its start and end: one long file
+// moves the file bar.
+TEST_F(ProcessFilesTest, ALongFilesProgressIsToldAsItsStatementsPrint)
+{
+    struct ProgressReport : RunReport {
+        void RunStarted(const OutputRequest&, int) override {}
+        void FileStarted(const QString&) override {}
+        void FileProgress(qint64 done, qint64 total) override { Told.append({done, total}); }
+        void FilesDone(int) override {}
+        void Status(const QString&) override {}
+        void RunEnded() override {}
+        bool SendingPage(int, int, int) override { return true; }
+        QList<std::pair<qint64, qint64>> Told;
+    } report;
+    const QString file = WriteSource(QStringLiteral("long.vbs"), 400);
+    clsCodeProcessor::Instance().ProcessFiles(OutputRequest::Make(OutputMode::Preview, Items({file})), Surface(), report);
+
+    const qint64 size = QFileInfo(file).size();
+    QList<qint64> between;
+    for (const auto& [done, total] : report.Told) {
+        EXPECT_EQ(total, size);
+        if (done > 0 && done < total)
+            between << done;
+    }
+    EXPECT_GE(between.size(), 100);
+    EXPECT_TRUE(std::is_sorted(between.cbegin(), between.cend()));
+    ASSERT_FALSE(report.Told.isEmpty());
+    EXPECT_EQ(report.Told.last(), std::make_pair(size, size));
 }
 
 TEST_F(ProcessFilesTest, WithTwoColumnsTheNextFileStillStartsOnANewPage)
