@@ -143,19 +143,14 @@ void PageEvents::PrintPageHeader()
         platform::PrintSurface& surface = CurrentPrinter();
         if (BlankOnCoverOrContents(surface))
             return;
-        surface.SetHeaderFlag(false);
-        pagefurniture::ApplyHeaderFont(surface, pagefurniture::HeaderFontOrder::SizeFirst);
-        surface.SetHeader(basMain::GetHeaderText());
+        pagefurniture::SetPageHeader(surface);
     });
 }
 
 void PageEvents::PrintPageFooter()
 {
     Traced(kModule, QStringLiteral("PrintPageFooter"), [](Tracer&) {
-        platform::PrintSurface& surface = CurrentPrinter();
-        surface.SetHeaderFlag(false);
-        pagefurniture::ApplyHeaderFont(surface, pagefurniture::HeaderFontOrder::SizeFirst);
-        surface.SetFooter(basMain::GetFooterText());
+        pagefurniture::SetPageFooter(CurrentPrinter());
     });
 }
 

@@ -78,6 +78,20 @@ void ApplyHeaderFont(platform::PrintSurface& surface, HeaderFontOrder order)
     surface.SetHeaderFontUnderline(font->Underline);
 }
 
+void SetPageHeader(platform::PrintSurface& surface)
+{
+    surface.SetHeaderFlag(false);
+    ApplyHeaderFont(surface, HeaderFontOrder::SizeFirst);
+    surface.SetHeader(basMain::GetHeaderText());
+}
+
+void SetPageFooter(platform::PrintSurface& surface)
+{
+    surface.SetHeaderFlag(false);
+    ApplyHeaderFont(surface, HeaderFontOrder::SizeFirst);
+    surface.SetFooter(basMain::GetFooterText());
+}
+
 } // namespace pagefurniture
 
 namespace basMain {
@@ -102,20 +116,14 @@ QString GetFooterText() { return HeaderCodesText(1, QStringLiteral("Footer Codes
 void PrintPageHeader()
 {
     Traced(QStringLiteral("basMain"), QStringLiteral("PrintPageHeader"), [](Tracer&) {
-        platform::PrintSurface& surface = CurrentPrinter();
-        surface.SetHeaderFlag(false);
-        pagefurniture::ApplyHeaderFont(surface, pagefurniture::HeaderFontOrder::SizeFirst);
-        surface.SetHeader(GetHeaderText());
+        pagefurniture::SetPageHeader(CurrentPrinter());
     });
 }
 
 void PrintPageFooter()
 {
     Traced(QStringLiteral("basMain"), QStringLiteral("PrintPageFooter"), [](Tracer&) {
-        platform::PrintSurface& surface = CurrentPrinter();
-        surface.SetHeaderFlag(false);
-        pagefurniture::ApplyHeaderFont(surface, pagefurniture::HeaderFontOrder::SizeFirst);
-        surface.SetFooter(GetFooterText());
+        pagefurniture::SetPageFooter(CurrentPrinter());
     });
 }
 

@@ -29,5 +29,8 @@ void ForgetFileTexts();
 
 // The "Page Headers" font on the surface's header and footer; black unless in colour mode.
 void ApplyHeaderFont(platform::PrintSurface& surface, HeaderFontOrder order);
+// The header (or footer) line of the current file in the "Page Headers" font.
+void SetPageHeader(platform::PrintSurface& surface);
+void SetPageFooter(platform::PrintSurface& surface);
 
 } // namespace pagefurniture
