@@ -14,15 +14,24 @@ constexpr char16_t kWindows1252High[32] = {
 
 } // namespace
 
-std::optional<QString> DecodeByByteOrderMark(QByteArrayView bytes)
+std::optional<ByteOrderMark> ByteOrderMarkOf(QByteArrayView bytes)
 {
     if (bytes.startsWith("\xEF\xBB\xBF"))
-        return QString::fromUtf8(bytes.sliced(3));
+        return ByteOrderMark{QStringConverter::Utf8, 3};
     if (bytes.startsWith("\xFF\xFE"))
-        return DecodeUtf16(bytes.sliced(2), QStringConverter::Utf16LE);
+        return ByteOrderMark{QStringConverter::Utf16LE, 2};
     if (bytes.startsWith("\xFE\xFF"))
-        return DecodeUtf16(bytes.sliced(2), QStringConverter::Utf16BE);
+        return ByteOrderMark{QStringConverter::Utf16BE, 2};
     return std::nullopt;
+}
+
+std::optional<QString> DecodeByByteOrderMark(QByteArrayView bytes)
+{
+    const std::optional<ByteOrderMark> mark = ByteOrderMarkOf(bytes);
+    if (!mark)
+        return std::nullopt;
+    const QByteArrayView text = bytes.sliced(mark->Length);
+    return mark->Encoding == QStringConverter::Utf8 ? QString::fromUtf8(text) : DecodeUtf16(text, mark->Encoding);
 }
 
 QString DecodeUtf16(QByteArrayView bytes, QStringConverter::Encoding order)

@@ -12,6 +12,14 @@
 
 namespace platform::text {
 
+// The encoding a byte-order mark at the start of the bytes names (Utf8, Utf16LE or Utf16BE) and the mark's
+// length; nothing when the bytes start with none.
+struct ByteOrderMark {
+    QStringConverter::Encoding Encoding;
+    qsizetype Length;
+};
+std::optional<ByteOrderMark> ByteOrderMarkOf(QByteArrayView bytes);
+
 // The text after a byte-order mark; nothing when the bytes start with none.
 std::optional<QString> DecodeByByteOrderMark(QByteArrayView bytes);
 

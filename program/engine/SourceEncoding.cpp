@@ -60,12 +60,12 @@ const unsigned char* SkipAscii(const unsigned char* p, const unsigned char* end)
 
 SourceEncodingGuess GuessSourceEncoding(QByteArrayView head)
 {
-    if (head.startsWith("\xEF\xBB\xBF"))
-        return {SourceEncoding::Utf8Marked, 3};
-    if (head.startsWith("\xFF\xFE"))
-        return {SourceEncoding::Utf16LE, 2};
-    if (head.startsWith("\xFE\xFF"))
-        return {SourceEncoding::Utf16BE, 2};
+    if (const auto mark = platform::text::ByteOrderMarkOf(head)) {
+        const SourceEncoding encoding = mark->Encoding == QStringConverter::Utf8      ? SourceEncoding::Utf8Marked
+                                        : mark->Encoding == QStringConverter::Utf16LE ? SourceEncoding::Utf16LE
+                                                                                      : SourceEncoding::Utf16BE;
+        return {encoding, mark->Length};
+    }
     if (const auto order = Utf16OrderByNuls(head.first(std::min(head.size(), kSourceHeadBytes))))
         return {*order, 0};
     return {SourceEncoding::Unsettled, 0};
