@@ -551,10 +551,11 @@ TEST_F(MainWindowTest, AfterAPreviewThePanelStillShowsTheHighlightedFile)
     showsTwo();
 
     main.DoPreview();
+    // Read before closing: a closed preview window is gone once the event loop has turned.
+    EXPECT_TRUE(PreviewedText().contains(QStringLiteral("one_marker")));
     frmPreview::Instance().Unload();
     main.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
-    EXPECT_TRUE(PreviewedText().contains(QStringLiteral("one_marker")));
     EXPECT_EQ(main.lvwFiles->selectedItems(), QList<QTreeWidgetItem*>{Item(QStringLiteral("Two.VBS"))});
     showsTwo();
 }
