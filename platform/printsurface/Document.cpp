@@ -55,8 +55,9 @@ quint32 Page::AddLine(const LineItem& line)
     Shape shape;
     SetLine(shape, line);
     shape.RecordsBefore = quint32(Runs.RecordCount());
+    IndexLines();
     m_lineIndex.push_back(quint32(Shapes.size()));
-    shape.Id = quint32(m_lineIndex.size());
+    shape.Id = ++m_lines;
     Shapes.push_back(shape);
     return shape.Id;
 }
@@ -72,8 +73,9 @@ void Page::AddPicture(PictureItem picture)
 
 bool Page::RedrawLine(quint32 id, const LineItem& line)
 {
-    if (id == 0 || id > m_lineIndex.size())
+    if (id == 0 || id > m_lines)
         return false;
+    IndexLines();
     quint32& index = m_lineIndex[id - 1];
     if (index + 1 < Shapes.size()) {
         // It is drawn now, after everything drawn so far: its old place stays behind, marked.
@@ -102,6 +104,17 @@ void Page::DropRedrawnPlaces()
     m_redrawnPlaces = 0;
 }
 
+void Page::IndexLines()
+{
+    if (m_lineIndex.size() == m_lines)
+        return;
+    // A finished page's lines stand each in one place, none left behind by a redrawn one.
+    m_lineIndex.assign(m_lines, 0);
+    for (size_t i = 0; i < Shapes.size(); ++i)
+        if (Shapes[i].Picture == Shape::kLine)
+            m_lineIndex[Shapes[i].Id - 1] = quint32(i);
+}
+
 void Page::BuildIn(PageRoom& room)
 {
     Q_ASSERT(IsEmpty() && m_lineIndex.empty());
@@ -116,7 +129,8 @@ void Page::Finish(PageRoom& room)
     Runs.Finish(room.Runs, room.Store);
     m_lengths.Squeeze();
     KeepExact(Shapes, room.Shapes);
-    KeepExact(m_lineIndex, room.LineIndex);
+    // Found again from the shapes if a line of the page is ever redrawn.
+    HandOver(m_lineIndex, room.LineIndex);
 }
 
 Page::ItemList Page::Items() const

@@ -15,6 +15,7 @@
 #include <QImage>
 #include <QString>
 #include <QStringList>
+#include <deque>
 #include <variant>
 #include <vector>
 
@@ -134,12 +135,15 @@ private:
     void SetLine(Shape& shape, const LineItem& line);
     // Drops the places redrawn lines left.
     void DropRedrawnPlaces();
+    // Where each line stands, found again on a finished page, which keeps no index.
+    void IndexLines();
 
     PackedLengths m_lengths;  // of the shapes
     // Where in Shapes each line stands, by id - 1: a page redraws dozens of growing lines at every line
     // end, each found at once. The place a line leaves is only marked; they are dropped together once
     // they outnumber the shapes drawn.
     std::vector<quint32> m_lineIndex;
+    quint32 m_lines = 0;
     size_t m_redrawnPlaces = 0;
 };
 
@@ -154,7 +158,7 @@ struct PageRoom {
 
 class Document {
 public:
-    std::vector<Page> Pages;
+    std::deque<Page> Pages;   // grows without moving the pages it has
     std::vector<RunStyle> Styles;
     QString Name;
     int ScaleOutput = 100;    // percent applied when printing; 0 counts as 100
@@ -176,18 +180,17 @@ void Page::VisitItems(Visit&& visit) const
 template <class Visit>
 void Page::VisitItems(const QString& characters, Visit&& visit) const
 {
-    size_t drawn = 0;   // records
+    PageRuns::Cursor at;
     for (const Shape& shape : Shapes) {
         if (!shape.IsDrawn())
             continue;
-        Runs.ForEach(characters, drawn, shape.RecordsBefore, visit);
-        drawn = std::max(drawn, size_t(shape.RecordsBefore));
+        Runs.ForEach(characters, at, shape.RecordsBefore, visit);
         if (shape.Picture >= 0)
             visit(Pictures[size_t(shape.Picture)]);
         else
             visit(LineOf(shape));
     }
-    Runs.ForEach(characters, drawn, Runs.RecordCount(), visit);
+    Runs.ForEach(characters, at, Runs.RecordCount(), visit);
 }
 
 // "left|centre|right" split into exactly three parts (missing ones empty, later ones dropped),

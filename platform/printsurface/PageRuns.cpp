@@ -3,7 +3,9 @@
 #include "platform/printsurface/PageStore.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstring>
 
 namespace platform {
 
@@ -44,6 +46,47 @@ QString Widened(const char* bytes, qsizetype count)
     return text;
 }
 
+// Numbers in seven bits a byte, the high bit saying more follow: a run's length and kind take a byte
+// each.
+size_t WriteShortNumber(quint64 number, quint8* out)
+{
+    size_t bytes = 0;
+    do {
+        const quint8 low = quint8(number & 0x7F);
+        number >>= 7;
+        if (out)
+            out[bytes] = number ? quint8(low | 0x80) : low;
+        ++bytes;
+    } while (number);
+    return bytes;
+}
+
+quint64 ReadShortNumber(const quint8*& in)
+{
+    quint64 number = 0;
+    for (int shift = 0;; shift += 7) {
+        const quint8 byte = *in++;
+        number |= quint64(byte & 0x7F) << shift;
+        if (!(byte & 0x80))
+            return number;
+    }
+}
+
+size_t WritePacked(quint32 packed, quint8* out)
+{
+    if (out)
+        std::memcpy(out, &packed, sizeof packed);
+    return sizeof packed;
+}
+
+quint32 ReadPacked(const quint8*& in)
+{
+    quint32 packed;
+    std::memcpy(&packed, in, sizeof packed);
+    in += sizeof packed;
+    return packed;
+}
+
 } // namespace
 
 QString PageRuns::Characters() const
@@ -55,21 +98,80 @@ QString PageRuns::Characters() const
     return Widened(m_kept->Narrow.data(), qsizetype(m_kept->Narrow.size()));
 }
 
-TextRun PageRuns::MainRun(const QString& characters, const Record& record, quint32 start, double top,
-                          double baseline) const
+TextRun PageRuns::MainRun(const QString& characters, const Plain& record, const Cursor& at) const
 {
     const RunKind& kind = Kinds()[record.Kind];
     const quint32 trail = kind.Trail ? Trails()[kind.Trail - 1u].Length : 0;
-    return {QStringView(characters).mid(start, record.Length - trail), kind.Style, Unpack(record.X), top, baseline,
-            Unpack(record.Width), Unpack(kind.Height)};
+    return {QStringView(characters).mid(at.Character, record.Length - trail), kind.Style, record.X, at.Top,
+            at.Baseline, record.Width, Unpack(kind.Height)};
 }
 
-TextRun PageRuns::TrailRun(const QString& characters, const Record& record, quint32 start, double top,
-                           double baseline) const
+TextRun PageRuns::TrailRun(const QString& characters, const Plain& record, const Cursor& at) const
 {
     const BlankTrail& trail = Trails()[Kinds()[record.Kind].Trail - 1u];
-    return {QStringView(characters).mid(start + record.Length - trail.Length, trail.Length), trail.Style,
-            Unpack(record.X) + Unpack(record.Width), top, baseline, trail.Width, trail.Height};
+    return {QStringView(characters).mid(at.Character + record.Length - trail.Length, trail.Length), trail.Style,
+            record.X + record.Width, at.Top, at.Baseline, trail.Width, trail.Height};
+}
+
+void PageRuns::FindPlace(Cursor& at) const
+{
+    const std::span<const LinePlace> places = Places();
+    bool moved = false;
+    while (at.Place == Cursor::kNoPlace || (at.Place + 1 < places.size() && places[at.Place + 1].FirstRecord <= at.Record)) {
+        at.Place = at.Place == Cursor::kNoPlace ? 0 : at.Place + 1;
+        moved = true;
+    }
+    if (moved) {
+        at.Top = Unpack(places[at.Place].Top);
+        at.Baseline = Unpack(places[at.Place].Baseline);
+    }
+}
+
+double PageRuns::EndOf(const Plain& record) const
+{
+    const quint32 trail = Kinds()[record.Kind].Trail;
+    return trail ? record.X + record.Width + Trails()[trail - 1u].Width : record.X + record.Width;
+}
+
+PageRuns::Plain PageRuns::Next(Cursor& at) const
+{
+    Plain record;
+    if (!m_kept) {
+        const Record& built = m_records[at.Record];
+        record = {built.Length, built.Kind, Unpack(built.X), Unpack(built.Width)};
+    } else {
+        const quint8* in = m_kept->Records.data() + at.Byte;
+        record.Length = quint32(ReadShortNumber(in));
+        const quint64 kind = ReadShortNumber(in);
+        record.Kind = quint32(kind >> 1);
+        record.X = (kind & 1) ? Unpack(ReadPacked(in)) : at.End;
+        record.Width = Unpack(ReadPacked(in));
+        at.Byte = size_t(in - m_kept->Records.data());
+    }
+    ++at.Record;
+    at.End = EndOf(record);
+    return record;
+}
+
+// Per record: its length, then its kind doubled and one where its left edge follows, then the edge
+// and its width as packed. A run that starts where the one before it ended (on the same line, a
+// token after the blanks behind the one before) keeps no edge.
+size_t PageRuns::EncodeRecords(quint8* out) const
+{
+    size_t bytes = 0;
+    double end = 0;
+    for (size_t r = 0; r < m_records.size(); ++r) {
+        const Record& built = m_records[r];
+        const Plain record{built.Length, built.Kind, Unpack(built.X), Unpack(built.Width)};
+        const bool follows = r > 0 && std::bit_cast<quint64>(record.X) == std::bit_cast<quint64>(end);
+        bytes += WriteShortNumber(built.Length, out ? out + bytes : nullptr);
+        bytes += WriteShortNumber(quint64(built.Kind) << 1 | (follows ? 0u : 1u), out ? out + bytes : nullptr);
+        if (!follows)
+            bytes += WritePacked(built.X, out ? out + bytes : nullptr);
+        bytes += WritePacked(built.Width, out ? out + bytes : nullptr);
+        end = EndOf(record);
+    }
+    return bytes;
 }
 
 RunList PageRuns::All() const
@@ -187,7 +289,7 @@ void PageRuns::NewRecord(QStringView text, int style, double x, double y, double
     const bool onLastPlace = m_places.size() > m_lineFirstPlace && Unpack(m_places.back().Top) == y
         && Unpack(m_places.back().Baseline) == baseline;
     if (!onLastPlace)
-        m_places.push_back({Pack(y), Pack(baseline), quint32(m_records.size()), quint32(CharacterCount())});
+        m_places.push_back({Pack(y), Pack(baseline), quint32(m_records.size())});
     Record record;
     record.Length = quint32(text.size());
     record.Kind = KindIndex({style, 0, Pack(height)});
@@ -246,14 +348,17 @@ void PageRuns::Finish(PageRuns& spare, PageStore& store)
     if (m_kept)
         return;
     PieceLayout layout;
-    const size_t records = layout.Add<Record>(m_records.size());
+    const size_t recordBytes = EncodeRecords(nullptr);
+    const size_t records = layout.Add<quint8>(recordBytes);
     const size_t kinds = layout.Add<RunKind>(m_kinds.size());
     const size_t places = layout.Add<LinePlace>(m_places.size());
     const size_t trails = layout.Add<BlankTrail>(m_trails.size());
     const size_t characters = m_wide ? layout.Add<char16_t>(size_t(m_text.size())) : layout.Add<char>(size_t(m_narrow.size()));
     Kept kept;
     std::byte* piece = store.Piece(layout.Bytes(), kept.Block);
-    kept.Records = CopyInto<Record>(piece + records, m_records);
+    EncodeRecords(reinterpret_cast<quint8*>(piece + records));
+    kept.Records = {reinterpret_cast<const quint8*>(piece + records), recordBytes};
+    kept.RecordCount = m_records.size();
     kept.Kinds = CopyInto<RunKind>(piece + kinds, m_kinds);
     kept.Places = CopyInto<LinePlace>(piece + places, m_places);
     kept.Trails = CopyInto<BlankTrail>(piece + trails, m_trails);
@@ -276,9 +381,15 @@ void PageRuns::Thaw()
 {
     if (!m_kept)
         return;
+    std::vector<Record> records;
+    records.reserve(m_kept->RecordCount);
+    for (Cursor at; at.Record < m_kept->RecordCount;) {
+        const Plain record = Next(at);
+        records.push_back({record.Length, record.Kind, Pack(record.X), Pack(record.Width)});
+    }
     const Kept kept = std::move(*m_kept);
     m_kept.reset();
-    m_records.assign(kept.Records.begin(), kept.Records.end());
+    m_records = std::move(records);
     m_kinds.assign(kept.Kinds.begin(), kept.Kinds.end());
     m_places.assign(kept.Places.begin(), kept.Places.end());
     m_trails.assign(kept.Trails.begin(), kept.Trails.end());

@@ -2,13 +2,16 @@
 // The text of one recorded page, kept compactly: a listing page holds a few hundred runs of a few
 // characters each, and a long run holds thousands of pages.
 //
-// How it is kept (16 bytes a run where a run with its own string took about 170):
+// How it is kept (7 bytes a run where a run with its own string took about 170):
 //   - every run's characters one after another in one buffer, a byte each while the page has only
 //     characters of Windows-1252 (as listings mostly do), else UTF-16; a run keeps its length, and
 //     the line it stands on where its characters begin;
 //   - per run: its left edge and width in four bytes each (PackedTwips), and its kind;
 //   - per kind (a page has a few dozen): style, line height and blank trail, kept once (RunKind);
 //   - per line: its top and baseline, shared by the runs that stand on it (LinePlace);
+//   - a finished page keeps its runs one after another in a few bytes each (length and kind as short
+//     numbers, the left edge only where the run does not start where the one before it ended), as runs
+//     are read in order: 7 bytes a run on a listing page instead of 16;
 //   - a run of blanks that follows another run on its line, touching it exactly, is kept as that run's
 //     trail (BlankTrail) instead of a run of its own. A quarter of a listing's runs are such blanks,
 //     between tokens and at line ends.
@@ -52,15 +55,29 @@ struct RunList : std::vector<TextRun> {
 class PageRuns {
 public:
     // ---- reading ----
-    bool IsEmpty() const { return Records().empty(); }
+    bool IsEmpty() const { return RecordCount() == 0; }
     // Runs are kept in records (a run with its blank trail); drawing positions of lines and pictures
     // count records.
-    size_t RecordCount() const { return Records().size(); }
+    size_t RecordCount() const { return m_kept ? m_kept->RecordCount : m_records.size(); }
     // The page's characters as UTF-16, for runs to point into: the buffer itself when it is UTF-16, else
     // a copy made for the reading (a few KB).
     QString Characters() const;
-    // Calls visit(const TextRun&) for the runs of records [first, last), in drawing order, their text
-    // pointing into characters (from Characters()).
+    // Where a reading stands: runs are read one after another, from the first.
+    class Cursor {
+        friend class PageRuns;
+        size_t Record = 0;        // the next record
+        size_t Byte = 0;          // where it is kept, on a finished page
+        quint32 Character = 0;    // where its characters begin
+        size_t Place = kNoPlace;
+        double Top = 0, Baseline = 0;
+        double End = 0;           // where the record before it ended, with its trail
+        static constexpr size_t kNoPlace = ~size_t(0);
+    };
+    // Calls visit(const TextRun&) for the runs of the records from at to last, in drawing order, their
+    // text pointing into characters (from Characters()); at then stands at last.
+    template <class Visit>
+    void ForEach(const QString& characters, Cursor& at, size_t last, Visit&& visit) const;
+    // The same for records [first, last).
     template <class Visit>
     void ForEach(const QString& characters, size_t first, size_t last, Visit&& visit) const;
     RunList All() const;
@@ -100,7 +117,12 @@ private:
     struct LinePlace {
         PackedTwips Top = 0, Baseline = 0;
         quint32 FirstRecord = 0;  // the records up to the next place's first stand on this one
-        quint32 FirstCharacter = 0;
+    };
+    // A record as read.
+    struct Plain {
+        quint32 Length = 0;
+        quint32 Kind = 0;
+        double X = 0, Width = 0;
     };
     struct BlankTrail {
         quint32 Length = 0;
@@ -113,23 +135,31 @@ private:
     // A finished page's lists, kept in a store.
     struct Kept {
         StoreBlock Block;   // holds the lists
-        std::span<const Record> Records;
+        size_t RecordCount = 0;
+        std::span<const quint8> Records;   // one after another, see EncodeRecords
         std::span<const RunKind> Kinds;
         std::span<const LinePlace> Places;
         std::span<const BlankTrail> Trails;
         std::span<const char> Narrow;
         std::span<const char16_t> Wide;
     };
-    std::span<const Record> Records() const { return m_kept ? m_kept->Records : std::span<const Record>(m_records); }
     std::span<const RunKind> Kinds() const { return m_kept ? m_kept->Kinds : std::span<const RunKind>(m_kinds); }
     std::span<const LinePlace> Places() const { return m_kept ? m_kept->Places : std::span<const LinePlace>(m_places); }
     std::span<const BlankTrail> Trails() const { return m_kept ? m_kept->Trails : std::span<const BlankTrail>(m_trails); }
     // Lists of its own again, to place more on a finished page.
     void Thaw();
 
-    // The runs of a record whose characters begin at start.
-    TextRun MainRun(const QString& characters, const Record& record, quint32 start, double top, double baseline) const;
-    TextRun TrailRun(const QString& characters, const Record& record, quint32 start, double top, double baseline) const;
+    // The record at, which then stands at the next (its characters not yet counted).
+    Plain Next(Cursor& at) const;
+    // Where a record ends, with its trail.
+    double EndOf(const Plain& record) const;
+    // The records kept one after another; their size when out is null.
+    size_t EncodeRecords(quint8* out) const;
+    // Moves at to the place of its record.
+    void FindPlace(Cursor& at) const;
+    // The runs of a record whose characters begin at at.
+    TextRun MainRun(const QString& characters, const Plain& record, const Cursor& at) const;
+    TextRun TrailRun(const QString& characters, const Plain& record, const Cursor& at) const;
     qsizetype CharacterCount() const { return m_wide ? m_text.size() : m_narrow.size(); }
     quint32 KindIndex(const RunKind& kind);
     quint32 TrailIndex(const BlankTrail& trail);
@@ -153,33 +183,27 @@ private:
 };
 
 template <class Visit>
+void PageRuns::ForEach(const QString& characters, Cursor& at, size_t last, Visit&& visit) const
+{
+    const std::span<const RunKind> kinds = Kinds();
+    last = std::min(last, RecordCount());
+    while (at.Record < last) {
+        FindPlace(at);
+        const Plain record = Next(at);
+        visit(MainRun(characters, record, at));
+        if (kinds[record.Kind].Trail)
+            visit(TrailRun(characters, record, at));
+        at.Character += record.Length;
+    }
+}
+
+template <class Visit>
 void PageRuns::ForEach(const QString& characters, size_t first, size_t last, Visit&& visit) const
 {
-    if (first >= last)
-        return;
-    const std::span<const Record> records = Records();
-    const std::span<const RunKind> kinds = Kinds();
-    const std::span<const LinePlace> places = Places();
-    // The place of the first record; the characters of a place's records follow one another.
-    size_t place = size_t(std::upper_bound(places.begin(), places.end(), quint32(first),
-                                           [](quint32 record, const LinePlace& p) { return record < p.FirstRecord; })
-                          - places.begin()) - 1;
-    quint32 start = places[place].FirstCharacter;
-    for (size_t r = places[place].FirstRecord; r < first; ++r)
-        start += records[r].Length;
-    double top = Unpack(places[place].Top), baseline = Unpack(places[place].Baseline);
-    for (size_t r = first; r < last; ++r) {
-        if (place + 1 < places.size() && places[place + 1].FirstRecord <= r) {
-            ++place;
-            top = Unpack(places[place].Top);
-            baseline = Unpack(places[place].Baseline);
-        }
-        const Record& record = records[r];
-        visit(MainRun(characters, record, start, top, baseline));
-        if (kinds[record.Kind].Trail)
-            visit(TrailRun(characters, record, start, top, baseline));
-        start += record.Length;
-    }
+    Cursor at;
+    while (at.Record < first && at.Record < std::min(last, RecordCount()))
+        at.Character += Next(at).Length;
+    ForEach(characters, at, last, visit);
 }
 
 } // namespace platform

@@ -8,6 +8,7 @@
 #include "platform/printsurface/pdf/PdfSyntax.h"
 
 #include <QDateTime>
+#include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 #include <deque>
 
@@ -19,6 +20,18 @@ namespace {
 constexpr size_t kPagesInFlight = 64;
 // A page this small is compressed at once: handing it to another thread costs more than compressing it.
 constexpr qsizetype kCompressedWhereMade = 8 * 1024;
+
+// Two threads keep up with the pages being laid out; each compressing thread holds a compressor of its
+// own (about 0.7 MB), so more would only cost memory.
+QThreadPool& CompressingThreads()
+{
+    static QThreadPool* const pool = [] {
+        auto* threads = new QThreadPool;
+        threads->setMaxThreadCount(2);
+        return threads;
+    }();
+    return *pool;
+}
 
 QByteArray PageObject(const Page& page, int pages, int resources, int content)
 {
@@ -78,7 +91,7 @@ bool WriteDocument(const Document& document, QIODevice& device)
         QByteArray pageContent = content.Content(int(page) + 1);
         compressing.push_back(pageContent.size() < kCompressedWhereMade
                                   ? QtFuture::makeReadyFuture(PdfFile::Compress(pageContent))
-                                  : QtConcurrent::run(PdfFile::Compress, std::move(pageContent)));
+                                  : QtConcurrent::run(&CompressingThreads(), PdfFile::Compress, std::move(pageContent)));
         if (compressing.size() >= kPagesInFlight)
             writeNext();
     }

@@ -67,6 +67,8 @@ QByteArray PdfFile::Compress(const QByteArrayView& data)
     const size_t size = libdeflate_zlib_compress(&compressor, data.data(), size_t(data.size()), compressed.data(),
                                                  size_t(compressed.size()));
     compressed.truncate(qsizetype(size));
+    // The bound is twice what a page compresses to, and pages wait their turn to be written.
+    compressed.squeeze();
     return compressed;
 }
 

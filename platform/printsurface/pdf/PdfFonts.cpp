@@ -38,7 +38,7 @@ QByteArray SubsetTag(const std::set<quint32>& glyphs, const QByteArray& faceName
 } // namespace
 
 PdfFont::PdfFont(const QRawFont& font, QByteArray resourceName)
-    : m_font(font), m_face(font), m_resourceName(std::move(resourceName)), m_glyphOf(0x10000, kUnknown),
+    : m_font(font), m_face(font), m_resourceName(std::move(resourceName)),
       m_used(size_t(m_face.GlyphCount()), false), m_characterOf(size_t(m_face.GlyphCount()), 0),
       m_writtenWidth(size_t(m_face.GlyphCount()))
 {
@@ -48,7 +48,12 @@ PdfFont::PdfFont(const QRawFont& font, QByteArray resourceName)
 
 quint32 PdfFont::GlyphOf(char16_t c)
 {
-    quint32& glyph = m_glyphOf[c];
+    std::unique_ptr<GlyphBlock>& block = m_glyphOf[c >> 8];
+    if (!block) {
+        block = std::make_unique<GlyphBlock>();
+        block->fill(kUnknown);
+    }
+    quint32& glyph = (*block)[c & 0xFF];
     if (glyph == kUnknown) {
         const QChar character(c);
         int count = 1;

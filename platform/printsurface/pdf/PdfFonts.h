@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QRawFont>
 #include <QStringView>
+#include <array>
 #include <map>
 #include <memory>
 #include <vector>
@@ -45,7 +46,10 @@ private:
     QRawFont m_font;
     TrueTypeFace m_face;
     QByteArray m_resourceName;
-    std::vector<quint32> m_glyphOf;    // per UTF-16 code; kUnknown until looked up
+    // Per UTF-16 code, in blocks of 256 made when a code of theirs is first looked up (a listing uses
+    // one or two); kUnknown until looked up.
+    using GlyphBlock = std::array<quint32, 256>;
+    std::array<std::unique_ptr<GlyphBlock>, 256> m_glyphOf;
     std::vector<bool> m_used;          // per glyph
     std::vector<char16_t> m_characterOf;   // per glyph; 0 while it has none
     std::vector<double> m_writtenWidth;    // per glyph

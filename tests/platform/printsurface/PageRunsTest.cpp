@@ -4,6 +4,7 @@
 #include "platform/printsurface/PrintSurface.h"
 
 #include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -50,15 +51,36 @@ TEST(PageRuns, RunsComeBackAsPlacedJoinedWhereTheyTouchInOneStyle)
     for (const Step& step : steps)
         runs.Place(QStringView(step.Text), step.Style, step.X, top, 150, step.Width, step.Height, true);
     runs.EndLine(170.25);
+    // A second line: a run longer than a short number holds, one at minus zero right after a run that
+    // ends at zero (the same place, but not the same bits), and many kinds.
+    const QString longText(300, u'w');
+    runs.Place(longText, 4, -300, 2000, 150, 300, 200, true);
+    runs.Place(u"z", 5, -0.0, 2000, 150, 10, 200, true);
+    for (int kind = 0; kind < 200; ++kind)
+        runs.Place(u"k", 6 + kind, 10 + kind * 10, 2000, 150, 10, 200, true);
+    runs.EndLine(150);
 
-    const RunList read = runs.All();
-    ASSERT_EQ(read.size(), 5u);
-    const double baseline = top + 170.25;
-    ExpectRun(read[0], {u"00001 "_s, 0, 720, 360, 200}, top, baseline);
-    ExpectRun(read[1], {u"Dim"_s, 1, 1080, 180.5, 220}, top, baseline);
-    ExpectRun(read[2], {u" x = "_s, 2, 1260.5, 60 + third + 180, 200}, top, baseline);
-    ExpectRun(read[3], {u"é→"_s, 3, 1500.5 + third, 120, 200}, top, baseline);
-    ExpectRun(read[4], {u"  "_s, 2, 1620.5 + third + 0.005, 120, 210}, top, baseline);
+    const auto check = [&](const char* when) {
+        SCOPED_TRACE(when);
+        const RunList read = runs.All();
+        ASSERT_EQ(read.size(), 207u);
+        const double baseline = top + 170.25;
+        ExpectRun(read[0], {u"00001 "_s, 0, 720, 360, 200}, top, baseline);
+        ExpectRun(read[1], {u"Dim"_s, 1, 1080, 180.5, 220}, top, baseline);
+        ExpectRun(read[2], {u" x = "_s, 2, 1260.5, 60 + third + 180, 200}, top, baseline);
+        ExpectRun(read[3], {u"é→"_s, 3, 1500.5 + third, 120, 200}, top, baseline);
+        ExpectRun(read[4], {u"  "_s, 2, 1620.5 + third + 0.005, 120, 210}, top, baseline);
+        ExpectRun(read[5], {longText, 4, -300, 300, 200}, 2000, 2150);
+        ExpectRun(read[6], {u"z"_s, 5, 0, 10, 200}, 2000, 2150);
+        EXPECT_TRUE(std::signbit(read[6].X));
+        for (int kind = 0; kind < 200; ++kind)
+            ExpectRun(read[size_t(7 + kind)], {u"k"_s, 6 + kind, 10 + kind * 10.0, 10, 200}, 2000, 2150);
+    };
+    check("while current");
+    PageRuns spare;
+    PageStore store;
+    runs.Finish(spare, store);
+    check("finished");
 }
 
 TEST(PageRuns, EveryCharacterComesBackWhateverRoomItTakes)
@@ -246,6 +268,14 @@ TEST(Page, ManyGrowingLinesRedrawnInTurnStandOnceEachInTheOrderLastDrawn)
     check("finished");
     ASSERT_TRUE(page.RedrawLine(lines[7], {7, 0, 7, 2000, 1, 0}));
     EXPECT_EQ(page.LineOf(page.Shapes.back()).Y2, 2000);
+    // A line added to the finished page is a line of its own, redrawn on its own.
+    const quint32 added = page.AddLine({99, 0, 99, 10, 1, 0});
+    EXPECT_EQ(added, lines.back() + 1);
+    ASSERT_TRUE(page.RedrawLine(lines[8], {8, 0, 8, 3000, 1, 0}));
+    ASSERT_TRUE(page.RedrawLine(added, {99, 0, 99, 4000, 1, 0}));
+    EXPECT_EQ(page.LineOf(page.Shapes.back()).X1, 99);
+    EXPECT_EQ(size_t(std::count_if(page.Shapes.begin(), page.Shapes.end(), [](const Page::Shape& shape) { return shape.IsDrawn(); })),
+              lines.size() + 1);
 }
 
 TEST(Page, ALineMarkHoldsOnlyOnItsOwnPage)
