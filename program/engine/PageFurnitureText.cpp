@@ -9,8 +9,35 @@ namespace pagefurniture {
 
 namespace {
 
-QString LongDate(const QDateTime& now) { return QLocale::system().toString(now.date(), QLocale::LongFormat); }
-QString LongTime(const QDateTime& now) { return QLocale::system().toString(now.time(), QLocale::LongFormat); }
+// Formatting through the system's locale (which reads the time zone again) costs more than the rest of
+// a small file's page: each text is made once for its date, or its second.
+template <class Value>
+struct Formatted {
+    Value Of;
+    QString Text;
+    bool Made = false;
+};
+
+QString LongDate(const QDateTime& now)
+{
+    static Formatted<QDate> last;
+    if (!last.Made || last.Of != now.date())
+        last = {now.date(), QLocale::system().toString(now.date(), QLocale::LongFormat), true};
+    return last.Text;
+}
+
+QString LongTime(const QDateTime& now)
+{
+    static const bool showsMilliseconds =
+        QLocale::system().timeFormat(QLocale::LongFormat).contains(QLatin1Char('z'), Qt::CaseInsensitive);
+    QTime time = now.time();
+    if (time.isValid() && !showsMilliseconds)
+        time = QTime(time.hour(), time.minute(), time.second());
+    static Formatted<QTime> last;
+    if (!last.Made || last.Of != time)
+        last = {time, QLocale::system().toString(time, QLocale::LongFormat), true};
+    return last.Text;
+}
 
 bool Is(const QString& code, const char* macro)
 {

@@ -49,6 +49,19 @@ TEST(HeaderCode, ExpandsEachMacroWithoutRegardToCaseAndLeavesOtherTextAlone)
     EXPECT_FALSE(UsesClock(QStringLiteral("{Page Number}")));
 }
 
+TEST(HeaderCode, DateAndTimeFollowTheClockFromOneCallToTheNext)
+{
+    const auto expected = [](const QDateTime& at) {
+        return QLocale::system().toString(at.date(), QLocale::LongFormat) + QStringLiteral("  ")
+            + QLocale::system().toString(at.time(), QLocale::LongFormat);
+    };
+    const QString code = QStringLiteral("{Datetime}");
+    for (const QDateTime& at : {kNow, kNow.addMSecs(400), kNow.addSecs(1), kNow.addDays(1), kNow.addSecs(-3600), kNow}) {
+        const QString shown = ExpandHeaderCode(code, QString(), 1, at);
+        EXPECT_EQ(shown, expected(at)) << at.toString(Qt::ISODateWithMs).toStdString();
+    }
+}
+
 TEST(HeaderCode, NameWithoutPathSplitsAtEitherSeparator)
 {
     EXPECT_EQ(FileNameWithoutPath(QStringLiteral("C:\\Scripts/test.vbs")), QStringLiteral("test.vbs"));
