@@ -84,8 +84,8 @@ if before:
     programs["before"] = (before, dict(os.environ, LD_LIBRARY_PATH=str(Path(before).parent)))
 
 def ours(program, case, fmt):
-    """wall, CPU, peak and, for a preview, seconds until page 1 was complete; None where the program
-    cannot run it."""
+    """wall, CPU, peak, for a preview seconds until page 1 was complete, and the CPU of the run alone
+    (without starting the process and listing the sources); None where the program cannot run it."""
     binary, env = programs[program]
     wall, cpu, peak, output = run([[binary, str(corpora / case), f"--benchmark_filter=Export/{fmt}/",
                                     "--benchmark_format=json"]], env)
@@ -93,7 +93,7 @@ def ours(program, case, fmt):
     runs = json.JSONDecoder().raw_decode(text[text.find("{"):])[0].get("benchmarks", []) if "{" in text else []
     if not runs:
         return None
-    return wall, cpu, peak, runs[0].get("first_page_s")
+    return wall, cpu, peak, runs[0].get("first_page_s"), runs[0].get("cpu_s")
 
 # (case, format) -> who -> list of figures per round
 results = {}
@@ -147,28 +147,33 @@ for program in programs:
             print(f"| {fmt} | {wall:.2f} s | {cpu:.2f} s | {peak:.0f} MB | {PEERS[fmt][0]} | {peer_cpu:.2f} s | "
                   f"{peer_peak:.1f} MB | " + " ".join(f"{r:.2f}" for r in ratios) + f" | {median(ratios):.2f} |")
 
-    print(f"\n| format | folder / one file, CPU | peak at {megabytes['quarter']:.1f} MB | peak at {megabytes['one']:.1f} MB "
+    print(f"\n| format | folder / one file, CPU | the run alone | peak at {megabytes['quarter']:.1f} MB | peak at {megabytes['one']:.1f} MB "
           f"| peak at {megabytes['eight']:.0f} MB | MB more per extra MB, {megabytes['one']:.0f} to {megabytes['eight']:.0f} MB |")
-    print("|---|---|---|---|---|---|")
+    print("|---|---|---|---|---|---|---|")
     for fmt in PEERS:
         one, many, quarter, eight = (of(program, case, fmt) for case in ("one", "many", "quarter", "eight"))
         slope = (eight[2] - one[2]) / (megabytes["eight"] - megabytes["one"]) if one and eight else None
         if not (one and many and quarter):
-            print(f"| {fmt} | {na} | {na} | {na} | {na} | {na} |")
+            print(f"| {fmt} | {na} | {na} | {na} | {na} | {na} | {na} |")
             continue
-        print(f"| {fmt} | {many[1] / one[1]:.2f} | {quarter[2]:.0f} MB | {one[2]:.0f} MB | "
+        run_alone = f"{many[4] / one[4]:.2f}" if many[4] is not None and one[4] else na
+        print(f"| {fmt} | {many[1] / one[1]:.2f} | {run_alone} | {quarter[2]:.0f} MB | {one[2]:.0f} MB | "
               + (f"{eight[2]:.0f} MB | {slope:.1f} |" if eight else f"{na} | {na} |"))
 
+    # The process figures count the harness's own listing of the files too; the run's CPU is the output
+    # run alone.
     print(f"\n| format | {len(sources('tiny'))} files of {megabytes['tiny']:.2f} MB, CPU | the same bytes in one file, CPU "
-          f"| above one file, per file |")
-    print("|---|---|---|---|")
+          f"| above one file, per file | the run alone: above one file, per file |")
+    print("|---|---|---|---|---|")
     for fmt in PEERS:
         tiny, tinyone = of(program, "tiny", fmt), of(program, "tinyone", fmt)
         if tiny and tinyone:
-            per_file = (tiny[1] - tinyone[1]) / len(sources("tiny")) * 1e6
-            print(f"| {fmt} | {tiny[1]:.2f} s | {tinyone[1]:.2f} s | {per_file:.0f} µs |")
+            files = len(sources("tiny"))
+            per_file = (tiny[1] - tinyone[1]) / files * 1e6
+            run_alone = f"{(tiny[4] - tinyone[4]) / files * 1e6:.0f} µs" if tiny[4] is not None and tinyone[4] is not None else na
+            print(f"| {fmt} | {tiny[1]:.2f} s | {tinyone[1]:.2f} s | {per_file:.0f} µs | {run_alone} |")
         else:
-            print(f"| {fmt} | {na} | {na} | {na} |")
+            print(f"| {fmt} | {na} | {na} | {na} | {na} |")
 
     print("\n| preview | page 1 complete after | whole run, wall | CPU | peak memory |")
     print("|---|---|---|---|---|")
