@@ -23,7 +23,8 @@ const ShapedLine& ShapedTextCache::Shape(QStringView text, const QFont& font, QP
         m_lines.clear();
     const QString kept = text.toString();
     QTextLayout layout(kept, font, device);
-    layout.setCacheEnabled(false);
+    // Kept while the layout lives: without it, reading the runs would shape the text a second time.
+    layout.setCacheEnabled(true);
     layout.beginLayout();
     QTextLine line = layout.createLine();
     layout.endLayout();
