@@ -160,7 +160,6 @@ private:
     // The runs of a record whose characters begin at at.
     TextRun MainRun(const QString& characters, const Plain& record, const Cursor& at) const;
     TextRun TrailRun(const QString& characters, const Plain& record, const Cursor& at) const;
-    qsizetype CharacterCount() const { return m_wide ? m_text.size() : m_narrow.size(); }
     quint32 KindIndex(const RunKind& kind);
     quint32 TrailIndex(const BlankTrail& trail);
     bool JoinLast(QStringView text, int style, double x, double y, double width);
