@@ -16,17 +16,8 @@ namespace {
 
 // The file bar moves in thousandths of the file.
 constexpr qint32 kFileSteps = 1000;
-constexpr qint64 kShowEveryMs = 100;
 
 } // namespace
-
-bool RunWindows::Due(QElapsedTimer& shown)
-{
-    if (shown.isValid() && shown.elapsed() < kShowEveryMs)
-        return false;
-    shown.start();
-    return true;
-}
 
 void RunWindows::ShowProgressWindow(bool ownedByPreview)
 {
@@ -56,12 +47,12 @@ void RunWindows::FileStarted(const QString& name)
     frmProgress& progress = frmProgress::Instance();
     progress.lblFile->setText(name);
     basCommonRoutines::InitialiseProgressBar(progress.pbrFile, kFileSteps);
-    m_progressShown.invalidate();
+    m_progressShown.Restart();
 }
 
 void RunWindows::FileProgress(qint64 done, qint64 total)
 {
-    if (total <= 0 || (done < total && !Due(m_progressShown)))
+    if (total <= 0 || (done < total && !m_progressShown.Due()))
         return;
     const qint64 step = std::min<qint64>(done, total) * kFileSteps / total;
     basCommonRoutines::UpdateProgressBar(frmProgress::Instance().pbrFile, qint32(1 + step));
@@ -69,12 +60,16 @@ void RunWindows::FileProgress(qint64 done, qint64 total)
 
 void RunWindows::FilesDone(int done)
 {
-    basCommonRoutines::UpdateProgressBar(frmProgress::Instance().pbrSite, 1 + done);
+    // A bar repaints at once when it moves; a folder of small files moves it thousands of times a second.
+    QProgressBar* files = frmProgress::Instance().pbrSite;
+    const bool furthestShown = 1 + done == files->maximum() - 1;
+    if (furthestShown || m_filesShown.Due())
+        basCommonRoutines::UpdateProgressBar(files, 1 + done);
 }
 
 void RunWindows::Status(const QString& text)
 {
-    if (Due(m_statusShown))
+    if (m_statusShown.Due())
         frmProgress::Instance().DisplayStatus(text);
 }
 
@@ -86,13 +81,17 @@ void RunWindows::RunEnded()
         basCommonRoutines::HideProgressBar(progress.pbrFile);
         progress.hide();
     }
-    if (frmPreview::IsLoaded())
-        frmPreview::Instance().cmdClose->setText(QStringLiteral("Close"));
+    if (frmPreview::IsLoaded()) {
+        frmPreview& preview = frmPreview::Instance();
+        preview.cmdClose->setText(QStringLiteral("Close"));
+        // New pages were shown at the window's pace; the last of them is shown now.
+        preview.UpdateStatusPage();
+    }
 }
 
 bool RunWindows::SendingPage(int done, int total, int page)
 {
-    if (done == 0 || done == total || Due(m_progressShown)) {
+    if (done == 0 || done == total || m_progressShown.Due()) {
         frmProgress& progress = frmProgress::Instance();
         QString text = frmPreview::Instance().vsPrinter->PageProgressText();
         progress.DisplayStatus(text.replace(QStringLiteral("%d"), QString::number(page)));

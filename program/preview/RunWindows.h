@@ -4,8 +4,7 @@
 // the frequent reports, so that showing costs the run next to nothing.
 
 #include "program/engine/RunReport.h"
-
-#include <QElapsedTimer>
+#include "program/preview/ShowingPace.h"
 
 class RunWindows final : public RunReport {
 public:
@@ -21,10 +20,9 @@ public:
     void PrintStarted();
 
 private:
-    // True when what the timer stands for was last shown 100 ms ago or longer; restarts it then.
-    static bool Due(QElapsedTimer& shown);
     static void ShowProgressWindow(bool ownedByPreview);
 
-    QElapsedTimer m_progressShown;
-    QElapsedTimer m_statusShown;
+    ShowingPace m_filesShown;
+    ShowingPace m_progressShown;
+    ShowingPace m_statusShown;
 };

@@ -2,6 +2,8 @@
 // The preview window: holds the print surface of every output run, shows the finished document page by
 // page with zoom and paging, prints it, and puts the page furniture on each new page.
 
+#include "program/preview/ShowingPace.h"
+
 #include <QPointer>
 #include <QWidget>
 #include <array>
@@ -39,6 +41,9 @@ public:
     QLabel* lblPage;
     bool m_Preview = false;
 
+    // Shows the page the preview is at and the pages made so far, here and in the progress window.
+    void UpdateStatusPage(std::optional<qint32> NewPage = std::nullopt);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -50,8 +55,6 @@ private:
     void Form_Load();
     void Form_Activate();
     void Form_Unload();
-
-    void UpdateStatusPage(std::optional<qint32> NewPage = std::nullopt);
 
     void vsPrinter_NewPage();
     void vsPrinter_NewColumn();
@@ -75,6 +78,8 @@ private:
     void ShowZoomInUse();
 
     bool m_synchronising = false;
+    // A run makes pages far faster than anyone reads their count.
+    ShowingPace m_newPageShown;
     bool m_unloading = false;
 
     static QPointer<frmPreview> s_instance;

@@ -16,7 +16,8 @@ const QString kModule = QStringLiteral("frmPreview");
 void frmPreview::vsPrinter_NewPage()
 {
     PageEvents::Instance().NewPage();
-    UpdateStatusPage();
+    if (m_newPageShown.Due())
+        UpdateStatusPage();
 }
 
 void frmPreview::vsPrinter_NewColumn() { PageEvents::Instance().NewColumn(); }

@@ -49,6 +49,18 @@ TEST_F(ProcessFilesTest, EachFileStartsOnANewPageNumberedFromOneWithItsOwnHeader
     EXPECT_TRUE(frmPreview::Instance().isVisible());
 }
 
+// New pages come far faster than the window shows their count; the count it ends with is the run's.
+TEST_F(ProcessFilesTest, ThePageCountShownWhenTheRunEndsIsAllItsPages)
+{
+    QStringList files;
+    for (int file = 1; file <= 30; ++file)
+        files << WriteSource(QStringLiteral("file%1.vbs").arg(file), 1);
+    Run(files);
+
+    ASSERT_EQ(Surface().PageCount(), 30);
+    EXPECT_EQ(frmPreview::Instance().lblPage->text(), QStringLiteral("1 of 30"));
+}
+
 TEST_F(ProcessFilesTest, AFileThatCannotBeReadGetsAPageSayingWhyAndTheRunNamesItAtTheEnd)
 {
     const QString missing = m_folder.filePath(QStringLiteral("missing.vbs"));
