@@ -25,6 +25,9 @@ public:
     virtual void DrawLine(QPointF from, QPointF to, double width, OleColor color) = 0;
     virtual void DrawFrame(const QRectF& frame, double width, OleColor color) = 0;
     virtual void DrawPicture(const QRectF& target, const QImage& image) = 0;
+    // How wide text of style is, from a canvas that shapes its texts anyway: a header or footer part is
+    // then shaped once, not once to be placed and again to be drawn. None: as the font metrics say.
+    virtual std::optional<double> DrawnWidth(int /*style*/, const QString& /*text*/) { return std::nullopt; }
 };
 
 // page from 1
@@ -55,6 +58,8 @@ struct PageFurnitureLines {
     std::optional<FurnitureLine> Header, Footer;   // none where the page has none
 };
 
-PageFurnitureLines PageFurniture(const Document& document, int pageNumber, FontMetricsCache& metrics);
+// canvas, when given, measures the parts it will draw (DrawnWidth).
+PageFurnitureLines PageFurniture(const Document& document, int pageNumber, FontMetricsCache& metrics,
+                                 PageCanvas* canvas = nullptr);
 
 } // namespace platform

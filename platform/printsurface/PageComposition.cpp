@@ -89,7 +89,8 @@ std::array<FurniturePart, 3> PlaceFurniture(const QStringList& parts, double lef
     return placed;
 }
 
-PageFurnitureLines PageFurniture(const Document& document, int pageNumber, FontMetricsCache& metrics)
+PageFurnitureLines PageFurniture(const Document& document, int pageNumber, FontMetricsCache& metrics,
+                                 PageCanvas* canvas)
 {
     const Page& page = document.Pages.at(size_t(pageNumber - 1));
     PageFurnitureLines lines;
@@ -98,7 +99,10 @@ PageFurnitureLines PageFurniture(const Document& document, int pageNumber, FontM
     const RunStyle& style = document.Styles.at(size_t(page.HeaderStyle));
     FontMetricsCache::Font& font = metrics.FontOf(style);
     const double height = font.Metrics().height();
-    const auto measure = [&](const QString& text) { return font.Width(text); };
+    const auto measure = [&](const QString& text) {
+        const std::optional<double> drawn = canvas ? canvas->DrawnWidth(page.HeaderStyle, text) : std::nullopt;
+        return drawn ? *drawn : font.Width(text);
+    };
     const auto line = [&](const QString& text, double top) {
         return FurnitureLine{top, font.Ascent(),
                              PlaceFurniture(HeaderParts(text, pageNumber), page.MarginLeft,
@@ -124,7 +128,7 @@ void ComposePage(const Document& document, int pageNumber, FontMetricsCache& met
             canvas.DrawPicture(QRectF(picture.X, picture.Y, picture.Width, picture.Height), picture.Image);
         },
     });
-    const PageFurnitureLines furniture = PageFurniture(document, pageNumber, metrics);
+    const PageFurnitureLines furniture = PageFurniture(document, pageNumber, metrics, &canvas);
     for (const std::optional<FurnitureLine>* line : {&furniture.Header, &furniture.Footer}) {
         if (!*line)
             continue;

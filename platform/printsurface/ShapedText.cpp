@@ -31,6 +31,7 @@ const ShapedLine& ShapedTextCache::Shape(QStringView text, const QFont& font, QP
     ShapedLine shaped;
     // The line's runs come in the order they are drawn; the layout's would come in no fixed order.
     shaped.Runs = line.glyphRuns();
+    shaped.Width = line.horizontalAdvance();
     if (m_detail == WithClusters)
         FindClusters(kept, line, shaped);
     for (QGlyphRun& glyphRun : shaped.Runs) {

@@ -26,6 +26,8 @@ struct TextCluster {
 
 struct ShapedLine {
     QList<QGlyphRun> Runs;
+    // The text's advance, as the font's metrics measure it.
+    double Width = 0;
     // Filled by a cache that keeps clusters: the clusters in text order, covering the text, each glyph's
     // cluster (per run, per glyph), and per run whether it is drawn in the box face.
     std::vector<TextCluster> Clusters;

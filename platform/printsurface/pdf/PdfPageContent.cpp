@@ -102,6 +102,15 @@ void PdfPageContent::DrawText(int style, QPointF origin, QStringView text)
         WriteShaped(fonts, origin, text);
 }
 
+std::optional<double> PdfPageContent::DrawnWidth(int style, const QString& text)
+{
+    // A face written glyph by glyph has its widths in the metrics already.
+    StyleFonts& fonts = FontsOf(style);
+    if (fonts.Direct || text.isEmpty())
+        return std::nullopt;
+    return fonts.Shaped.Shape(text, fonts.Font, &TwipsDevice()).Width;
+}
+
 bool PdfPageContent::WriteBlanks(const StyleFonts& fonts, QPointF origin, QStringView text)
 {
     // A quarter of a listing's runs are blanks between tokens; their font and colour show nowhere.

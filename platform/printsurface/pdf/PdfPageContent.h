@@ -33,6 +33,7 @@ private:
     void DrawLine(QPointF from, QPointF to, double width, OleColor color) override;
     void DrawFrame(const QRectF& frame, double width, OleColor color) override;
     void DrawPicture(const QRectF& target, const QImage& image) override;
+    std::optional<double> DrawnWidth(int style, const QString& text) override;
 
     struct StyleFonts {
         bool Made = false;

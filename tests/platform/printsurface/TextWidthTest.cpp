@@ -3,6 +3,7 @@
 
 #include "platform/printsurface/FontMetricsCache.h"
 #include "platform/printsurface/PrintSurface.h"
+#include "platform/printsurface/ShapedText.h"
 
 #include <QFontMetricsF>
 #include <gtest/gtest.h>
@@ -41,11 +42,16 @@ TEST(TextWidth, EqualsTheAdvanceOfTheWholeShapedText)
     for (const RunStyle& style : styles) {
         PrintSurface surface;
         surface.SetCurrentStyle(style);
-        const QFontMetricsF shaped(PrintSurface::RenderFont(style), &TwipsDevice());
+        const QFont font(PrintSurface::RenderFont(style), &TwipsDevice());
+        const QFontMetricsF shaped(font, &TwipsDevice());
+        // The PDF places header parts by the width of the glyphs it writes.
+        ShapedTextCache drawn(ShapedTextCache::WithClusters);
         for (const QString& text : texts) {
+            const std::string where = style.FontName.toStdString() + ": " + text.toStdString();
             // Twice: a first measurement and a remembered one.
-            EXPECT_EQ(surface.TextWidth(text), shaped.horizontalAdvance(text)) << style.FontName.toStdString() << ": " << text.toStdString();
-            EXPECT_EQ(surface.TextWidth(text), shaped.horizontalAdvance(text)) << style.FontName.toStdString() << ": " << text.toStdString();
+            EXPECT_EQ(surface.TextWidth(text), shaped.horizontalAdvance(text)) << where;
+            EXPECT_EQ(surface.TextWidth(text), shaped.horizontalAdvance(text)) << where;
+            EXPECT_EQ(drawn.Shape(text, font, &TwipsDevice()).Width, shaped.horizontalAdvance(text)) << where;
         }
     }
 }
