@@ -12,19 +12,33 @@ namespace {
 // Page contents are most of a listing's PDF. At this level the file is within a tenth of the size of the
 // hardest deflate level in common use at under half its time; higher levels cost far more time than they save bytes.
 constexpr int kCompressionLevel = 4;
+// A stream this small is mostly the compressor's set-up, which the quickest level keeps short; it
+// compresses a page of a few lines as small.
+constexpr qsizetype kSmallStream = 2 * 1024;
+constexpr int kSmallStreamLevel = 1;
 
 struct CompressorFree {
     void operator()(libdeflate_compressor* compressor) const { libdeflate_free_compressor(compressor); }
 };
 
-// A compressor is not shared between threads: pages are compressed on several.
-libdeflate_compressor& ThreadCompressor()
+using Compressor = std::unique_ptr<libdeflate_compressor, CompressorFree>;
+
+libdeflate_compressor& Made(const Compressor& compressor)
 {
-    thread_local const std::unique_ptr<libdeflate_compressor, CompressorFree> compressor(
-        libdeflate_alloc_compressor(kCompressionLevel));
     if (!compressor)
         throw std::bad_alloc();
     return *compressor;
+}
+
+// A compressor is not shared between threads: pages are compressed on several.
+libdeflate_compressor& ThreadCompressor(qsizetype size)
+{
+    if (size < kSmallStream) {
+        thread_local const Compressor quickest(libdeflate_alloc_compressor(kSmallStreamLevel));
+        return Made(quickest);
+    }
+    thread_local const Compressor compressor(libdeflate_alloc_compressor(kCompressionLevel));
+    return Made(compressor);
 }
 
 } // namespace
@@ -62,7 +76,7 @@ void PdfFile::WriteObject(int object, const QByteArrayView& body)
 
 QByteArray PdfFile::Compress(const QByteArrayView& data)
 {
-    libdeflate_compressor& compressor = ThreadCompressor();
+    libdeflate_compressor& compressor = ThreadCompressor(data.size());
     QByteArray compressed(qsizetype(libdeflate_zlib_compress_bound(&compressor, size_t(data.size()))), Qt::Uninitialized);
     const size_t size = libdeflate_zlib_compress(&compressor, data.data(), size_t(data.size()), compressed.data(),
                                                  size_t(compressed.size()));
