@@ -129,19 +129,24 @@ bool SourceFileLines::Fill()
         return false;
     KeepUnread();
 
+    // The file is read to the size it had when opened: what is left, when less than a piece, is read in
+    // one call into room of its own size, with no further call to find the end.
+    const qint64 left = m_file.Size() - m_fileRead;
+    const qsizetype wanted = left > 0 && left < kChunkBytes ? qsizetype(left) : kChunkBytes;
     const qsizetype held = m_bytes.size();
-    if (m_bytes.capacity() < held + kChunkBytes)
-        m_bytes.reserve(std::max(held + kChunkBytes, 2 * m_bytes.capacity()));
-    m_bytes.resize(held + kChunkBytes);
+    if (m_bytes.capacity() < held + wanted)
+        m_bytes.reserve(std::max(held + wanted, 2 * m_bytes.capacity()));
+    m_bytes.resize(held + wanted);
     qsizetype read = 0;
     try {
-        read = m_file.Read(m_bytes.data() + held, kChunkBytes);
+        read = m_file.Read(m_bytes.data() + held, wanted);
     } catch (const platform::VbError&) {
         m_failure = m_file.ReadFailure();
     }
     m_bytes.resize(held + read);
     m_fileRead += read;
-    m_endOfFile = read < kChunkBytes;
+    // A file the system gives no size for (some system files) is read to its end.
+    m_endOfFile = read < wanted || (m_file.Size() > 0 && m_fileRead >= m_file.Size());
     return read > 0;
 }
 
