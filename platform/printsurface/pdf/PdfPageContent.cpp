@@ -349,9 +349,10 @@ void PdfPageContent::Show(PdfFont& font, double size, quint32 glyph, QPointF pos
 {
     SetFont(font, size);
     bool placed = false;
-    if (m_show != ShowKind::None && AsWritten(position.y() - m_lineY) == 0) {
+    if (m_show != ShowKind::None && WrittenAsZero(position.y() - m_lineY)) {
         // The shaper's offset from the plain advance, in thousandths of the size.
-        const double shift = AsWritten((m_penX - position.x()) * 1000 / size, 1);
+        const double offset = (m_penX - position.x()) * 1000 / size;
+        const double shift = WrittenAsZero(offset, 1) ? 0 : AsWritten(offset, 1);
         if (shift == 0) {
             placed = true;
         } else if (m_show == ShowKind::Array) {

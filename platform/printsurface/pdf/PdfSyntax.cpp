@@ -52,6 +52,13 @@ double AsWritten(double value, int decimals)
     return double(Scaled(value, decimals)) / double(kScales[decimals]);
 }
 
+bool WrittenAsZero(double value, int decimals)
+{
+    // Rounding half away from zero gives 0 exactly for scaled values strictly between -0.5 and 0.5.
+    decimals = std::clamp(decimals, 1, 3);
+    return !std::isfinite(value) || std::abs(value * double(kScales[decimals])) < 0.5;
+}
+
 void AppendNumber(QByteArray& out, double value, int decimals)
 {
     char digits[kMaxNumberLength];

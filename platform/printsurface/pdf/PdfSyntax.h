@@ -13,6 +13,8 @@ constexpr int kMaxNumberLength = 28;
 char* WriteNumber(char* out, double value, int decimals = 2);
 // The value a reader takes from WriteNumber's text.
 double AsWritten(double value, int decimals = 2);
+// AsWritten(value, decimals) == 0, without rounding or dividing: asked for every glyph placed.
+bool WrittenAsZero(double value, int decimals = 2);
 
 // A number as WriteNumber writes it.
 void AppendNumber(QByteArray& out, double value, int decimals = 2);
