@@ -11,9 +11,15 @@ namespace {
 constexpr char kHexDigits[] = "0123456789ABCDEF";
 constexpr qint64 kScales[] = {1, 10, 100, 1000};
 
+// A number past any page is cut to this many units of its last decimal, which rounding holds exactly and
+// negating cannot overflow.
+constexpr double kLargestScaled = 1e15;
+
 qint64 Scaled(double value, int decimals)
 {
-    return std::isfinite(value) ? std::llround(value * double(kScales[decimals])) : 0;
+    if (!std::isfinite(value))
+        return 0;
+    return std::llround(std::clamp(value * double(kScales[decimals]), -kLargestScaled, kLargestScaled));
 }
 
 } // namespace

@@ -9,7 +9,8 @@ namespace platform::pdf {
 // Room WriteNumber needs at most.
 constexpr int kMaxNumberLength = 28;
 // Writes a number with at most `decimals` (1 to 3) decimals, no exponent ("12", "-0.5", "1234.56"), at
-// out; returns the end. Not finite counts as 0.
+// out; returns the end. Not finite counts as 0; a number past any page is cut short (at 10^15 units of
+// its last decimal).
 char* WriteNumber(char* out, double value, int decimals = 2);
 // The value a reader takes from WriteNumber's text.
 double AsWritten(double value, int decimals = 2);
