@@ -4,27 +4,25 @@
 
 #include <QLocale>
 #include <QStringList>
+#include <optional>
+#include <utility>
 
 namespace pagefurniture {
 
 namespace {
 
 // Formatting through the system's locale (which reads the time zone again) costs more than the rest of
-// a small file's page: each text is made once for its date, or its second.
+// a small file's page: each text is made once for its date, or its second (one kept per kind of value).
 template <class Value>
-struct Formatted {
-    Value Of;
-    QString Text;
-    bool Made = false;
-};
-
-QString LongDate(const QDateTime& now)
+QString LongFormatted(const Value& value)
 {
-    static Formatted<QDate> last;
-    if (!last.Made || last.Of != now.date())
-        last = {now.date(), QLocale::system().toString(now.date(), QLocale::LongFormat), true};
-    return last.Text;
+    static std::optional<std::pair<Value, QString>> last;
+    if (!last || last->first != value)
+        last.emplace(value, QLocale::system().toString(value, QLocale::LongFormat));
+    return last->second;
 }
+
+QString LongDate(const QDateTime& now) { return LongFormatted(now.date()); }
 
 QString LongTime(const QDateTime& now)
 {
@@ -33,10 +31,7 @@ QString LongTime(const QDateTime& now)
     QTime time = now.time();
     if (time.isValid() && !showsMilliseconds)
         time = QTime(time.hour(), time.minute(), time.second());
-    static Formatted<QTime> last;
-    if (!last.Made || last.Of != time)
-        last = {time, QLocale::system().toString(time, QLocale::LongFormat), true};
-    return last.Text;
+    return LongFormatted(time);
 }
 
 bool Is(const QString& code, const char* macro)
