@@ -15,18 +15,24 @@ namespace {
 const QString kPageNumberCode = QStringLiteral("{Page Number}");
 
 // A file's header and footer, expanded once for the file: only a text with the page number in it is made
-// again for each page, and the clock is read once, so that the file's pages carry one time.
+// again for each page (once: a new page sets its furniture twice), and the clock is read once, so that the
+// file's pages carry one time.
 struct FileFurniture {
     QString File;
     std::optional<QDateTime> Now;
     std::optional<QString> Texts[2];   // header, footer; none while not made or made per page
+    struct PageText {
+        qint32 Page = 0;
+        QString Text;
+    };
+    std::optional<PageText> PageTexts[2];   // the last made per page, with its page
 };
 
 FileFurniture& Furniture()
 {
     static FileFurniture furniture;
     if (furniture.File != g_sCurrentSourceFile)
-        furniture = FileFurniture{g_sCurrentSourceFile, {}, {}};
+        furniture = FileFurniture{g_sCurrentSourceFile, {}, {}, {}};
     return furniture;
 }
 
@@ -36,9 +42,16 @@ QString HeaderCodesText(int which, const QString& key, const QString& procedure)
 {
     QString text;
     Traced(QStringLiteral("basMain"), procedure, [&](Tracer&) {
-        std::optional<QString>& made = Furniture().Texts[which];
+        FileFurniture& furniture = Furniture();
+        std::optional<QString>& made = furniture.Texts[which];
         if (made) {
             text = *made;
+            return;
+        }
+        std::optional<FileFurniture::PageText>& madeForPage = furniture.PageTexts[which];
+        const qint32 page = g_vsPrinter ? g_vsPrinter->CurrentPage() : 0;
+        if (madeForPage && madeForPage->Page == page) {
+            text = madeForPage->Text;
             return;
         }
         const auto codes = SettingsInForce().HeaderCodes.Item(key);
@@ -49,6 +62,8 @@ QString HeaderCodesText(int which, const QString& key, const QString& procedure)
         text = pagefurniture::SurfaceText(l, c, r);
         if (!IsPageNumberCode(left) && !IsPageNumberCode(centre) && !IsPageNumberCode(right))
             made = text;
+        else
+            madeForPage = FileFurniture::PageText{page, text};
     });
     return text;
 }
@@ -59,7 +74,7 @@ namespace pagefurniture {
 
 void ForgetFileTexts()
 {
-    Furniture() = FileFurniture{g_sCurrentSourceFile, {}, {}};
+    Furniture() = FileFurniture{g_sCurrentSourceFile, {}, {}, {}};
 }
 
 void ApplyHeaderFont(platform::PrintSurface& surface, HeaderFontOrder order)
