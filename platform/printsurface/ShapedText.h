@@ -33,6 +33,8 @@ struct ShapedLine {
     std::vector<TextCluster> Clusters;
     std::vector<std::vector<int>> ClusterOf;
     std::vector<bool> InBoxFace;
+    // One run, left to right, in a face with outlines, its glyphs one for each character in text order.
+    bool OneGlyphEach = false;
 };
 
 class ShapedTextCache {

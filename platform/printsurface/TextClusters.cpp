@@ -152,7 +152,8 @@ void FindClusters(QStringView text, const QTextLine& line, ShapedLine& shaped)
         shaped.ClusterOf[size_t(r)].assign(size_t(shaped.Runs[r].glyphIndexes().size()), 0);
         shaped.InBoxFace[size_t(r)] = IsBoxFace(shaped.Runs[r].rawFont());
     }
-    if (IsOneGlyphPerCharacter(text, shaped)) {
+    shaped.OneGlyphEach = IsOneGlyphPerCharacter(text, shaped);
+    if (shaped.OneGlyphEach) {
         OneClusterEach(shaped, text.size());
         std::iota(shaped.ClusterOf.front().begin(), shaped.ClusterOf.front().end(), 0);
         return;

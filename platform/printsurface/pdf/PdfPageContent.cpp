@@ -175,6 +175,8 @@ bool PdfPageContent::WriteDirect(StyleFonts& fonts, QPointF origin, QStringView 
 void PdfPageContent::WriteShaped(StyleFonts& fonts, QPointF origin, QStringView text)
 {
     const ShapedLine& shaped = fonts.Shaped.Shape(text, fonts.Font, &TwipsDevice());
+    if (shaped.OneGlyphEach && WriteOneGlyphEach(fonts, origin, text, shaped))
+        return;
     // Glyphs of the box face Qt draws for what no installed face has are drawn as the missing glyph of
     // the face asked for.
     m_runFaces.assign(size_t(shaped.Runs.size()), RunFace());
@@ -279,6 +281,31 @@ void PdfPageContent::WriteShaped(StyleFonts& fonts, QPointF origin, QStringView 
     }
     if (fonts.Underline && firstFace)
         Underline(*firstFace->Font, firstFace->Size, origin, width, fonts.Color);
+}
+
+bool PdfPageContent::WriteOneGlyphEach(const StyleFonts& fonts, QPointF origin, QStringView text, const ShapedLine& shaped)
+{
+    const QGlyphRun& run = shaped.Runs.front();
+    const QList<quint32> glyphs = run.glyphIndexes();
+    const QList<QPointF> positions = run.positions();
+    const QRawFont raw = run.rawFont();
+    PdfFont& font = m_fonts.FontOf(raw);
+    if (positions.size() != glyphs.size() || glyphs.isEmpty())
+        return false;
+    for (qsizetype i = 0; i < glyphs.size(); ++i)
+        if (!font.UseFor(glyphs[i], text[i]))
+            return false;
+    const double size = raw.pixelSize();
+    SetFill(fonts);
+    for (qsizetype i = 0; i < glyphs.size(); ++i) {
+        font.Use(glyphs[i]);
+        Show(font, size, glyphs[i], origin + positions[i]);
+    }
+    if (fonts.Underline) {
+        const double width = positions.back().x() + font.Face().Width(glyphs.back()) * size / 1000;
+        Underline(font, size, origin, width, fonts.Color);
+    }
+    return true;
 }
 
 double PdfPageContent::RunFace::Right(int index) const

@@ -53,6 +53,9 @@ private:
     // False when text needs shaping; then nothing was written.
     bool WriteDirect(StyleFonts& fonts, QPointF origin, QStringView text);
     void WriteShaped(StyleFonts& fonts, QPointF origin, QStringView text);
+    // A shaped line of one glyph for each character (most headers and footers): false when a glyph must
+    // be given its text; then nothing was drawn.
+    bool WriteOneGlyphEach(const StyleFonts& fonts, QPointF origin, QStringView text, const ShapedLine& shaped);
     void Underline(const PdfFont& font, double size, QPointF origin, double width, OleColor color);
 
     // Text goes into one text object, open from a page's first text to its next line, frame or picture;

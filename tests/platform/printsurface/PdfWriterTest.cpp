@@ -77,6 +77,11 @@ TEST(PdfWriter, PagesLookAsThePreviewPaintsThem)
     underlined.Color = RGB(200, 0, 0);
     const int style = document.StyleIndex(underlined);
     document.Pages[0].Runs.Add(TextRun{QStringLiteral("Grüße ΑΒΓ Жизнь → ✓"), style, 720, 15000, 15150, 0, 0});
+    // The header's face kerns: its text is shaped, a glyph for each letter.
+    RunStyle underlinedHeader = document.Styles[size_t(document.Pages[0].HeaderStyle)];
+    underlinedHeader.Underline = true;
+    document.Pages[0].Runs.Add(TextRun{QStringLiteral("AVATAR Wave, To Yoke"), document.StyleIndex(underlinedHeader),
+                                       720, 14000, 14150, 0, 0});
     document.Pages[0].AddPicture(PictureItem{Picture(), 6000, 13000, 3000, 1500});
     document.Pages[1].Runs.Add(TextRun{QStringLiteral("שלום عالم"), style, 720, 15000, 15150, 0, 0});
 
