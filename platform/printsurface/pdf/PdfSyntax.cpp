@@ -9,7 +9,6 @@ namespace platform::pdf {
 namespace {
 
 constexpr char kHexDigits[] = "0123456789ABCDEF";
-constexpr qint64 kScales[] = {1, 10, 100, 1000};
 
 // A number past any page is cut to this many units of its last decimal, which rounding holds exactly and
 // negating cannot overflow.
@@ -19,7 +18,7 @@ qint64 Scaled(double value, int decimals)
 {
     if (!std::isfinite(value))
         return 0;
-    return std::llround(std::clamp(value * double(kScales[decimals]), -kLargestScaled, kLargestScaled));
+    return std::llround(std::clamp(value * double(kDecimalScales[decimals]), -kLargestScaled, kLargestScaled));
 }
 
 } // namespace
@@ -34,7 +33,7 @@ void AppendInteger(QByteArray& out, qint64 value)
 char* WriteNumber(char* out, double value, int decimals)
 {
     decimals = std::clamp(decimals, 1, 3);
-    const qint64 scale = kScales[decimals];
+    const qint64 scale = kDecimalScales[decimals];
     qint64 scaled = Scaled(value, decimals);
     if (scaled < 0) {
         *out++ = '-';
@@ -55,14 +54,7 @@ char* WriteNumber(char* out, double value, int decimals)
 double AsWritten(double value, int decimals)
 {
     decimals = std::clamp(decimals, 1, 3);
-    return double(Scaled(value, decimals)) / double(kScales[decimals]);
-}
-
-bool WrittenAsZero(double value, int decimals)
-{
-    // Rounding half away from zero gives 0 exactly for scaled values strictly between -0.5 and 0.5.
-    decimals = std::clamp(decimals, 1, 3);
-    return !std::isfinite(value) || std::abs(value * double(kScales[decimals])) < 0.5;
+    return double(Scaled(value, decimals)) / double(kDecimalScales[decimals]);
 }
 
 void AppendNumber(QByteArray& out, double value, int decimals)

@@ -3,6 +3,8 @@
 
 #include <QByteArray>
 #include <QString>
+#include <algorithm>
+#include <cmath>
 
 namespace platform::pdf {
 
@@ -14,8 +16,15 @@ constexpr int kMaxNumberLength = 28;
 char* WriteNumber(char* out, double value, int decimals = 2);
 // The value a reader takes from WriteNumber's text.
 double AsWritten(double value, int decimals = 2);
+// Ten to the power of a number of decimals.
+inline constexpr qint64 kDecimalScales[] = {1, 10, 100, 1000};
 // AsWritten(value, decimals) == 0, without rounding or dividing: asked for every glyph placed.
-bool WrittenAsZero(double value, int decimals = 2);
+inline bool WrittenAsZero(double value, int decimals = 2)
+{
+    // Rounding half away from zero gives 0 exactly for scaled values strictly between -0.5 and 0.5.
+    decimals = std::clamp(decimals, 1, 3);
+    return !std::isfinite(value) || std::abs(value * double(kDecimalScales[decimals])) < 0.5;
+}
 
 // A number as WriteNumber writes it.
 void AppendNumber(QByteArray& out, double value, int decimals = 2);
