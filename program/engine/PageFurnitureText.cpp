@@ -34,9 +34,12 @@ QString LongTime(const QDateTime& now)
     return LongFormatted(time);
 }
 
-bool Is(const QString& code, const char* macro)
+template <qsizetype N>
+bool Is(const QString& code, const char (&macro)[N])
 {
-    return code.compare(QLatin1String(macro), Qt::CaseInsensitive) == 0;
+    // Codes of another length are not compared: each page's furniture asks for every part.
+    const QLatin1String name(macro, N - 1);
+    return code.size() == name.size() && code.compare(name, Qt::CaseInsensitive) == 0;
 }
 
 } // namespace
@@ -73,7 +76,9 @@ bool UsesClock(const QString& code)
 
 QString SurfaceText(const QString& left, const QString& centre, const QString& right)
 {
-    return left + QLatin1Char('|') + centre + QLatin1Char('|') + right;
+    QString text;
+    text.reserve(left.size() + centre.size() + right.size() + 2);
+    return text.append(left).append(QLatin1Char('|')).append(centre).append(QLatin1Char('|')).append(right);
 }
 
 QString RtfExportHeader(const QString& headerSurfaceText)
