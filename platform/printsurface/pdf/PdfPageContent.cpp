@@ -438,10 +438,8 @@ void PdfPageContent::Underline(const PdfFont& font, double size, QPointF origin,
     DrawLine(QPointF(origin.x(), y), QPointF(origin.x() + width, y), thickness, color);
 }
 
-void PdfPageContent::SetFont(PdfFont& font, double size)
+void PdfPageContent::ChangeFont(PdfFont& font, double size)
 {
-    if (m_font == &font && m_fontSize == size)
-        return;
     EndShow();
     // Resource names are letters and digits of our own making.
     const QByteArray& name = font.ResourceName();

@@ -74,7 +74,13 @@ private:
     void EndSpan();
     void EndShow();
 
-    void SetFont(PdfFont& font, double size);
+    // Asked before every glyph drawn; a change of font is rare.
+    void SetFont(PdfFont& font, double size)
+    {
+        if (m_font != &font || m_fontSize != size)
+            ChangeFont(font, size);
+    }
+    void ChangeFont(PdfFont& font, double size);
     void SetFill(const StyleFonts& fonts);
     void SetStroke(double width, OleColor color);
 
