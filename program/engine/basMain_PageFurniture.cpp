@@ -18,21 +18,20 @@ const QString kPageNumberCode = QStringLiteral("{Page Number}");
 // again for each page (once: a new page sets its furniture twice), and the clock is read once, so that the
 // file's pages carry one time.
 struct FileFurniture {
+    struct Made {
+        QString Text;
+        std::optional<qint32> Page;   // the page it was made for, when it shows the page number
+    };
     QString File;
     std::optional<QDateTime> Now;
-    std::optional<QString> Texts[2];   // header, footer; none while not made or made per page
-    struct PageText {
-        qint32 Page = 0;
-        QString Text;
-    };
-    std::optional<PageText> PageTexts[2];   // the last made per page, with its page
+    std::optional<Made> Texts[2];   // header, footer; none while not made
 };
 
 FileFurniture& Furniture()
 {
     static FileFurniture furniture;
     if (furniture.File != g_sCurrentSourceFile)
-        furniture = FileFurniture{g_sCurrentSourceFile, {}, {}, {}};
+        furniture = FileFurniture{g_sCurrentSourceFile, {}, {}};
     return furniture;
 }
 
@@ -42,16 +41,10 @@ QString HeaderCodesText(int which, const QString& key, const QString& procedure)
 {
     QString text;
     Traced(QStringLiteral("basMain"), procedure, [&](Tracer&) {
-        FileFurniture& furniture = Furniture();
-        std::optional<QString>& made = furniture.Texts[which];
-        if (made) {
-            text = *made;
-            return;
-        }
-        std::optional<FileFurniture::PageText>& madeForPage = furniture.PageTexts[which];
+        std::optional<FileFurniture::Made>& made = Furniture().Texts[which];
         const qint32 page = g_vsPrinter ? g_vsPrinter->CurrentPage() : 0;
-        if (madeForPage && madeForPage->Page == page) {
-            text = madeForPage->Text;
+        if (made && (!made->Page || *made->Page == page)) {
+            text = made->Text;
             return;
         }
         const auto codes = SettingsInForce().HeaderCodes.Item(key);
@@ -60,10 +53,8 @@ QString HeaderCodesText(int which, const QString& key, const QString& procedure)
         const QString c = basMain::GetMacroValue(centre);
         const QString r = basMain::GetMacroValue(right);
         text = pagefurniture::SurfaceText(l, c, r);
-        if (!IsPageNumberCode(left) && !IsPageNumberCode(centre) && !IsPageNumberCode(right))
-            made = text;
-        else
-            madeForPage = FileFurniture::PageText{page, text};
+        const bool perPage = IsPageNumberCode(left) || IsPageNumberCode(centre) || IsPageNumberCode(right);
+        made = FileFurniture::Made{text, perPage ? std::optional<qint32>(page) : std::nullopt};
     });
     return text;
 }
@@ -74,7 +65,7 @@ namespace pagefurniture {
 
 void ForgetFileTexts()
 {
-    Furniture() = FileFurniture{g_sCurrentSourceFile, {}, {}, {}};
+    Furniture() = FileFurniture{g_sCurrentSourceFile, {}, {}};
 }
 
 void ApplyHeaderFont(platform::PrintSurface& surface, HeaderFontOrder order)
