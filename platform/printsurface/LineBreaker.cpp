@@ -13,8 +13,9 @@ constexpr qsizetype kLongestMeasuredWhole = 256;
 
 bool HasLineBreak(const QString& text)
 {
+    // One comparison for nearly every character: both breaks are below the blank.
     for (const QChar c : text) {
-        if (c == u'\n' || c == u'\r')
+        if (c.unicode() <= u'\r' && (c == u'\n' || c == u'\r'))
             return true;
     }
     return false;

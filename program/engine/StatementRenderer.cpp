@@ -4,7 +4,6 @@
 #include "program/common/IgnoringErrors.h"
 #include "program/common/Traced.h"
 #include "program/common/basCommonRoutines.h"
-#include "program/common/basStringFunctions.h"
 #include "program/engine/CurrentPrinter.h"
 #include "program/engine/EventPacing.h"
 #include "program/engine/LanguageKeywords.h"
@@ -135,9 +134,10 @@ void clsCodeProcessor::ParseVBScript(SourceLines& lines)
 // A line label: the text before the first ":" is a label name, and not a keyword ("Else:", "Next: REM x").
 bool clsCodeProcessor::IsLabelLine(const QString& lineText) const
 {
-    if (!basStringFunctions::Contains(lineText, QStringLiteral(":")))
+    const qsizetype colon = lineText.indexOf(QLatin1Char(':'));
+    if (colon < 0)
         return false;
-    const QString label = basStringFunctions::StringBefore(lineText, QStringLiteral(":"));
+    const QString label = lineText.left(colon);
     return basCommonRoutines::IsLineLabel(label + QLatin1Char(':')) && !basMain::IsKeyword(label);
 }
 
@@ -190,7 +190,7 @@ void clsCodeProcessor::OutputVBScriptStatement(LineTokens& tokens, QString& term
             DrawIndentation(indented.Blanks + LeadingBlanks(indented.Text));
         }
 
-        QString previous;
+        bool afterMemberAccess = false;   // a word behind "." or "!" is a member, never a keyword
         bool handedOver = false;
         for (qsizetype index = -1; index + 1 < tokens.size();) {
             QString token = GetNextToken(tokens, index);
@@ -223,7 +223,7 @@ void clsCodeProcessor::OutputVBScriptStatement(LineTokens& tokens, QString& term
                 DrawText(token);
             } else if (IsWord(token)) {
                 bool candidate = false;
-                if (previous != QLatin1String(".") && previous != QLatin1String("!") && basMain::IsKeyword(token)) {
+                if (!afterMemberAccess && basMain::IsKeyword(token)) {
                     if (options.FormatKeywords)
                         token = Capitalised(token);
                     SetFonts(QStringLiteral("Keywords"), header);
@@ -242,7 +242,7 @@ void clsCodeProcessor::OutputVBScriptStatement(LineTokens& tokens, QString& term
                 SetFonts(QStringLiteral("Identifiers"), header);
                 DrawText(token);
             }
-            previous = token;
+            afterMemberAccess = token == QLatin1String(".") || token == QLatin1String("!");
             engine::PaceEvents();
         }
 

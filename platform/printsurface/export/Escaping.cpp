@@ -16,23 +16,19 @@ struct StringSink {
 };
 
 struct Utf8Sink {
-    QByteArray& Out;
-    void Ascii(char c) { Out += c; }
-    void Ascii(QLatin1String text) { Out.append(text.data(), text.size()); }
+    ByteAppender& Out;
+    void Ascii(char c) { Out << c; }
+    void Ascii(QLatin1String text) { Out.Append(text.data(), text.size()); }
     void Plain(QStringView text)
     {
+        char* bytes = Out.Reserve(text.size());
         qsizetype ascii = 0;
-        while (ascii < text.size() && text[ascii].unicode() < 0x80)
-            ++ascii;
-        if (ascii < text.size()) {
-            Out += text.toUtf8();
-            return;
-        }
-        const qsizetype at = Out.size();
-        Out.resize(at + ascii);
-        char* bytes = Out.data() + at;
-        for (const QChar c : text)
-            *bytes++ = char(c.unicode());
+        for (; ascii < text.size() && text[ascii].unicode() < 0x80; ++ascii)
+            bytes[ascii] = char(text[ascii].unicode());
+        Out.Advance(ascii);
+        // The rest starts with a character outside ASCII: no surrogate pair is cut.
+        if (ascii < text.size())
+            Out << text.mid(ascii).toUtf8();
     }
 };
 
@@ -97,7 +93,7 @@ QString RtfEscaped(QStringView text)
     return out;
 }
 
-void AppendRtfEscaped(QByteArray& out, QStringView text)
+void AppendRtfEscaped(ByteAppender& out, QStringView text)
 {
     EscapeRtf(Utf8Sink{out}, text);
 }
@@ -110,7 +106,7 @@ QString HtmlEscaped(QStringView text)
     return out;
 }
 
-void AppendHtmlEscaped(QByteArray& out, QStringView text)
+void AppendHtmlEscaped(ByteAppender& out, QStringView text)
 {
     EscapeHtml(Utf8Sink{out}, text);
 }

@@ -3,6 +3,8 @@
 // it places in rich text (header lines, cover sheets). The Append forms let an exporter build a page at
 // a time without a string per run, straight into the file's bytes.
 
+#include "platform/printsurface/ByteAppender.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringView>
@@ -13,13 +15,13 @@ namespace platform::exports {
 // (N the signed 16-bit code unit, "?" its fallback); other control characters are dropped.
 QString RtfEscaped(QStringView text);
 // The same, appended to out (which stays ASCII).
-void AppendRtfEscaped(QByteArray& out, QStringView text);
+void AppendRtfEscaped(ByteAppender& out, QStringView text);
 
 // Safe as element text and as a single- or double-quoted attribute value; control characters other
 // than tab and line ends, which HTML forbids, are dropped.
 QString HtmlEscaped(QStringView text);
 // The same, appended to out as UTF-8.
-void AppendHtmlEscaped(QByteArray& out, QStringView text);
+void AppendHtmlEscaped(ByteAppender& out, QStringView text);
 
 // A file name as a relative link: everything but unreserved characters percent-encoded (UTF-8).
 QString PercentEncoded(QStringView fileName);

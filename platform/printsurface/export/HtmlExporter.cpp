@@ -105,7 +105,7 @@ QString StyleSheet(const Document& document)
 // The header or footer parts where the page shows them, cut short as the page cuts them. The right part
 // is set from the right edge and the centre one centred, so that a browser's own measures of the text
 // cannot move them off their places.
-void AppendFurniture(const Page& page, const FurnitureLine& line, MarkupPieces& pieces, QByteArray& html)
+void AppendFurniture(const Page& page, const FurnitureLine& line, MarkupPieces& pieces, ByteAppender& html)
 {
     const QByteArray opening = "<div class=\"hf s" + QByteArray::number(page.HeaderStyle) + "\" style=\"top:"
                              + pieces.Points(line.Top) + "pt;";
@@ -118,26 +118,26 @@ void AppendFurniture(const Page& page, const FurnitureLine& line, MarkupPieces& 
     for (size_t i = 0; i < line.Parts.size(); ++i) {
         if (line.Parts[i].Text.isEmpty())
             continue;
-        html += opening;
-        html += places[i];
-        html += "\">";
+        html << opening;
+        html << places[i];
+        html << "\">";
         AppendHtmlEscaped(html, line.Parts[i].Text);
-        html += "</div>\n";
+        html << "</div>\n";
     }
 }
 
 // The markup of a page, into html (emptied first, its room kept: pages of a listing are much alike). The
 // page box has the sheet's size; header, footer and each column of text stand where the page has them.
 void PageMarkup(const Document& document, int pageNumber, FontMetricsCache& metrics, MarkupPieces& pieces,
-                QByteArray& html)
+                ByteAppender& html)
 {
     const Page& page = document.Pages[size_t(pageNumber - 1)];
-    html.resize(0);
-    html += "<div class=\"page\" style=\"width:";
-    html += pieces.Points(page.Width);
-    html += "pt;height:";
-    html += pieces.Points(page.Height);
-    html += "pt\">\n";
+    html.Clear();
+    html << "<div class=\"page\" style=\"width:";
+    html << pieces.Points(page.Width);
+    html << "pt;height:";
+    html << pieces.Points(page.Height);
+    html << "pt\">\n";
     const PageFurnitureLines furniture = PageFurniture(document, pageNumber, metrics);
     if (furniture.Header)
         AppendFurniture(page, *furniture.Header, pieces, html);
@@ -148,53 +148,53 @@ void PageMarkup(const Document& document, int pageNumber, FontMetricsCache& metr
     for (const PageLine& line : ReadingOrder(page)) {
         if (line.Column != column) {
             if (column != 0)
-                html += "</div>\n";
+                html << "</div>\n";
             column = line.Column;
             flowEnd = page.BodyTop();
             const ColumnSpan span = page.Column(column);
-            html += "<div class=\"c\" style=\"top:";
-            html += pieces.Points(page.BodyTop());
-            html += "pt;left:";
-            html += pieces.Points(span.Left);
-            html += "pt;width:";
-            html += pieces.Points(span.Right - span.Left);
-            html += "pt\">\n";
+            html << "<div class=\"c\" style=\"top:";
+            html << pieces.Points(page.BodyTop());
+            html << "pt;left:";
+            html << pieces.Points(span.Left);
+            html << "pt;width:";
+            html << pieces.Points(span.Right - span.Left);
+            html << "pt\">\n";
         }
         // Appended piece by piece: formatting with arg() per run was a good part of an export's time.
-        html += pieces.LineOpening(line.Height);
+        html << pieces.LineOpening(line.Height);
         const double gap = line.Top - flowEnd;
         if (std::abs(gap) > kTouchingTwips) {
-            html += ";margin-top:";
-            html += pieces.Points(gap);
-            html += "pt";
+            html << ";margin-top:";
+            html << pieces.Points(gap);
+            html << "pt";
             flowEnd += WrittenTwips(gap);
         }
         if (line.Lead() > kTouchingTwips) {
-            html += ";padding-left:";
-            html += pieces.Points(line.Lead());
-            html += "pt";
+            html << ";padding-left:";
+            html << pieces.Points(line.Lead());
+            html << "pt";
         }
-        html += "\">";
+        html << "\">";
         for (size_t i = 0; i < line.Runs.size(); ++i) {
-            html += pieces.SpanOpening(line.Runs[i].Style);
-            html += '"';
+            html << pieces.SpanOpening(line.Runs[i].Style);
+            html << '"';
             if (i > 0 && line.GapBefore(i) > kTouchingTwips) {
-                html += " style=\"margin-left:";
-                html += pieces.Points(line.GapBefore(i));
-                html += "pt\"";
+                html << " style=\"margin-left:";
+                html << pieces.Points(line.GapBefore(i));
+                html << "pt\"";
             }
-            html += '>';
+            html << '>';
             AppendHtmlEscaped(html, line.Runs[i].Text);
-            html += "</span>";
+            html << "</span>";
         }
-        html += "</div>\n";
+        html << "</div>\n";
         flowEnd += WrittenTwips(line.Height);
     }
     if (column != 0)
-        html += "</div>\n";
+        html << "</div>\n";
     if (furniture.Footer)
         AppendFurniture(page, *furniture.Footer, pieces, html);
-    html += "</div>\n";
+    html << "</div>\n";
 }
 
 QByteArray HtmlHead(const QString& title, const Document& document)
@@ -248,7 +248,7 @@ void HtmlExporter::PageCompleted(const Document& document, int page, const QStri
     if (page != int(m_pageEnds.size()) + 1 || page > int(document.Pages.size()))
         return;
     PageMarkup(document, page, m_metrics, m_pieces, m_page);
-    m_body.Append(m_page);
+    m_body.Append(m_page.Bytes());
     m_pageEnds.push_back(m_body.Size());
 }
 

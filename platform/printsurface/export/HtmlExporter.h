@@ -4,6 +4,7 @@
 // where the page has them. Text keeps the fonts and colours of its runs. Pages are written as they
 // complete; the style sheet, which needs every style of the document, goes in front at the end.
 
+#include "platform/printsurface/ByteAppender.h"
 #include "platform/printsurface/FontMetricsCache.h"
 #include "platform/printsurface/export/ExportFiles.h"
 #include "platform/printsurface/export/Exporters.h"
@@ -49,7 +50,7 @@ private:
     std::array<QString, 2> m_navigation;
     ExportSpool m_body;                     // each page's markup (UTF-8), in page order
     std::vector<qint64> m_pageEnds;         // where each page's markup ends in m_body
-    QByteArray m_page;                      // the page being made; its room serves the next
+    ByteAppender m_page;                    // the page being made; its room serves the next
     MarkupPieces m_pieces;
     FontMetricsCache m_metrics;             // for header and footer parts cut short as the page cuts them
 };

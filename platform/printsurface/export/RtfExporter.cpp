@@ -16,9 +16,9 @@ QString Twips(double value)
     return QString::number(qRound(value));
 }
 
-void AppendTwips(QByteArray& out, double value)
+void AppendTwips(ByteAppender& out, double value)
 {
-    out += QByteArray::number(qRound(value));
+    out.Integer(qRound(value));
 }
 
 bool IsBalancedRtf(const QString& rtf)
@@ -105,7 +105,7 @@ int RtfExporter::ColorIndex(quint32 color)
     return int(m_colors.size());
 }
 
-void RtfExporter::AppendRun(QByteArray& out, const Document& document, int styleIndex, QStringView text)
+void RtfExporter::AppendRun(ByteAppender& out, const Document& document, int styleIndex, QStringView text)
 {
     if (m_runOpen.size() <= size_t(styleIndex))
         m_runOpen.resize(size_t(styleIndex) + 1);
@@ -123,9 +123,9 @@ void RtfExporter::AppendRun(QByteArray& out, const Document& document, int style
         group += u"\\cf"_s + QString::number(ColorIndex(QColorToOle(OleToQColor(style.Color)))) + u' ';
         open = group.toLatin1();
     }
-    out += open;
+    out << open;
     AppendRtfEscaped(out, text);
-    out += u'}';
+    out << '}';
 }
 
 void RtfExporter::PageCompleted(const Document& document, int pageNumber, const QString& rtfHeader)
@@ -136,7 +136,7 @@ void RtfExporter::PageCompleted(const Document& document, int pageNumber, const 
     if (m_fonts.isEmpty())
         FontIndex(document.Styles.at(size_t(page.HeaderStyle)).FontName);   // \f0 of the header line
     PageMarkup(document, page, pageNumber, rtfHeader);
-    m_body.Append(m_page);
+    m_body.Append(m_page.Bytes());
 }
 
 void RtfExporter::PageMarkup(const Document& document, const Page& page, int pageNumber, const QString& header)
@@ -144,13 +144,13 @@ void RtfExporter::PageMarkup(const Document& document, const Page& page, int pag
     const QString sectionKey = QStringList{Twips(page.Width), Twips(page.Height), Twips(page.MarginLeft),
         Twips(page.MarginRight), Twips(page.MarginTop), Twips(page.MarginBottom),
         QString::number(page.Orientation), QString::number(page.Columns), header}.join(u'\x1f');
-    QByteArray& out = m_page;
-    out.resize(0);
+    ByteAppender& out = m_page;
+    out.Clear();
     const bool newSection = m_lastPage == 0 || sectionKey != m_sectionKey;
     if (newSection) {
         if (m_lastPage > 0)
-            out += "\\sect";
-        out += SectionStart(page, header).toLatin1();
+            out << "\\sect";
+        out << SectionStart(page, header).toLatin1();
         m_sectionKey = sectionKey;
     }
     m_lastPage = pageNumber;
@@ -158,46 +158,46 @@ void RtfExporter::PageMarkup(const Document& document, const Page& page, int pag
     const QByteArrayView pageBreak = newSection ? QByteArrayView() : QByteArrayView("\\pagebb");
     const PageLines lines = ReadingOrder(page);
     if (lines.empty()) {
-        out += "\\pard\\plain\\nowidctlpar";
-        out += pageBreak;
-        out += "\\par\n";
+        out << "\\pard\\plain\\nowidctlpar";
+        out << pageBreak;
+        out << "\\par\n";
         return;
     }
     int column = 1;
     double lineEnd = page.BodyTop();
     for (size_t l = 0; l < lines.size(); ++l) {
         const PageLine& line = lines[l];
-        out += "\\pard\\plain\\nowidctlpar";
+        out << "\\pard\\plain\\nowidctlpar";
         if (l == 0)
-            out += pageBreak;
-        out += "\\sl-";
+            out << pageBreak;
+        out << "\\sl-";
         AppendTwips(out, line.Height);
-        out += "\\slmult0";
+        out << "\\slmult0";
         if (line.Column != column)
             lineEnd = page.BodyTop();
         if (line.Top - lineEnd > kTouchingTwips) {
-            out += "\\sb";
+            out << "\\sb";
             AppendTwips(out, line.Top - lineEnd);
         }
         if (line.Lead() > kTouchingTwips) {
-            out += "\\li";
+            out << "\\li";
             AppendTwips(out, line.Lead());
         }
         for (size_t i = 1; i < line.Runs.size(); ++i) {
             if (line.GapBefore(i) > kTouchingTwips) {
-                out += "\\tx";
+                out << "\\tx";
                 AppendTwips(out, line.Runs[i].X - line.ColumnLeft);
             }
         }
-        out += ' ';
+        out << ' ';
         for (; column < line.Column; ++column)
-            out += "\\column ";
+            out << "\\column ";
         for (size_t i = 0; i < line.Runs.size(); ++i) {
             if (i > 0 && line.GapBefore(i) > kTouchingTwips)
-                out += "\\tab ";
+                out << "\\tab ";
             AppendRun(out, document, line.Runs[i].Style, line.Runs[i].Text);
         }
-        out += "\\par\n";
+        out << "\\par\n";
         lineEnd = line.Top + line.Height;
     }
 }

@@ -4,6 +4,7 @@
 // header of its section. Pages are written as they complete; the tables, which need every font and
 // colour of the document, go in front at the end.
 
+#include "platform/printsurface/ByteAppender.h"
 #include "platform/printsurface/Document.h"
 #include "platform/printsurface/export/ExportFiles.h"
 #include "platform/printsurface/export/Exporters.h"
@@ -28,11 +29,11 @@ private:
     void PageMarkup(const Document& document, const Page& page, int pageNumber, const QString& header);
     int FontIndex(const QString& name);
     int ColorIndex(quint32 color);
-    void AppendRun(QByteArray& out, const Document& document, int styleIndex, QStringView text);
+    void AppendRun(ByteAppender& out, const Document& document, int styleIndex, QStringView text);
 
     QString m_target;
     ExportSpool m_body;                     // the sections written so far (ASCII), page by page
-    QByteArray m_page;                      // the page being made; its room serves the next
+    ByteAppender m_page;                    // the page being made; its room serves the next
     QString m_sectionKey;                   // layout and header of the section being written
     int m_lastPage = 0;
     QStringList m_fonts;

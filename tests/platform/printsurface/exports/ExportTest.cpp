@@ -57,12 +57,16 @@ TEST(ExportEscaping, EscapingIntoBytesGivesTheFileBytesOfTheEscapedText)
         QString::fromUcs4(U"x\U00010400y"), QString(QChar(0xD800)) + u"a"_s, u"b"_s + QChar(0xDC00),
     };
     for (const QString& text : cases) {
-        QByteArray html("<p>");
+        platform::ByteAppender html;
+        html.Start(0);
+        html << "<p>";
         AppendHtmlEscaped(html, text);
-        EXPECT_EQ(html, "<p>" + HtmlEscaped(text).toUtf8()) << text.toStdString();
-        QByteArray rtf("{");
+        EXPECT_EQ(html.Take(), "<p>" + HtmlEscaped(text).toUtf8()) << text.toStdString();
+        platform::ByteAppender rtf;
+        rtf.Start(0);
+        rtf << "{";
         AppendRtfEscaped(rtf, text);
-        EXPECT_EQ(rtf, "{" + RtfEscaped(text).toLatin1()) << text.toStdString();
+        EXPECT_EQ(rtf.Take(), "{" + RtfEscaped(text).toLatin1()) << text.toStdString();
     }
 }
 

@@ -1,11 +1,11 @@
-#include "platform/printsurface/pdf/PdfAppender.h"
+#include "platform/printsurface/ByteAppender.h"
 
 #include <algorithm>
 #include <utility>
 
-namespace platform::pdf {
+namespace platform {
 
-void PdfAppender::Start(qsizetype expected)
+void ByteAppender::Start(qsizetype expected)
 {
     m_bytes = QByteArray(std::max<qsizetype>(expected, 256), Qt::Uninitialized);
     m_data = m_bytes.data();
@@ -13,7 +13,7 @@ void PdfAppender::Start(qsizetype expected)
     m_used = 0;
 }
 
-QByteArray PdfAppender::Take()
+QByteArray ByteAppender::Take()
 {
     m_bytes.truncate(m_used);
     m_data = nullptr;
@@ -21,11 +21,11 @@ QByteArray PdfAppender::Take()
     return std::exchange(m_bytes, QByteArray());
 }
 
-void PdfAppender::Grow(qsizetype bytes)
+void ByteAppender::Grow(qsizetype bytes)
 {
     m_capacity = std::max({m_capacity * 2, m_used + bytes, qsizetype(256)});
     m_bytes.resize(m_capacity);
     m_data = m_bytes.data();
 }
 
-} // namespace platform::pdf
+} // namespace platform
