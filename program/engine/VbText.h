@@ -49,9 +49,24 @@ inline QString Trim(const QString& text)
     return trimmed.size() == text.size() ? text : trimmed.toString();
 }
 
+// As Qt compares ignoring case; pairs of ASCII characters are folded here, without a call per prefix.
 inline bool StartsWithNoCase(QStringView text, QStringView prefix)
 {
-    return text.startsWith(prefix, Qt::CaseInsensitive);
+    if (text.size() < prefix.size())
+        return false;
+    for (qsizetype i = 0; i < prefix.size(); ++i) {
+        char16_t a = text[i].unicode();
+        char16_t b = prefix[i].unicode();
+        if ((a | b) >= 0x80)   // the ASCII before it cannot end in half a surrogate pair
+            return text.mid(i).startsWith(prefix.mid(i), Qt::CaseInsensitive);
+        if (a >= u'A' && a <= u'Z')
+            a += 0x20;
+        if (b >= u'A' && b <= u'Z')
+            b += 0x20;
+        if (a != b)
+            return false;
+    }
+    return true;
 }
 
 inline bool EqualsNoCase(QStringView a, QStringView b) { return a.compare(b, Qt::CaseInsensitive) == 0; }

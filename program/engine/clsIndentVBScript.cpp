@@ -21,18 +21,19 @@ QChar Folded(QChar c)
     return c >= QLatin1Char('A') && c <= QLatin1Char('Z') ? QChar(char16_t(c.unicode() + 0x20)) : c;
 }
 
-// The statement begins with the entry, followed by a blank or ":" (case ignored). `first` is the
-// statement's first character folded: a line is checked against every entry, most differ at once.
-bool BeginsWithEntry(const QString& statement, QChar first, const QString& entry)
+// The trimmed statement, with a blank behind it, begins with the entry followed by a blank or ":" (case
+// ignored). `first` is the statement's first character folded: a line is checked against every entry,
+// most differ at once.
+bool BeginsWithEntry(QStringView trimmed, QChar first, const QString& entry)
 {
-    if (statement.size() <= entry.size() || (!entry.isEmpty() && first != Folded(entry[0]))
-        || !vbtext::StartsWithNoCase(statement, entry))
+    if (trimmed.size() < entry.size() || (!entry.isEmpty() && first != Folded(entry[0]))
+        || !vbtext::StartsWithNoCase(trimmed, entry))
         return false;
-    const QChar next = statement[entry.size()];
+    const QChar next = entry.size() == trimmed.size() ? QLatin1Char(' ') : trimmed[entry.size()];
     return next == QLatin1Char(' ') || next == QLatin1Char(':');
 }
 
-bool EndsWithContinuation(const QString& text) { return vbtext::Trim(text).endsWith(QLatin1String(" _")); }
+bool EndsWithContinuation(QStringView text) { return vbtext::TrimmedView(text).endsWith(QLatin1String(" _")); }
 
 } // namespace
 
@@ -104,23 +105,22 @@ bool clsIndentVBScript::IsRem(const QString& line, qsizetype pos)
     return result;
 }
 
-void clsIndentVBScript::CheckLine(const QString& sLine, qint16& miIndentNext, qint16& iOutdentThis,
+void clsIndentVBScript::CheckLine(QStringView sLine, qint16& miIndentNext, qint16& iOutdentThis,
                                   bool& bProcStart, bool& bFirstProcLine)
 {
     Traced(kModule, QStringLiteral("CheckLine"), [&](Tracer&) {
         miIndentNext = 0;
         iOutdentThis = 0;
-        const QString trimmed = vbtext::Trim(sLine);
-        const QString statement = trimmed + QLatin1Char(' ');
-        const QChar first = Folded(statement[0]);
+        const QStringView trimmed = vbtext::TrimmedView(sLine);
+        const QChar first = trimmed.isEmpty() ? QLatin1Char(' ') : Folded(trimmed[0]);
         if (!bInTypeBlock) {
             for (const QString& entry : m_IndentNext.Candidates(first))
-                miIndentNext += BeginsWithEntry(statement, first, entry);
+                miIndentNext += BeginsWithEntry(trimmed, first, entry);
             for (const QString& entry : m_OutdentThis.Candidates(first))
-                iOutdentThis += BeginsWithEntry(statement, first, entry);
+                iOutdentThis += BeginsWithEntry(trimmed, first, entry);
         }
         for (const QString& entry : m_ProcedureStarts.Candidates(first)) {
-            if (!BeginsWithEntry(statement, first, entry))
+            if (!BeginsWithEntry(trimmed, first, entry))
                 continue;
             if (!bInTypeBlock)
                 ++miIndentNext;
@@ -130,20 +130,23 @@ void clsIndentVBScript::CheckLine(const QString& sLine, qint16& miIndentNext, qi
                 bInTypeBlock = true;
         }
         for (const QString& entry : m_ProcedureEnds.Candidates(first)) {
-            if (!BeginsWithEntry(statement, first, entry))
+            if (!BeginsWithEntry(trimmed, first, entry))
                 continue;
             bInTypeBlock = false;
             ++iOutdentThis;
         }
         if (bInTypeBlock)
             return;
-        if (!bIfContinued && !vbtext::StartsWithNoCase(statement, u"If ") &&
-            !vbtext::StartsWithNoCase(statement, u"#If "))
+        const auto beginsWith = [&](QStringView word) {   // a word and a blank, or the whole statement
+            return vbtext::StartsWithNoCase(trimmed, word)
+                && (trimmed.size() == word.size() || trimmed[word.size()] == QLatin1Char(' '));
+        };
+        if (!bIfContinued && !beginsWith(u"If") && !beginsWith(u"#If"))
             return;
         if (bIfContinued)
             miIndentNext = 1;
         bIfContinued = EndsWithContinuation(trimmed);
-        const vbtext::ThenSearch then = vbtext::SearchThen(trimmed);
+        const vbtext::ThenSearch then = vbtext::SearchThen(trimmed.toString());
         if (then.Found) {
             if (then.TextAfter)
                 miIndentNext = 0;
@@ -159,7 +162,7 @@ qsizetype clsIndentVBScript::Indentation(qint32 levels) const
     return qsizetype(std::clamp<qint64>(qint64(levels) * m_iTabSize, 0, kMaxIndentWidth));
 }
 
-void clsIndentVBScript::ExamineStatement(const QString& statement, bool firstOnLine)
+void clsIndentVBScript::ExamineStatement(QStringView statement, bool firstOnLine)
 {
     qint16 indentNext = 0;
     qint16 outdentThis = 0;
@@ -187,7 +190,7 @@ clsIndentVBScript::IndentedLine clsIndentVBScript::IndentStatements(const QStrin
         if (inString)
             continue;
         if (c == QLatin1Char(':') && p + 1 < line.size() && line[p + 1] == QLatin1Char(' ')) {
-            ExamineStatement(line.mid(start, p - start), start == 0);
+            ExamineStatement(QStringView(line).mid(start, p - start), start == 0);
             start = p + 2;
             continue;
         }
@@ -200,7 +203,7 @@ clsIndentVBScript::IndentedLine clsIndentVBScript::IndentStatements(const QStrin
                 return {Indentation(m_iIndentLevel), line};
             return {Indentation(m_iIndentLevel > 0 ? 1 : 0), line};
         }
-        ExamineStatement(line.mid(start, p - start), start == 0);
+        ExamineStatement(QStringView(line).mid(start, p - start), start == 0);
         const QString code = line.left(p);
         const qsizetype indentation = Indentation(m_bContinued ? m_iIndentLevel + 2 : m_iIndentLevel);
         m_bContinued = EndsWithContinuation(code);
@@ -208,7 +211,7 @@ clsIndentVBScript::IndentedLine clsIndentVBScript::IndentStatements(const QStrin
         return {indentation, code + gap + line.mid(p)};
     }
     if (start < line.size() - 1)
-        ExamineStatement(line.mid(start), start == 0);
+        ExamineStatement(QStringView(line).mid(start), start == 0);
     const qsizetype indentation = Indentation(m_bContinued ? m_iIndentLevel + 2 : m_iIndentLevel);
     m_bContinued = EndsWithContinuation(line);
     return {indentation, line};

@@ -21,13 +21,13 @@ public:
     };
     // A line handed over whole (moved in) is not copied to be examined, however long.
     IndentedLine IndentLineParts(QString sLine);
-    void CheckLine(const QString& sLine, qint16& miIndentNext, qint16& iOutdentThis, bool& bProcStart,
+    void CheckLine(QStringView sLine, qint16& miIndentNext, qint16& iOutdentThis, bool& bProcStart,
                    bool& bFirstProcLine);
 
 private:
     bool IsRem(const QString& line, qsizetype pos);
     IndentedLine IndentStatements(const QString& line);
-    void ExamineStatement(const QString& statement, bool firstOnLine);
+    void ExamineStatement(QStringView statement, bool firstOnLine);
     qsizetype Indentation(qint32 levels) const;   // in blanks
 
     qint32 m_iIndentLevel = 0;
