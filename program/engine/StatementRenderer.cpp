@@ -87,6 +87,8 @@ QString StatusText(const QString& lineText)
     return lineText.size() > kStatusCharacters ? lineText.left(kStatusCharacters) : lineText;
 }
 
+bool IsCharacter(const QString& token, char c) { return token.size() == 1 && token[0] == QLatin1Char(c); }
+
 bool IsWord(const QString& token)
 {
     const QChar first = token.at(0);
@@ -209,7 +211,7 @@ void clsCodeProcessor::OutputVBScriptStatement(LineTokens& tokens, QString& term
                 break;
             }
             const QChar first = token.isEmpty() ? QChar() : token.at(0);
-            if (token.isEmpty() || token == QLatin1String(" ")) {
+            if (token.isEmpty() || IsCharacter(token, ' ')) {
                 SetFonts(QStringLiteral("Identifiers"), header);
                 DrawText(token);
             } else if (first == QLatin1Char('\'')) {
@@ -242,7 +244,7 @@ void clsCodeProcessor::OutputVBScriptStatement(LineTokens& tokens, QString& term
                 SetFonts(QStringLiteral("Identifiers"), header);
                 DrawText(token);
             }
-            afterMemberAccess = token == QLatin1String(".") || token == QLatin1String("!");
+            afterMemberAccess = IsCharacter(token, '.') || IsCharacter(token, '!');
             engine::PaceEvents();
         }
 

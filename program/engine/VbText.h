@@ -49,8 +49,11 @@ inline QString Trim(const QString& text)
     return trimmed.size() == text.size() ? text : trimmed.toString();
 }
 
+namespace detail {
+
 // As Qt compares ignoring case; pairs of ASCII characters are folded here, without a call per prefix.
-inline bool StartsWithNoCase(QStringView text, QStringView prefix)
+template <typename Prefix>
+inline bool StartsWithNoCase(QStringView text, Prefix prefix)
 {
     if (text.size() < prefix.size())
         return false;
@@ -69,7 +72,14 @@ inline bool StartsWithNoCase(QStringView text, QStringView prefix)
     return true;
 }
 
-inline bool EqualsNoCase(QStringView a, QStringView b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+} // namespace detail
+
+inline bool StartsWithNoCase(QStringView text, QStringView prefix) { return detail::StartsWithNoCase(text, prefix); }
+inline bool StartsWithNoCase(QStringView text, QLatin1String prefix) { return detail::StartsWithNoCase(text, prefix); }
+
+// Texts of different lengths never compare equal, ignoring case or not.
+inline bool EqualsNoCase(QStringView a, QStringView b) { return a.size() == b.size() && StartsWithNoCase(a, b); }
+inline bool EqualsNoCase(QStringView a, QLatin1String b) { return a.size() == b.size() && StartsWithNoCase(a, b); }
 
 // Cuts every string literal: from a double quote up to and including the next one, or to the end.
 inline QString RemoveStringLiterals(const QString& text)

@@ -11,7 +11,7 @@ namespace {
 
 const QString kModule = QStringLiteral("clsDrawConnections");
 
-bool Is(QStringView word, const char* text) { return word.compare(QLatin1String(text), Qt::CaseInsensitive) == 0; }
+bool Is(QStringView word, const char* text) { return vbtext::EqualsNoCase(word, QLatin1String(text)); }
 
 bool IsAnyOf(QStringView word, std::initializer_list<const char*> texts)
 {

@@ -3,6 +3,7 @@
 #include "program/common/Globals.h"
 #include "program/engine/RegExpObject.h"
 #include "program/engine/SourceLines.h"
+#include "program/engine/VbText.h"
 
 #include <QRandomGenerator>
 #include <gtest/gtest.h>
@@ -146,6 +147,31 @@ TEST_F(TokenizerTest, LinesOneAtATimeTokenizeAsTheWholeText)
         for (int n = random.bounded(0, 40); n > 0; --n)
             text += QString::fromUtf8(pieces[random.bounded(int(std::size(pieces)))]);
         ASSERT_EQ(TokenizeByLines(text), TokenizeLines(text)) << text.toStdString();
+    }
+}
+
+// The engine's own ignoring of case folds ASCII itself; it must agree with Qt's everywhere else too.
+TEST(VbTextTest, ComparisonsIgnoringCaseAgreeWithQt)
+{
+    const QString kelvin = QString(QChar(0x212A));   // folds to "k"
+    const std::pair<QString, QString> cases[] = {
+        {"Select Case x", "select case"}, {"SELECT", "select case"}, {"End If", "end if"}, {"End Ifx", "end if"},
+        {"", ""}, {"x", ""}, {"", "x"}, {"@", "`"}, {"[", "{"}, {"Z", "z"}, {"\u00c9T\u00c9", "\u00e9t\u00e9"},
+        {kelvin + "ey", "key"}, {"ke" + kelvin, "KEK"}, {"\u00dfx", "ssx"}, {"a\U00010400", "A\U00010428"},
+        {"if\u0130", "IFi"}, {"\u0131f", "If"},
+    };
+    for (const auto& [text, other] : cases) {
+        const QString label = text + " | " + other;
+        EXPECT_EQ(vbtext::StartsWithNoCase(text, other), QStringView(text).startsWith(other, Qt::CaseInsensitive))
+            << label.toStdString();
+        EXPECT_EQ(vbtext::EqualsNoCase(text, other), text.compare(other, Qt::CaseInsensitive) == 0) << label.toStdString();
+        const QByteArray latin1 = other.toLatin1();
+        if (QString::fromLatin1(latin1) == other) {
+            EXPECT_EQ(vbtext::EqualsNoCase(text, QLatin1String(latin1)),
+                      text.compare(QLatin1String(latin1), Qt::CaseInsensitive) == 0) << label.toStdString();
+            EXPECT_EQ(vbtext::StartsWithNoCase(text, QLatin1String(latin1)),
+                      QStringView(text).startsWith(QLatin1String(latin1), Qt::CaseInsensitive)) << label.toStdString();
+        }
     }
 }
 
