@@ -40,7 +40,7 @@ private:
         QString Name;
         RunStyle Style;
     };
-    RecentEntries<Recent, 4> m_recent;
+    RecentEntries<Recent, 8> m_recent;
 };
 
 } // namespace platform

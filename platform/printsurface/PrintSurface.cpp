@@ -668,13 +668,16 @@ void PrintSurface::SetCurrentStyle(const RunStyle& style)
     // Styles are applied per token; the same one again keeps the font's metrics and document entry.
     if (SameStyle(style, m_style))
         return;
-    // A few styles take turns: each keeps its document entry and font for when it comes back.
-    if (m_styleIndex >= 0)
+    // A few styles take turns: each keeps its document entry and font for when it comes back (once: a
+    // style remembered twice would push another out).
+    const auto remembered = [&](const RunStyle& wanted) {
+        return m_recentStyles.Find([&](const RecentStyle& entry) { return SameStyle(entry.Style, wanted); });
+    };
+    if (m_styleIndex >= 0 && !remembered(m_style))
         m_recentStyles.Remember({m_style, m_styleIndex, m_font});
     m_style = style;
     FontChanged();
-    if (const RecentStyle* recent =
-            m_recentStyles.Find([&](const RecentStyle& entry) { return SameStyle(entry.Style, style); })) {
+    if (const RecentStyle* recent = remembered(style)) {
         m_styleIndex = recent->Index;
         m_font = recent->Font;
     }

@@ -397,7 +397,7 @@ private:
         int Index = -1;
         FontMetricsCache::Font* Font = nullptr;
     };
-    RecentEntries<RecentStyle, 4> m_recentStyles;   // styles set before the current one, with their entries
+    RecentEntries<RecentStyle, 8> m_recentStyles;   // styles set before the current one, with their entries
 
     QString m_header, m_footer;
     RunStyle m_headerStyle{QStringLiteral("Arial"), 10};
