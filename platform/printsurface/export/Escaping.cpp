@@ -2,6 +2,9 @@
 
 #include <QUrl>
 
+#include <algorithm>
+#include <cstring>
+
 namespace platform::exports {
 
 namespace {
@@ -108,7 +111,40 @@ QString HtmlEscaped(QStringView text)
 
 void AppendHtmlEscaped(ByteAppender& out, QStringView text)
 {
-    EscapeHtml(Utf8Sink{out}, text);
+    // ASCII, nearly all of a listing, a byte at a time straight into room made for its longest escapes;
+    // from the first other character on, the general path.
+    constexpr qsizetype kChunk = 4096;
+    constexpr qsizetype kLongestEscape = 6;   // &quot;
+    qsizetype i = 0;
+    while (i < text.size()) {
+        const qsizetype chunkEnd = std::min(text.size(), i + kChunk);
+        char* const start = out.Reserve((chunkEnd - i) * kLongestEscape);
+        char* at = start;
+        for (; i < chunkEnd; ++i) {
+            const char16_t u = text[i].unicode();
+            if (u >= 0x80)
+                break;
+            const auto append = [&](const char* escape, size_t length) {
+                std::memcpy(at, escape, length);
+                at += length;
+            };
+            switch (u) {
+            case u'&': append("&amp;", 5); break;
+            case u'<': append("&lt;", 4); break;
+            case u'>': append("&gt;", 4); break;
+            case u'"': append("&quot;", 6); break;
+            case u'\'': append("&#39;", 5); break;
+            default:
+                if ((u >= 0x20 && u != 0x7F) || u == u'\t' || u == u'\n' || u == u'\r')
+                    *at++ = char(u);
+            }
+        }
+        out.Advance(at - start);
+        if (i < chunkEnd) {
+            EscapeHtml(Utf8Sink{out}, text.mid(i));
+            return;
+        }
+    }
 }
 
 QString PercentEncoded(QStringView fileName)

@@ -4,6 +4,7 @@
 
 #include "platform/printsurface/Document.h"
 
+#include <span>
 #include <vector>
 
 namespace platform::exports {
@@ -16,16 +17,23 @@ struct PageLine {
     double ColumnLeft = 0;
     double Top = 0;
     double Height = 0;                      // the tallest run's
-    std::vector<TextRun> Runs;              // left to right
+    std::span<const TextRun> Runs;          // left to right, in their page's runs
 
     double Lead() const { return Runs.front().X - ColumnLeft; }
     // Space between the end of run i-1 and the start of run i (i >= 1).
     double GapBefore(size_t i) const { return Runs[i].X - (Runs[i - 1].X + Runs[i - 1].Width); }
 };
 
-// The lines with the characters their runs point into.
+// The lines with the runs and characters they point into: moved, never copied.
 struct PageLines : std::vector<PageLine> {
+    PageLines() = default;
+    PageLines(PageLines&&) = default;
+    PageLines& operator=(PageLines&&) = default;
+    PageLines(const PageLines&) = delete;
+    PageLines& operator=(const PageLines&) = delete;
+
     QString Characters;
+    std::vector<TextRun> Runs;   // in reading order
 };
 
 PageLines ReadingOrder(const Page& page);

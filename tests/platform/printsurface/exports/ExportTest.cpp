@@ -55,6 +55,8 @@ TEST(ExportEscaping, EscapingIntoBytesGivesTheFileBytesOfTheEscapedText)
     const QString cases[] = {
         uR"(<a href="x">&'é {\} \t)"_s, u"a\x01\x7f\tb\nc"_s, u"€5 ünïcode ∑"_s,
         QString::fromUcs4(U"x\U00010400y"), QString(QChar(0xD800)) + u"a"_s, u"b"_s + QChar(0xDC00),
+        // Longer than the stretches escaped at a time, with escapes and other characters across their ends.
+        QString(4095, u'a') + u"<\"é"_s + QString(5000, u'&') + u"\x01ü"_s, QString(8193, u'\'') + u"€"_s,
     };
     for (const QString& text : cases) {
         platform::ByteAppender html;
