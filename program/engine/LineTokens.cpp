@@ -130,3 +130,21 @@ QString LineTokens::At(qsizetype index) const
         return CharacterText(text[0].unicode());
     return text.toString();
 }
+
+QString LineTokens::Joined(QChar leftOut, qsizetype extra) const
+{
+    qsizetype length = 0;
+    for (Cursor cursor = m_origin; cursor.Index < m_count;)
+        length += Next(cursor).size();
+    QString joined;
+    joined.reserve(length + extra);
+    joined.resize(length);
+    QChar* out = joined.data();
+    for (Cursor cursor = m_origin; cursor.Index < m_count;) {
+        for (const QChar c : Next(cursor))
+            if (c != leftOut)
+                *out++ = c;
+    }
+    joined.truncate(out - joined.constData());
+    return joined;
+}

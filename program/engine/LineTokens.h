@@ -22,6 +22,8 @@ public:
     // The token's text, while the list lives.
     QStringView View(qsizetype index) const;
     QString At(qsizetype index) const;
+    // The tokens' texts one after another without the character `leftOut`, with room for `extra` more.
+    QString Joined(QChar leftOut, qsizetype extra) const;
 
     // A token of the text from `start`, which is not before the end of the token before it.
     void AppendPiece(qsizetype start, qsizetype length);

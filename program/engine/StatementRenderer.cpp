@@ -53,14 +53,7 @@ qsizetype LeadingBlanks(const QString& text)
 // The tokens joined, line ends removed, trimmed: one text of the line's length, however long the line.
 QString LineText(const LineTokens& tokens)
 {
-    qsizetype length = 0;
-    for (qsizetype i = 0; i < tokens.size(); ++i)
-        length += tokens.View(i).size();
-    QString line;
-    line.reserve(length + 1);   // and the blank the re-indenter puts behind it
-    for (qsizetype i = 0; i < tokens.size(); ++i)
-        line.append(tokens.View(i));
-    line.remove(kLineEnd);
+    QString line = tokens.Joined(kLineEnd, 1);   // and room for the blank the re-indenter puts behind it
     qsizetype end = line.size();
     while (end > 0 && vbtext::IsBlank(line[end - 1]))
         --end;
