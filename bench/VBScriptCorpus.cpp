@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
+#include <dirent.h>
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
@@ -484,10 +485,23 @@ QString WriteNestedIfs(const QString& file, int depth)
 
 QStringList SourcesIn(const QString& folder)
 {
+    // Straight from the directory, as QDir would list them (no hidden files, links to files kept, in
+    // name order): QDir's listing of thousands of tiny scripts costs a good part of what exporting them
+    // does, and the process that runs them would be charged for it.
     QStringList paths;
-    const QDir dir(folder);
-    for (const QString& name : dir.entryList({QStringLiteral("*.vbs")}, QDir::Files, QDir::Name))
-        paths << dir.filePath(name);
+    DIR* dir = opendir(QFile::encodeName(folder).constData());
+    if (!dir)
+        return paths;
+    while (const dirent* entry = readdir(dir)) {
+        const QString name = QFile::decodeName(entry->d_name);
+        if (name.startsWith(u'.') || !name.endsWith(u".vbs", Qt::CaseInsensitive))
+            continue;
+        QString path = folder + u'/' + name;
+        if (entry->d_type == DT_REG || ((entry->d_type == DT_UNKNOWN || entry->d_type == DT_LNK) && QFileInfo(path).isFile()))
+            paths << std::move(path);
+    }
+    closedir(dir);
+    std::sort(paths.begin(), paths.end());
     return paths;
 }
 

@@ -141,8 +141,10 @@ private:
 void OutputRun(benchmark::State& state, const Corpus& corpus, const Format& format, const QString& outputFolder)
 {
     OutputItemList items;
-    for (const QString& path : corpus.Sources)
-        items.append({QFileInfo(path).fileName(), QFileInfo(path).path(), true});
+    for (const QString& path : corpus.Sources) {
+        const qsizetype slash = path.lastIndexOf(u'/');
+        items.append({path.mid(slash + 1), slash < 0 ? QStringLiteral(".") : path.left(std::max<qsizetype>(slash, 1)), true});
+    }
     QDir().mkpath(outputFolder + u'/' + corpus.Name);
     const QString target = outputFolder + u'/' + corpus.Name + QStringLiteral("/out") + QString::fromLatin1(format.Extension);
     const bool preview = format.Code == kPreview;
