@@ -10,6 +10,7 @@
 #include "program/settings/clsOptions.h"
 
 #include <algorithm>
+#include <charconv>
 
 qint32 g_lLineNumberWidth = 0;
 
@@ -29,7 +30,16 @@ QString NumberText()
         return QStringLiteral("     ");
     if (g_lLineNumber < 0)
         return QStringLiteral("%1").arg(g_lLineNumber, 5, 10, QLatin1Char('0'));
-    return QString::number(g_lLineNumber).rightJustified(5, QLatin1Char('0'));
+    // At least five digits, zeros in front; written in place, as this is asked for every line.
+    char digits[16];
+    const auto written = std::to_chars(digits, digits + sizeof digits, g_lLineNumber);
+    const qsizetype length = written.ptr - digits;
+    const qsizetype width = std::max<qsizetype>(length, 5);
+    QString text(width, QLatin1Char('0'));
+    QChar* out = text.data() + (width - length);
+    for (qsizetype i = 0; i < length; ++i)
+        out[i] = QLatin1Char(digits[i]);
+    return text;
 }
 
 bool IsOneCharacter(const QString& text)
@@ -90,10 +100,11 @@ void clsCodeProcessor::OutputLineNumber()
                 }
             }
         }
-        const QString number = NumberText();
+        QString number = NumberText();
         printer.Paragraph(QString());
-        printer.Text(number + QLatin1Char(' '));
-        g_lLineNumberWidth = Round(printer.TextWidth(number + QStringLiteral("   ")));
+        number.reserve(number.size() + 3);
+        printer.Text(number.append(QLatin1Char(' ')));
+        g_lLineNumberWidth = Round(printer.TextWidth(number.append(QLatin1String("  "))));
         ++g_lLineNumber;
     });
 }
