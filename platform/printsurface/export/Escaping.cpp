@@ -86,6 +86,27 @@ void EscapeHtml(Sink sink, QStringView text)
     sink.Plain(text.mid(plain));
 }
 
+// Text that is ASCII, nearly all of a listing, a character at a time straight into room made for the
+// longest escape of each; from the first other character on, `rest` takes it.
+template <typename EscapeAscii, typename Rest>
+void AppendAsciiEscaped(ByteAppender& out, QStringView text, qsizetype longestEscape, EscapeAscii escape, Rest rest)
+{
+    constexpr qsizetype kChunk = 4096;
+    qsizetype i = 0;
+    while (i < text.size()) {
+        const qsizetype chunkEnd = std::min(text.size(), i + kChunk);
+        char* const start = out.Reserve((chunkEnd - i) * longestEscape);
+        char* at = start;
+        for (; i < chunkEnd && text[i].unicode() < 0x80; ++i)
+            at = escape(at, char(text[i].unicode()));
+        out.Advance(at - start);
+        if (i < chunkEnd) {
+            rest(text.mid(i));
+            return;
+        }
+    }
+}
+
 } // namespace
 
 QString RtfEscaped(QStringView text)
@@ -98,7 +119,24 @@ QString RtfEscaped(QStringView text)
 
 void AppendRtfEscaped(ByteAppender& out, QStringView text)
 {
-    EscapeRtf(Utf8Sink{out}, text);
+    AppendAsciiEscaped(out, text, 6, [](char* at, char c) {   // \line and a blank the longest
+        switch (c) {
+        case '\\': case '{': case '}':
+            *at++ = '\\';
+            *at++ = c;
+            return at;
+        case '\t':
+            std::memcpy(at, "\\tab ", 5);
+            return at + 5;
+        case '\n':
+            std::memcpy(at, "\\line ", 6);
+            return at + 6;
+        default:
+            if (c >= 0x20)
+                *at++ = c;
+            return at;
+        }
+    }, [&](QStringView rest) { EscapeRtf(Utf8Sink{out}, rest); });
 }
 
 QString HtmlEscaped(QStringView text)
@@ -111,40 +149,23 @@ QString HtmlEscaped(QStringView text)
 
 void AppendHtmlEscaped(ByteAppender& out, QStringView text)
 {
-    // ASCII, nearly all of a listing, a byte at a time straight into room made for its longest escapes;
-    // from the first other character on, the general path.
-    constexpr qsizetype kChunk = 4096;
-    constexpr qsizetype kLongestEscape = 6;   // &quot;
-    qsizetype i = 0;
-    while (i < text.size()) {
-        const qsizetype chunkEnd = std::min(text.size(), i + kChunk);
-        char* const start = out.Reserve((chunkEnd - i) * kLongestEscape);
-        char* at = start;
-        for (; i < chunkEnd; ++i) {
-            const char16_t u = text[i].unicode();
-            if (u >= 0x80)
-                break;
-            const auto append = [&](const char* escape, size_t length) {
-                std::memcpy(at, escape, length);
-                at += length;
-            };
-            switch (u) {
-            case u'&': append("&amp;", 5); break;
-            case u'<': append("&lt;", 4); break;
-            case u'>': append("&gt;", 4); break;
-            case u'"': append("&quot;", 6); break;
-            case u'\'': append("&#39;", 5); break;
-            default:
-                if ((u >= 0x20 && u != 0x7F) || u == u'\t' || u == u'\n' || u == u'\r')
-                    *at++ = char(u);
-            }
+    AppendAsciiEscaped(out, text, 6, [](char* at, char c) {   // &quot; the longest
+        const auto put = [&](const char* escape, size_t length) {
+            std::memcpy(at, escape, length);
+            return at + length;
+        };
+        switch (c) {
+        case '&': return put("&amp;", 5);
+        case '<': return put("&lt;", 4);
+        case '>': return put("&gt;", 4);
+        case '"': return put("&quot;", 6);
+        case '\'': return put("&#39;", 5);
+        default:
+            if ((c >= 0x20 && c != 0x7F) || c == '\t' || c == '\n' || c == '\r')
+                *at++ = c;
+            return at;
         }
-        out.Advance(at - start);
-        if (i < chunkEnd) {
-            EscapeHtml(Utf8Sink{out}, text.mid(i));
-            return;
-        }
-    }
+    }, [&](QStringView rest) { EscapeHtml(Utf8Sink{out}, rest); });
 }
 
 QString PercentEncoded(QStringView fileName)
