@@ -6,7 +6,9 @@
 # run as one file and as a folder of a few thousand files (the peers then once per file, as a user would
 # run them). Then, ours alone: peak memory at a quarter, once and eight times the sources in one file;
 # 4,000 scripts of a line or three against the same bytes in one file; the time until a preview run has
-# its first page complete, at once and eight times the sources; two long Select Case blocks.
+# its first page complete, at once and eight times the sources; two long Select Case blocks. A folder and
+# the tiny scripts are each set against their one file run right after them, round by round, and the
+# median of the rounds' ratios or differences is shown: the machine's speed drifts less within a pair.
 #   bench/output_run_peers.sh [--before OLD-BENCH] [build-dir] [folder]
 # --before: a bench_output_runs of an earlier build, run in the same rounds for before/after tables (what
 #           it cannot run shows as n/a).
@@ -98,7 +100,8 @@ def ours(program, case, fmt):
 # (case, format) -> who -> list of figures per round
 results = {}
 plan = [(case, fmt, True) for case in ("one", "many") for fmt in PEERS]
-plan += [(case, fmt, False) for case in ("quarter", "eight", "tiny", "tinyone") for fmt in PEERS]
+plan += [(case, fmt, False) for case in ("quarter", "eight") for fmt in PEERS]
+plan += [(case, fmt, False) for fmt in PEERS for case in ("tiny", "tinyone")]
 plan += [("one", "Preview", False), ("eight", "Preview", False), ("select10k", "PDF", False), ("select20k", "PDF", False)]
 for round in range(ROUNDS):
     for case, fmt, with_peer in plan:
@@ -107,6 +110,10 @@ for round in range(ROUNDS):
             entry.setdefault("peer", []).append(run([PEERS[fmt][1](src) for src in sources(case)])[:3])
         for program in programs:
             entry.setdefault(program, []).append(ours(program, case, fmt))
+            # The folder is set against one file run right after it: the machine's speed drifts between
+            # the two far less than across the peers' runs in between.
+            if case == "many":
+                results.setdefault(("one after many", fmt), {}).setdefault(program, []).append(ours(program, "one", fmt))
     print(f"round {round + 1} of {ROUNDS} done", file=sys.stderr)
 # The raw figures, so that a table that cannot be printed loses nothing.
 print(json.dumps({f"{case}/{fmt}": entry for (case, fmt), entry in results.items()}), file=sys.stderr)
@@ -120,6 +127,10 @@ def figures(runs):
         return None
     columns = zip(*ran)
     return tuple(median(known) if (known := [v for v in column if v is not None]) else None for column in columns)
+def median_of(values):
+    return median(values) if values else None
+def shown(value, form):
+    return na if value is None else format(value, form)
 def of(program, case, fmt):
     return figures(results[(case, fmt)][program])
 megabytes = {case: sum(f.stat().st_size for f in sources(case)) / 2**20
@@ -156,8 +167,10 @@ for program in programs:
         if not (one and many and quarter):
             print(f"| {fmt} | {na} | {na} | {na} | {na} | {na} | {na} |")
             continue
-        run_alone = f"{many[4] / one[4]:.2f}" if many[4] is not None and one[4] else na
-        print(f"| {fmt} | {many[1] / one[1]:.2f} | {run_alone} | {quarter[2]:.0f} MB | {one[2]:.0f} MB | "
+        paired = list(zip(results[("many", fmt)][program], results[("one after many", fmt)][program]))
+        process = median_of([m[1] / o[1] for m, o in paired if m and o])
+        run_alone = median_of([m[4] / o[4] for m, o in paired if m and o and m[4] is not None and o[4]])
+        print(f"| {fmt} | {shown(process, '.2f')} | {shown(run_alone, '.2f')} | {quarter[2]:.0f} MB | {one[2]:.0f} MB | "
               + (f"{eight[2]:.0f} MB | {slope:.1f} |" if eight else f"{na} | {na} |"))
 
     # The process figures count the harness's own listing of the files too; the run's CPU is the output
@@ -169,9 +182,10 @@ for program in programs:
         tiny, tinyone = of(program, "tiny", fmt), of(program, "tinyone", fmt)
         if tiny and tinyone:
             files = len(sources("tiny"))
-            per_file = (tiny[1] - tinyone[1]) / files * 1e6
-            run_alone = f"{(tiny[4] - tinyone[4]) / files * 1e6:.0f} µs" if tiny[4] is not None and tinyone[4] is not None else na
-            print(f"| {fmt} | {tiny[1]:.2f} s | {tinyone[1]:.2f} s | {per_file:.0f} µs | {run_alone} |")
+            paired = [(t, o) for t, o in zip(results[("tiny", fmt)][program], results[("tinyone", fmt)][program]) if t and o]
+            per_file = median_of([(t[1] - o[1]) / files * 1e6 for t, o in paired])
+            run_alone = median_of([(t[4] - o[4]) / files * 1e6 for t, o in paired if t[4] is not None and o[4] is not None])
+            print(f"| {fmt} | {tiny[1]:.2f} s | {tinyone[1]:.2f} s | {shown(per_file, '.0f')} µs | {shown(run_alone, '.0f')} µs |")
         else:
             print(f"| {fmt} | {na} | {na} | {na} | {na} |")
 
