@@ -107,19 +107,23 @@ QString StyleSheet(const Document& document)
 // cannot move them off their places.
 void AppendFurniture(const Page& page, const FurnitureLine& line, MarkupPieces& pieces, ByteAppender& html)
 {
-    const QByteArray opening = "<div class=\"hf s" + QByteArray::number(page.HeaderStyle) + "\" style=\"top:"
-                             + pieces.Points(line.Top) + "pt;";
-    const QByteArray places[] = {
-        "left:" + pieces.Points(line.Parts[0].X) + "pt",
-        "left:" + pieces.Points(page.MarginLeft) + "pt;width:"
-            + pieces.Points(page.Width - page.MarginLeft - page.MarginRight) + "pt;text-align:center",
-        "right:" + pieces.Points(page.MarginRight) + "pt",
-    };
     for (size_t i = 0; i < line.Parts.size(); ++i) {
         if (line.Parts[i].Text.isEmpty())
             continue;
-        html << opening;
-        html << places[i];
+        html << "<div class=\"hf s";
+        html.Integer(page.HeaderStyle);
+        html << "\" style=\"top:" << pieces.Points(line.Top) << "pt;";
+        switch (i) {
+        case 0:
+            html << "left:" << pieces.Points(line.Parts[0].X) << "pt";
+            break;
+        case 1:
+            html << "left:" << pieces.Points(page.MarginLeft) << "pt;width:"
+                 << pieces.Points(page.Width - page.MarginLeft - page.MarginRight) << "pt;text-align:center";
+            break;
+        default:
+            html << "right:" << pieces.Points(page.MarginRight) << "pt";
+        }
         html << "\">";
         AppendHtmlEscaped(html, line.Parts[i].Text);
         html << "</div>\n";
