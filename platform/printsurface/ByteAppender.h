@@ -35,6 +35,8 @@ public:
     }
     ByteAppender& Append(const char* bytes, qsizetype length)
     {
+        if (length == 0)   // an empty view may point nowhere, which memcpy must not be given
+            return *this;
         Room(length);
         std::memcpy(m_data + m_used, bytes, size_t(length));
         m_used += length;
