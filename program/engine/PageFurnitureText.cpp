@@ -1,6 +1,7 @@
 #include "program/engine/PageFurnitureText.h"
 
 #include "platform/printsurface/export/Escaping.h"
+#include "program/engine/VbText.h"
 
 #include <QLocale>
 #include <QStringList>
@@ -37,9 +38,7 @@ QString LongTime(const QDateTime& now)
 template <qsizetype N>
 bool Is(const QString& code, const char (&macro)[N])
 {
-    // Codes of another length are not compared: each page's furniture asks for every part.
-    const QLatin1String name(macro, N - 1);
-    return code.size() == name.size() && code.compare(name, Qt::CaseInsensitive) == 0;
+    return vbtext::EqualsNoCase(code, QLatin1String(macro, N - 1));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace platform::exports {
@@ -35,24 +36,79 @@ struct Utf8Sink {
     }
 };
 
+// What each character below 0x80 becomes in a format: itself, an escape, or nothing (dropped).
+struct AsciiEscapes {
+    std::array<QLatin1String, 128> Of;
+    qsizetype Longest = 1;
+
+    bool Kept(char16_t u) const { return Of[u].size() == 1 && Of[u].front() == QLatin1Char(char(u)); }
+};
+
+template <typename Escape>
+AsciiEscapes MakeAsciiEscapes(Escape escape)
+{
+    static constexpr auto kSelf = [] {
+        std::array<char, 128> self{};
+        for (int c = 0; c < 128; ++c)
+            self[size_t(c)] = char(c);
+        return self;
+    }();
+    AsciiEscapes escapes;
+    for (int c = 0; c < 128; ++c) {
+        const QLatin1String written = escape(char(c), QLatin1String(&kSelf[size_t(c)], 1));
+        escapes.Of[size_t(c)] = written;
+        escapes.Longest = std::max(escapes.Longest, written.size());
+    }
+    return escapes;
+}
+
+// "\", "{" and "}" escaped, tabs and line breaks as control words, other control characters dropped.
+const AsciiEscapes& RtfAscii()
+{
+    static const AsciiEscapes escapes = MakeAsciiEscapes([](char c, QLatin1String self) {
+        switch (c) {
+        case '\\': return QLatin1String("\\\\");
+        case '{': return QLatin1String("\\{");
+        case '}': return QLatin1String("\\}");
+        case '\t': return QLatin1String("\\tab ");
+        case '\n': return QLatin1String("\\line ");
+        default: return c >= 0x20 ? self : QLatin1String("");
+        }
+    });
+    return escapes;
+}
+
+// The five specials as entities; tabs and line ends kept, other control characters dropped.
+const AsciiEscapes& HtmlAscii()
+{
+    static const AsciiEscapes escapes = MakeAsciiEscapes([](char c, QLatin1String self) {
+        switch (c) {
+        case '&': return QLatin1String("&amp;");
+        case '<': return QLatin1String("&lt;");
+        case '>': return QLatin1String("&gt;");
+        case '"': return QLatin1String("&quot;");
+        case '\'': return QLatin1String("&#39;");
+        default:
+            return (c >= 0x20 && c != 0x7F) || c == '\t' || c == '\n' || c == '\r' ? self : QLatin1String("");
+        }
+    });
+    return escapes;
+}
+
 template <typename Sink>
 void EscapeRtf(Sink sink, QStringView text)
 {
+    const AsciiEscapes& ascii = RtfAscii();
     qsizetype plain = 0;   // where the stretch that needs no escaping began
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t u = text[i].unicode();
-        if (u >= 0x20 && u < 0x80 && u != u'\\' && u != u'{' && u != u'}')
+        if (u < 0x80 && ascii.Kept(u))
             continue;
         sink.Plain(text.mid(plain, i - plain));
         plain = i + 1;
-        if (u == u'\\' || u == u'{' || u == u'}') {
-            sink.Ascii('\\');
-            sink.Ascii(char(u));
-        } else if (u == u'\t') {
-            sink.Ascii(QLatin1String("\\tab "));
-        } else if (u == u'\n') {
-            sink.Ascii(QLatin1String("\\line "));
-        } else if (u >= 0x80) {
+        if (u < 0x80) {
+            sink.Ascii(ascii.Of[u]);
+        } else {
             sink.Ascii(QLatin1String("\\u"));
             const QByteArray number = QByteArray::number(qint16(u));
             sink.Ascii(QLatin1String(number));
@@ -65,40 +121,39 @@ void EscapeRtf(Sink sink, QStringView text)
 template <typename Sink>
 void EscapeHtml(Sink sink, QStringView text)
 {
+    const AsciiEscapes& ascii = HtmlAscii();
     qsizetype plain = 0;   // where the stretch that needs no escaping began
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t u = text[i].unicode();
-        const bool special = u == u'&' || u == u'<' || u == u'>' || u == u'"' || u == u'\'';
-        // Tabs and line ends are kept, other control characters dropped; non-ASCII text is kept as it is.
-        if (!special && ((u >= 0x20 && u != 0x7F) || u == u'\t' || u == u'\n' || u == u'\r'))
+        if (u >= 0x80 || ascii.Kept(u))   // non-ASCII text is kept as it is
             continue;
         sink.Plain(text.mid(plain, i - plain));
         plain = i + 1;
-        switch (u) {
-        case u'&': sink.Ascii(QLatin1String("&amp;")); break;
-        case u'<': sink.Ascii(QLatin1String("&lt;")); break;
-        case u'>': sink.Ascii(QLatin1String("&gt;")); break;
-        case u'"': sink.Ascii(QLatin1String("&quot;")); break;
-        case u'\'': sink.Ascii(QLatin1String("&#39;")); break;
-        default: break;
-        }
+        sink.Ascii(ascii.Of[u]);
     }
     sink.Plain(text.mid(plain));
 }
 
 // Text that is ASCII, nearly all of a listing, a character at a time straight into room made for the
 // longest escape of each; from the first other character on, `rest` takes it.
-template <typename EscapeAscii, typename Rest>
-void AppendAsciiEscaped(ByteAppender& out, QStringView text, qsizetype longestEscape, EscapeAscii escape, Rest rest)
+template <typename Rest>
+void AppendAsciiEscaped(ByteAppender& out, QStringView text, const AsciiEscapes& ascii, Rest rest)
 {
     constexpr qsizetype kChunk = 4096;
     qsizetype i = 0;
     while (i < text.size()) {
         const qsizetype chunkEnd = std::min(text.size(), i + kChunk);
-        char* const start = out.Reserve((chunkEnd - i) * longestEscape);
+        char* const start = out.Reserve((chunkEnd - i) * ascii.Longest);
         char* at = start;
-        for (; i < chunkEnd && text[i].unicode() < 0x80; ++i)
-            at = escape(at, char(text[i].unicode()));
+        for (; i < chunkEnd && text[i].unicode() < 0x80; ++i) {
+            const QLatin1String written = ascii.Of[text[i].unicode()];
+            if (written.size() == 1) {   // nearly every character: itself
+                *at++ = written.front().toLatin1();
+                continue;
+            }
+            std::memcpy(at, written.data(), size_t(written.size()));
+            at += written.size();
+        }
         out.Advance(at - start);
         if (i < chunkEnd) {
             rest(text.mid(i));
@@ -119,24 +174,7 @@ QString RtfEscaped(QStringView text)
 
 void AppendRtfEscaped(ByteAppender& out, QStringView text)
 {
-    AppendAsciiEscaped(out, text, 6, [](char* at, char c) {   // \line and a blank the longest
-        switch (c) {
-        case '\\': case '{': case '}':
-            *at++ = '\\';
-            *at++ = c;
-            return at;
-        case '\t':
-            std::memcpy(at, "\\tab ", 5);
-            return at + 5;
-        case '\n':
-            std::memcpy(at, "\\line ", 6);
-            return at + 6;
-        default:
-            if (c >= 0x20)
-                *at++ = c;
-            return at;
-        }
-    }, [&](QStringView rest) { EscapeRtf(Utf8Sink{out}, rest); });
+    AppendAsciiEscaped(out, text, RtfAscii(), [&](QStringView rest) { EscapeRtf(Utf8Sink{out}, rest); });
 }
 
 QString HtmlEscaped(QStringView text)
@@ -149,23 +187,7 @@ QString HtmlEscaped(QStringView text)
 
 void AppendHtmlEscaped(ByteAppender& out, QStringView text)
 {
-    AppendAsciiEscaped(out, text, 6, [](char* at, char c) {   // &quot; the longest
-        const auto put = [&](const char* escape, size_t length) {
-            std::memcpy(at, escape, length);
-            return at + length;
-        };
-        switch (c) {
-        case '&': return put("&amp;", 5);
-        case '<': return put("&lt;", 4);
-        case '>': return put("&gt;", 4);
-        case '"': return put("&quot;", 6);
-        case '\'': return put("&#39;", 5);
-        default:
-            if ((c >= 0x20 && c != 0x7F) || c == '\t' || c == '\n' || c == '\r')
-                *at++ = c;
-            return at;
-        }
-    }, [&](QStringView rest) { EscapeHtml(Utf8Sink{out}, rest); });
+    AppendAsciiEscaped(out, text, HtmlAscii(), [&](QStringView rest) { EscapeHtml(Utf8Sink{out}, rest); });
 }
 
 QString PercentEncoded(QStringView fileName)
