@@ -18,7 +18,8 @@ bool IsLineEndByte(char byte) { return byte == '\r' || byte == '\n'; }
 std::optional<SourceEncoding> Utf16OrderByNuls(QByteArrayView head)
 {
     const qsizetype units = head.size() / 2;
-    if (units < 2)
+    // Nearly every source has no NUL at all, which a byte search tells at once.
+    if (units < 2 || !std::memchr(head.data(), '\0', size_t(head.size())))
         return std::nullopt;
     qsizetype nulSecond = 0, nulFirst = 0;   // "x\0" little-endian, "\0x" big-endian
     qsizetype lineEndsSecond = 0, lineEndsFirst = 0, lineEndBytes = 0;
