@@ -107,13 +107,36 @@ void ResetPeak()
         clear.write("5");
 }
 
-qint64 TotalBytes(const QStringList& paths)
-{
-    qint64 bytes = 0;
-    for (const QString& path : paths)
-        bytes += QFileInfo(path).size();
-    return bytes;
-}
+// The run's windows, counting the bytes of the sources as the run reads them: asking each file's size
+// beforehand would charge the process a system call per file that the program does not make.
+class ReadBytesCounted final : public RunReport {
+public:
+    qint64 Bytes() const { return m_bytes; }
+
+    void RunStarted(const OutputRequest& request, int files) override { m_windows.RunStarted(request, files); }
+    void FileStarted(const QString& name) override
+    {
+        m_sizeKnown = false;
+        m_windows.FileStarted(name);
+    }
+    void FileProgress(qint64 done, qint64 total) override
+    {
+        if (!m_sizeKnown) {
+            m_bytes += total;
+            m_sizeKnown = true;
+        }
+        m_windows.FileProgress(done, total);
+    }
+    void FilesDone(int done) override { m_windows.FilesDone(done); }
+    void Status(const QString& text) override { m_windows.Status(text); }
+    void RunEnded() override { m_windows.RunEnded(); }
+    bool SendingPage(int done, int total, int page) override { return m_windows.SendingPage(done, total, page); }
+
+private:
+    RunWindows m_windows;
+    qint64 m_bytes = 0;
+    bool m_sizeKnown = false;
+};
 
 // Seconds from now until the surface begins its second page (page 1 is then complete) or the run ends.
 class FirstPageClock {
@@ -149,14 +172,13 @@ void OutputRun(benchmark::State& state, const Corpus& corpus, const Format& form
     const QString target = outputFolder + u'/' + corpus.Name + QStringLiteral("/out") + QString::fromLatin1(format.Extension);
     const bool preview = format.Code == kPreview;
     Measured measured;
-    measured.Megabytes = double(TotalBytes(corpus.Sources)) / (1024.0 * 1024.0);
     for (auto _ : state) {
         OutputRequest request = OutputRequest::Make(preview ? OutputMode::Preview : OutputMode::Export, items);
         if (!preview) {
             request.ExportFile = target;
             request.ExportFormat = format.Code;
         }
-        RunWindows windows;
+        ReadBytesCounted windows;
         malloc_trim(0);   // what earlier runs freed does not count as this one's start
         ResetPeak();
         const double start = StatusMegabytes("VmRSS:");
@@ -169,6 +191,7 @@ void OutputRun(benchmark::State& state, const Corpus& corpus, const Format& form
         measured.PeakMegabytes = StatusMegabytes("VmHWM:");
         measured.GrowthMegabytes = measured.PeakMegabytes - start;
         measured.FirstPageSeconds = firstPage.Seconds();
+        measured.Megabytes = double(windows.Bytes()) / (1024.0 * 1024.0);
     }
     Results()[{corpus.Name, QString::fromLatin1(format.Name)}] = measured;
     state.counters["input_MB"] = measured.Megabytes;
