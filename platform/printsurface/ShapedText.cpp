@@ -40,7 +40,7 @@ const ShapedLine& ShapedTextCache::Shape(QStringView text, const QFont& font, QP
             position.ry() -= line.ascent();
         glyphRun.setPositions(positions);
     }
-    return *m_lines.insert(kept, std::move(shaped));
+    return *m_lines.emplace(kept, std::move(shaped));
 }
 
 } // namespace platform

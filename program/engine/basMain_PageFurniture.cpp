@@ -8,19 +8,21 @@
 #include "program/settings/clsOptions.h"
 #include "platform/ui/UiServices.h"
 
+#include <array>
 #include <optional>
 
 namespace {
 
 const QString kPageNumberCode = QStringLiteral("{Page Number}");
 
-// A file's header and footer, expanded once for the file: only a text with the page number in it is made
-// again for each page (once: a new page sets its furniture twice), and the clock is read once, so that the
-// file's pages carry one time.
+// A file's header and footer, expanded once for the file: only the page number is expanded again for
+// each page (once: a new page sets its furniture twice), and the clock is read once, so that the file's
+// pages carry one time.
 struct FileFurniture {
     struct Made {
         QString Text;
-        std::optional<qint32> Page;   // the page it was made for, when it shows the page number
+        std::array<QString, 3> Parts;   // left, centre, right, expanded
+        std::optional<qint32> Page;     // the page it was made for, when it shows the page number
     };
     QString File;
     std::optional<QDateTime> Now;
@@ -48,13 +50,15 @@ QString HeaderCodesText(int which, const QString& key, const QString& procedure)
             return;
         }
         const auto codes = SettingsInForce().HeaderCodes.Item(key);
-        QString left = codes->Left, centre = codes->Centre, right = codes->Right;
-        const QString l = basMain::GetMacroValue(left);
-        const QString c = basMain::GetMacroValue(centre);
-        const QString r = basMain::GetMacroValue(right);
-        text = pagefurniture::SurfaceText(l, c, r);
-        const bool perPage = IsPageNumberCode(left) || IsPageNumberCode(centre) || IsPageNumberCode(right);
-        made = FileFurniture::Made{text, perPage ? std::optional<qint32>(page) : std::nullopt};
+        std::array<QString, 3> parts{codes->Left, codes->Centre, codes->Right};
+        bool perPage = false;
+        for (size_t i = 0; i < parts.size(); ++i) {
+            const bool pageNumber = IsPageNumberCode(parts[i]);
+            perPage = perPage || pageNumber;
+            parts[i] = made && !pageNumber ? made->Parts[i] : basMain::GetMacroValue(parts[i]);
+        }
+        text = pagefurniture::SurfaceText(parts[0], parts[1], parts[2]);
+        made = FileFurniture::Made{text, std::move(parts), perPage ? std::optional<qint32>(page) : std::nullopt};
     });
     return text;
 }
