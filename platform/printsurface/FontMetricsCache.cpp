@@ -29,7 +29,7 @@ protected:
     }
 };
 
-const int kLongestCachedWidth = 64;   // longer texts are rare and not worth keeping
+const int kLongestCachedWidth = 64;   // longer texts are mostly one-offs (comments, strings), not kept
 const int kMostCachedWidths = 100000;  // bounds the memory a document of distinct words can take
 
 } // namespace
@@ -112,7 +112,7 @@ double FontMetricsCache::Font::Width(const QString& text)
             return width;
     }
     if (text.size() > kLongestCachedWidth)
-        return m_metrics->horizontalAdvance(text);
+        return LongWidth(text);
     const auto found = m_widths.constFind(text);
     if (found != m_widths.constEnd())
         return *found;
@@ -120,6 +120,17 @@ double FontMetricsCache::Font::Width(const QString& text)
     if (m_widths.size() >= kMostCachedWidths)
         m_widths.clear();
     m_widths.insert(text, width);
+    return width;
+}
+
+double FontMetricsCache::Font::LongWidth(const QString& text)
+{
+    for (const auto& [kept, width] : m_recentLong)
+        if (kept == text)
+            return width;
+    const double width = m_metrics->horizontalAdvance(text);
+    m_recentLong[m_nextLong] = {text, width};
+    m_nextLong = (m_nextLong + 1) % m_recentLong.size();
     return width;
 }
 

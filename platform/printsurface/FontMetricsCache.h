@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <unordered_map>
+#include <utility>
 
 class QPaintDevice;
 class QRawFont;
@@ -35,6 +36,10 @@ public:
         static constexpr int kAsciiCount = 95;
         using AsciiAdvances = std::array<double, kAsciiCount>;
         static std::optional<AsciiAdvances> UnshapedAsciiAdvances(const QFont& font, const QFontMetricsF& metrics);
+        // A long text is measured anew, but for the last few: a header or footer repeats a long path on
+        // both of its lines and on every page, and the beginnings tried to cut it short are the same for
+        // every file of a folder.
+        double LongWidth(const QString& text);
 
         std::unique_ptr<QFontMetricsF> m_metrics;
         double m_ascent = 0;
@@ -43,6 +48,8 @@ public:
         // substitutions): then a text of these characters is exactly as wide as its advances added up.
         std::optional<AsciiAdvances> m_advances;
         QHash<QString, double> m_widths;
+        std::array<std::pair<QString, double>, 16> m_recentLong;
+        size_t m_nextLong = 0;
     };
 
     // The font of a style (its colour does not matter).

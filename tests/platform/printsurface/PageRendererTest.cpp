@@ -143,6 +143,40 @@ TEST(PageFurniture, PartsThatWouldRunIntoEachOtherAreCutShortAndTheRightOneStays
     }
 }
 
+TEST(PageFurniture, ALongPartIsCutAfterTheLongestBeginningThatFitsHoweverItsWidthsAddUp)
+{
+    // Widths as shaping gives them: characters of their own widths, pairs drawn closer or further apart,
+    // so that the characters measured alone say only about where the cut falls.
+    const auto alone = [](QChar c) { return 60.0 + (c.unicode() % 7) * 15; };
+    const auto kerned = [&](double pairs) {
+        return [=](const QString& text) {
+            double width = 0;
+            for (qsizetype i = 0; i < text.size(); ++i) {
+                width += alone(text[i]);
+                if (i > 0 && text[i - 1] != text[i])
+                    width += pairs;
+            }
+            return width;
+        };
+    };
+    const std::function<double(const QString&)> measures[] = {kerned(0), kerned(-8), kerned(8), kerned(-25), kerned(40)};
+    // A decomposed e with its accent is one grapheme: never cut apart.
+    const QString text = QStringLiteral("/home/someone/Scripts/Logon and inventory/cafe\u0301 pre\u0301s/setup.vbs");
+    for (const auto& measure : measures) {
+        for (double room = 0; room < measure(text) + 200; room += 9) {
+            // The longest beginning that fits, tried one by one.
+            QString expected = measure(QStringLiteral("...")) <= room ? QStringLiteral("...") : QString();
+            if (measure(text) <= room)
+                expected = text;
+            else
+                for (qsizetype end = 1; end < text.size(); ++end)
+                    if (!text[end].isMark() && measure(text.left(end) + QStringLiteral("...")) <= room)
+                        expected = text.left(end) + QStringLiteral("...");
+            EXPECT_EQ(PlaceFurniture({text}, 0, room, measure)[0].Text, expected) << room;
+        }
+    }
+}
+
 // The header as a page draws it: the texts in the order drawn, with where they start and end.
 class RecordingCanvas : public PageCanvas {
 public:

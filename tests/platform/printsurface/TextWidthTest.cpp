@@ -38,6 +38,14 @@ TEST(TextWidth, EqualsTheAdvanceOfTheWholeShapedText)
         EveryPrintableAscii(4),
         QStringLiteral("Gr\u00f6\u00dfe \u00bbx\u00ab caf\u0065\u0301 \u0645\u0631\u062d\u0628\u0627"),
         QStringLiteral("tab\there"),
+        // Long texts alike but for a letter or two, more of them than are remembered, as a folder's
+        // paths in its headers.
+        QStringLiteral("/home/someone/Scripts for the whole company/Logon and inventory/logon1.vbs"),
+        QStringLiteral("/home/someone/Scripts for the whole company/Logon and inventory/logon2.vbs"),
+        QStringLiteral("/home/someone/Scripts for the whole company/Logon and inventory/LOGON3.vbs"),
+        QStringLiteral("/home/someone/Scripts for the whole company/Logon and inventory/login4.vbs"),
+        QStringLiteral("/home/someone/Scripts for the whole company/Logon and inventory/WWWWW5.vbs"),
+        QStringLiteral("/home/someone/Scripts for the whole company/Logon and inventory/iiiii6.vbs"),
     };
     for (const RunStyle& style : styles) {
         PrintSurface surface;
@@ -53,6 +61,9 @@ TEST(TextWidth, EqualsTheAdvanceOfTheWholeShapedText)
             EXPECT_EQ(surface.TextWidth(text), shaped.horizontalAdvance(text)) << where;
             EXPECT_EQ(drawn.Shape(text, font, &TwipsDevice()).Width, shaped.horizontalAdvance(text)) << where;
         }
+        // Once more, after every other text was measured in between.
+        for (const QString& text : texts)
+            EXPECT_EQ(surface.TextWidth(text), shaped.horizontalAdvance(text)) << style.FontName.toStdString() << ": " << text.toStdString();
     }
 }
 
