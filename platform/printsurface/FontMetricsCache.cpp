@@ -5,6 +5,8 @@
 #include <QPaintDevice>
 #include <QRawFont>
 
+#include <algorithm>
+
 namespace platform {
 
 namespace {
@@ -125,13 +127,18 @@ double FontMetricsCache::Font::Width(const QString& text)
 
 double FontMetricsCache::Font::LongWidth(const QString& text)
 {
-    for (const auto& [kept, width] : m_recentLong)
-        if (kept == text)
-            return width;
-    const double width = m_metrics->horizontalAdvance(text);
-    m_recentLong[m_nextLong] = {text, width};
-    m_nextLong = (m_nextLong + 1) % m_recentLong.size();
-    return width;
+    ++m_longUses;
+    for (RecentLong& recent : m_recentLong)
+        if (recent.Text == text) {
+            recent.LastUse = m_longUses;
+            return recent.Width;
+        }
+    // The one unused longest gives way: a file's path, once the next file is on, before the cuts
+    // every file shares.
+    RecentLong& oldest = *std::min_element(m_recentLong.begin(), m_recentLong.end(),
+                                           [](const RecentLong& a, const RecentLong& b) { return a.LastUse < b.LastUse; });
+    oldest = {text, m_metrics->horizontalAdvance(text), m_longUses};
+    return oldest.Width;
 }
 
 } // namespace platform

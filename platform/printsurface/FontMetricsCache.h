@@ -10,7 +10,6 @@
 #include <memory>
 #include <optional>
 #include <unordered_map>
-#include <utility>
 
 class QPaintDevice;
 class QRawFont;
@@ -48,8 +47,13 @@ public:
         // substitutions): then a text of these characters is exactly as wide as its advances added up.
         std::optional<AsciiAdvances> m_advances;
         QHash<QString, double> m_widths;
-        std::array<std::pair<QString, double>, 16> m_recentLong;
-        size_t m_nextLong = 0;
+        struct RecentLong {
+            QString Text;
+            double Width = 0;
+            quint64 LastUse = 0;
+        };
+        std::array<RecentLong, 16> m_recentLong;
+        quint64 m_longUses = 0;
     };
 
     // The font of a style (its colour does not matter).

@@ -7,6 +7,7 @@
 
 #include <QFontMetricsF>
 #include <gtest/gtest.h>
+#include <vector>
 
 using namespace platform;
 
@@ -29,7 +30,7 @@ TEST(TextWidth, EqualsTheAdvanceOfTheWholeShapedText)
         {QStringLiteral("Times New Roman"), 8, true},
         {QStringLiteral("Arial"), 11},
     };
-    const QString texts[] = {
+    std::vector<QString> texts = {
         QString(),
         QStringLiteral("00001 "),
         QStringLiteral("   "),
@@ -38,15 +39,12 @@ TEST(TextWidth, EqualsTheAdvanceOfTheWholeShapedText)
         EveryPrintableAscii(4),
         QStringLiteral("Gr\u00f6\u00dfe \u00bbx\u00ab caf\u0065\u0301 \u0645\u0631\u062d\u0628\u0627"),
         QStringLiteral("tab\there"),
-        // Long texts alike but for a letter or two, more of them than are remembered, as a folder's
-        // paths in its headers.
-        QStringLiteral("/home/someone/Scripts for the whole company/Logon and inventory/logon1.vbs"),
-        QStringLiteral("/home/someone/Scripts for the whole company/Logon and inventory/logon2.vbs"),
-        QStringLiteral("/home/someone/Scripts for the whole company/Logon and inventory/LOGON3.vbs"),
-        QStringLiteral("/home/someone/Scripts for the whole company/Logon and inventory/login4.vbs"),
-        QStringLiteral("/home/someone/Scripts for the whole company/Logon and inventory/WWWWW5.vbs"),
-        QStringLiteral("/home/someone/Scripts for the whole company/Logon and inventory/iiiii6.vbs"),
     };
+    // A folder's paths, as its headers have them: long texts alike but for a letter or two, more of them
+    // than are remembered.
+    for (int i = 0; i < 24; ++i)
+        texts.push_back(QStringLiteral("/home/someone/Scripts for the whole company/Logon and inventory/%1.vbs")
+                            .arg(QString(1 + i % 5, QChar(u'a' + i))));
     for (const RunStyle& style : styles) {
         PrintSurface surface;
         surface.SetCurrentStyle(style);
