@@ -5,6 +5,7 @@
 #include "program/common/IgnoringErrors.h"
 #include "program/common/Traced.h"
 #include "program/engine/CurrentPrinter.h"
+#include "program/engine/VbText.h"
 #include "program/engine/clsCodeProcessor.h"
 #include "program/settings/SettingsInForce.h"
 #include "program/settings/clsOptions.h"
@@ -40,6 +41,15 @@ QString NumberText()
     for (qsizetype i = 0; i < length; ++i)
         out[i] = QLatin1Char(digits[i]);
     return text;
+}
+
+// The length of a text without the blanks it ends in.
+qsizetype InkLength(const QString& text)
+{
+    qsizetype length = text.size();
+    while (length > 0 && vbtext::IsBlank(text[length - 1]))
+        --length;
+    return length;
 }
 
 bool IsOneCharacter(const QString& text)
@@ -119,6 +129,17 @@ void clsCodeProcessor::DrawText(const QString& text)
         const double width = printer.TextWidth(text);
         if (width <= room) {
             printer.Text(text);
+            return;
+        }
+        const qsizetype ink = InkLength(text);
+        if (ink == 0) {
+            // Blanks past the end of a line are left out, so that a line whose visible text fits stays one
+            // line. The line counts as full: the next visible text wraps instead of closing up.
+            printer.SetCurrentX(std::max(printer.CurrentX(), printer.TextAreaRight()));
+        } else if (ink < text.size()) {
+            // The blanks a text ends in take it to no new line.
+            DrawText(text.left(ink));
+            DrawText(text.mid(ink));
         } else if (width < full || IsOneCharacter(text)) {
             // A single character wider than a whole line cannot be broken further: it gets a line of its own.
             WrapBehindMark(printer, text);
