@@ -44,7 +44,7 @@ constexpr qint32 kSilentStop = qint32(0x80040201);
 // browser has (a symbol font's letters would show as letters where the font is missing).
 QString NavigationBar()
 {
-    return QStringLiteral("<p style=\"background-color:#000099\";>")
+    return QStringLiteral("<p style=\"background-color:#000099\">")
         + QStringLiteral("<font face=Arial,Helvetica,sans-serif size=2 color=#99CCFF><b> "
                          "<a%s style=\"color:#99CCFF\">\u2190\u2190</a> <a%s style=\"color:#99CCFF\">\u2190</a> </b></font>")
         + QStringLiteral("<font face=Tahoma size=2 color=#99CCFF>|<b>&nbsp;&nbsp;&nbsp;&nbsp;Page %d of "

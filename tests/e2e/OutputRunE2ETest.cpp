@@ -73,8 +73,7 @@ TEST_F(OutputRunE2ETest, PagedHtmlExportWritesOneFilePerPageWithNavigation)
         const QString path = m_folder.filePath(QStringLiteral("book%1.html").arg(page));
         ASSERT_TRUE(QFileInfo::exists(path)) << path.toStdString();
         pages << ReadText(path);
-        const ToolResult parsed = RunTool(xmllint, {QStringLiteral("--html"), QStringLiteral("--noout"), path});
-        EXPECT_EQ(parsed.ExitCode, 0) << parsed.Errors.toStdString();
+        EXPECT_EQ(HtmlParseComplaints(xmllint, path), QString()) << "page " << page;
     }
     EXPECT_FALSE(QFileInfo::exists(m_folder.filePath(QStringLiteral("book4.html"))));
     const QString& second = pages[1];

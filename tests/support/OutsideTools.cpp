@@ -40,4 +40,11 @@ ToolResult RunTool(const QString& path, const QStringList& arguments, int timeou
     return result;
 }
 
+QString HtmlParseComplaints(const QString& xmllint, const QString& file)
+{
+    const ToolResult lint = RunTool(xmllint, {QStringLiteral("--html"), QStringLiteral("--noout"), file});
+    const QString complaints = lint.Errors + lint.Output;
+    return lint.ExitCode == 0 ? complaints : complaints + QStringLiteral("exit code %1").arg(lint.ExitCode);
+}
+
 } // namespace testing_support

@@ -20,6 +20,10 @@ struct ToolResult {
 // Runs the tool with an argument list, waiting at most the given time.
 ToolResult RunTool(const QString& path, const QStringList& arguments, int timeoutMs = 60000);
 
+// What xmllint's HTML parser says of a file: every complaint, empty when the file parses cleanly (its exit
+// code stays 0 on parser errors, so the complaints themselves are the verdict).
+QString HtmlParseComplaints(const QString& xmllint, const QString& file);
+
 } // namespace testing_support
 
 #define REQUIRE_TOOL(variable, name)                                                          \

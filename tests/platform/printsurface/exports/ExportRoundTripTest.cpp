@@ -20,6 +20,7 @@ using namespace platform;
 using namespace platform::exports;
 using exports_test::ReadAll;
 using exports_test::Write;
+using testing_support::HtmlParseComplaints;
 using testing_support::PdfPage;
 using testing_support::RunTool;
 
@@ -41,7 +42,7 @@ QString RtfHeaderLine(const QString& left, const QString& right)
 // The paged navigation bar of the export run.
 QString NavigationBar()
 {
-    return u"<p style=\"background-color:#000099\";>"_s
+    return u"<p style=\"background-color:#000099\">"_s
         u"<font face=Arial,Helvetica,sans-serif size=2 color=#99CCFF><b> <a%s style=\"color:#99CCFF\">\u2190\u2190</a> <a%s style=\"color:#99CCFF\">\u2190</a> </b></font>"_s
         u"<font face=Tahoma size=2 color=#99CCFF>|<b>&nbsp;&nbsp;&nbsp;&nbsp;Page %d of %d&nbsp;&nbsp;&nbsp;&nbsp;</b>|</font>"_s
         u"<font face=Arial,Helvetica,sans-serif size=2 color=#99CCFF><b> <a%s style=\"color:#99CCFF\">\u2192</a> <a%s style=\"color:#99CCFF\">\u2192\u2192</a> </b></font>"_s
@@ -149,9 +150,7 @@ TEST_F(ExportRoundTrip, HtmlParsesCleanlyAndCarriesTheRunColours)
     Write(surface, u" z"_s, RGB(128, 0, 0));
     surface.EndDoc();
 
-    const auto lint = RunTool(xmllint, {u"--html"_s, u"--noout"_s, Target(u"listing.html"_s)});
-    EXPECT_EQ(lint.ExitCode, 0);
-    EXPECT_EQ(lint.Errors + lint.Output, QString());
+    EXPECT_EQ(HtmlParseComplaints(xmllint, Target(u"listing.html"_s)), QString());
 
     // The text comes back from the parsed document, and each span's class gives its colour.
     const auto dump = RunTool(xmllint, {u"--html"_s, u"--xpath"_s, u"string(//body)"_s, Target(u"listing.html"_s)});
@@ -167,7 +166,7 @@ TEST_F(ExportRoundTrip, HtmlParsesCleanlyAndCarriesTheRunColours)
     }
 }
 
-TEST_F(ExportRoundTrip, PagedHtmlWritesAFileAPageWithLinksAndOnlyTheBarsOwnParseComplaints)
+TEST_F(ExportRoundTrip, PagedHtmlWritesAFileAPageWithLinksAndEachParsesCleanly)
 {
     REQUIRE_TOOL(xmllint, "xmllint");
 
@@ -192,21 +191,8 @@ TEST_F(ExportRoundTrip, PagedHtmlWritesAFileAPageWithLinksAndOnlyTheBarsOwnParse
     EXPECT_EQ(second.count(u"<a href=\"listing3.html\" style"_s), 4);   // next and last
     EXPECT_TRUE(second.contains(u"source line on page 2 &lt;tag&gt; &amp; &quot;quotes&quot;"_s));
 
-    for (int page = 1; page <= 3; ++page) {
-        const QString file = Target(u"listing%1.html"_s.arg(page));
-        const QStringList fileLines = QString::fromUtf8(ReadAll(file)).split(u'\n');
-        const auto lint = RunTool(xmllint, {u"--html"_s, u"--noout"_s, file});
-        // Each complaint must point at a line of a navigation bar: its stray ";" after a quoted value.
-        const QRegularExpression where(u":(\\d+): HTML parser error"_s);
-        int complaints = 0;
-        for (auto it = where.globalMatch(lint.Errors); it.hasNext(); ++complaints) {
-            const int line = it.next().captured(1).toInt();
-            ASSERT_LE(line, fileLines.size());
-            EXPECT_TRUE(fileLines[line - 1].contains(u"background-color:#000099"_s))
-                << "page " << page << ": " << lint.Errors.toStdString();
-        }
-        EXPECT_EQ(lint.Errors.count(u"parser error"_s), complaints) << lint.Errors.toStdString();
-    }
+    for (int page = 1; page <= 3; ++page)
+        EXPECT_EQ(HtmlParseComplaints(xmllint, Target(u"listing%1.html"_s.arg(page))), QString()) << "page " << page;
 }
 
 } // namespace
