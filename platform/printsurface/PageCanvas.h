@@ -43,7 +43,8 @@ struct FurniturePart {
 // The left, centre and right parts of a header or footer line between left and right: the left part
 // from the left, the centre one centred, the right one to the right. The right part stays whole; where
 // the parts would run into each other, the centre part (to the middle half of the line when there is a
-// left part) and then the left part are cut short with "...".
+// left part) and then the left part are cut short with "...". A blank part (empty, or blanks only) is
+// no neighbour: the others take its room, and where they run over it, it is left out.
 std::array<FurniturePart, 3> PlaceFurniture(const QStringList& parts, double left, double right,
                                             const std::function<double(const QString&)>& measure);
 

@@ -36,6 +36,17 @@ QString Elided(const QString& text, double room, const std::function<double(cons
     return text.left(*(firstTooLong - 1)) + kEllipsis;
 }
 
+// A part that shows nothing: empty, or blanks only ("{Blank}" is one blank).
+bool IsBlank(const QString& text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.category() == QChar::Separator_Space; });
+}
+
+bool Overlap(const FurniturePart& a, const FurniturePart& b)
+{
+    return a.X < b.X + b.Width && b.X < a.X + a.Width;
+}
+
 void ComposeBorder(const Page& page, PageCanvas& canvas)
 {
     const bool top = page.Border == pbTop || page.Border == pbTopBottom || page.Border == pbColumnsTopBottom;
@@ -67,25 +78,39 @@ std::array<FurniturePart, 3> PlaceFurniture(const QStringList& parts, double lef
     FurniturePart& leftPart = placed[0];
     FurniturePart& centre = placed[1];
     FurniturePart& rightPart = placed[2];
+    // Only a part that shows something is a neighbour to keep clear of.
+    const bool leftShows = !IsBlank(parts.value(0));
+    const bool rightShows = !IsBlank(parts.value(2));
     rightPart.Text = parts.value(2);
     rightPart.Width = measure(rightPart.Text);
     rightPart.X = right - rightPart.Width;
     // The centre stays centred, clear of the right part, and leaves a left part a quarter of the line.
     const double middle = (left + right) / 2;
     double centreRoom = right - left;
-    if (!rightPart.Text.isEmpty())
+    if (rightShows)
         centreRoom = std::min(centreRoom, 2 * (rightPart.X - kFurnitureGap - middle));
-    if (!parts.value(0).isEmpty())
+    if (leftShows)
         centreRoom = std::min(centreRoom, 2 * (middle - (right - left) / 4 - kFurnitureGap - left));
     centre.Text = Elided(parts.value(1), centreRoom, measure);
     centre.Width = measure(centre.Text);
     centre.X = middle - centre.Width / 2;
     // The left part ends before whichever comes next.
-    const double leftEnd = !centre.Text.isEmpty() ? centre.X - kFurnitureGap
-                         : !rightPart.Text.isEmpty() ? rightPart.X - kFurnitureGap : right;
+    const double leftEnd = !IsBlank(centre.Text) ? centre.X - kFurnitureGap
+                         : rightShows            ? rightPart.X - kFurnitureGap
+                                                 : right;
     leftPart.Text = Elided(parts.value(0), leftEnd - left, measure);
     leftPart.Width = measure(leftPart.Text);
     leftPart.X = left;
+    // Blanks that a neighbour runs over are left out, so that nothing is drawn over its text.
+    const double anchors[] = {left, middle, right};
+    for (size_t i = 0; i < placed.size(); ++i) {
+        const FurniturePart& part = placed[i];
+        if (part.Text.isEmpty() || !IsBlank(part.Text))
+            continue;
+        if (std::any_of(placed.begin(), placed.end(),
+                        [&](const FurniturePart& other) { return !IsBlank(other.Text) && Overlap(part, other); }))
+            placed[i] = FurniturePart{QString(), anchors[i], 0};
+    }
     return placed;
 }
 

@@ -133,6 +133,48 @@ TEST_F(OutputRunE2ETest, ABrowserShowsHtmlPagesAsTheSheetsPrintWithArrowsToTurnT
     }
 }
 
+TEST_F(OutputRunE2ETest, AHeaderPartTakesTheRoomBlankPartsLeaveAndIsCutOnlyBeforeAPartThatShows)
+{
+    REQUIRE_TOOL(pdftotext, "pdftotext");
+    // A path wider than the middle half of the header line, and well within the whole line.
+    const QString source = WriteSource(QStringLiteral("nightly_cleanup_of_old_backups_and_logs_on_every_server.vbs"), 1);
+    const auto header = g_Options.HeaderCodes.Item(QStringLiteral("Header Codes"));
+    const auto footer = g_Options.HeaderCodes.Item(QStringLiteral("Footer Codes"));
+    footer->Left = footer->Centre = footer->Right = QString();
+    header->Centre = QStringLiteral("{Filename}");
+    header->Right = QStringLiteral("{Blank}");
+    const QRegularExpression cut(QRegularExpression::escape(source.left(8)) + QStringLiteral("\\S*\\.\\.\\."));
+    for (const bool blankLeft : {true, false}) {
+        SCOPED_TRACE(blankLeft ? "blank left part" : "left part shown");
+        header->Left = blankLeft ? QStringLiteral("{Blank}") : QStringLiteral("Listing");
+
+        // Preview, print and PDF lay pages out alike: the PDF stands for the three.
+        const QString pdf = m_folder.filePath(QStringLiteral("header.pdf"));
+        Export({source}, pdf, 99);
+        const std::vector<PdfPage> sheets = PdfWords(pdftotext, pdf);
+        ASSERT_EQ(sheets.size(), 1u);
+        const PdfPage& sheet = sheets.front();
+        const QString htmlFile = m_folder.filePath(QStringLiteral("header.html"));
+        Export({source}, htmlFile, 0);
+        const QString html = ReadText(htmlFile);
+        if (blankLeft) {
+            EXPECT_EQ(sheet.FindAll(source).size(), 1u) << "PDF";
+            EXPECT_TRUE(html.contains(QLatin1Char('>') + source + QStringLiteral("</div>"))) << "HTML";
+            continue;
+        }
+        // Cut short, clear of the part beside it.
+        EXPECT_TRUE(sheet.FindAll(source).empty()) << "PDF";
+        std::vector<PdfWord> shortened;
+        for (const PdfWord& word : sheet.Words)
+            if (cut.match(word.Text).hasMatch())
+                shortened.push_back(word);
+        ASSERT_EQ(shortened.size(), 1u) << "PDF";
+        EXPECT_LT(sheet.Find(QStringLiteral("Listing")).Box.right(), shortened.front().Box.left()) << "PDF";
+        EXPECT_FALSE(html.contains(source)) << "HTML";
+        EXPECT_TRUE(cut.match(html).hasMatch()) << "HTML";
+    }
+}
+
 TEST_F(OutputRunE2ETest, RtfExportReadByTheWordProcessor)
 {
     REQUIRE_TOOL(soffice, "soffice");

@@ -143,6 +143,57 @@ TEST(PageFurniture, PartsThatWouldRunIntoEachOtherAreCutShortAndTheRightOneStays
     }
 }
 
+TEST(PageFurniture, BlankPartsLeaveTheirRoomToTheOthers)
+{
+    // 100 twips a character between 0 and 10000: a line of 100 characters.
+    const auto measure = [](const QString& text) { return 100.0 * text.size(); };
+    const QString name = QStringLiteral("/home/someone/Scripts/") + QString(54, u'n') + QStringLiteral(".vbs");   // 80
+    const QString tooLong = name + QString(25, u'o');                                                               // 105
+    const QString blank = QStringLiteral(" ");
+    struct Case {
+        QStringList Parts;
+        QStringList Shown;
+    };
+    const Case cases[] = {
+        // Blank neighbours: whole wherever the line has room for it.
+        {{blank, name, blank}, {blank, name, blank}},
+        {{QString(), name, QString()}, {QString(), name, QString()}},
+        {{blank, name, QStringLiteral("Page 3")}, {blank, name, QStringLiteral("Page 3")}},
+        {{name, blank, blank}, {name, QString(), blank}},   // the blank it runs over is left out
+        {{name, QStringLiteral("  "), QString()}, {name, QString(), QString()}},
+        // Wider than the line: cut at its ends.
+        {{blank, tooLong, blank}, {QString(), tooLong.left(97) + QStringLiteral("..."), QString()}},
+        {{tooLong, blank, blank}, {tooLong.left(97) + QStringLiteral("..."), QString(), QString()}},
+        // A neighbour that shows: cut as before, to the middle half or up to the neighbour.
+        {{QStringLiteral("Listing"), name, blank}, {QStringLiteral("Listing"), name.left(44) + QStringLiteral("..."), blank}},
+        {{name, QStringLiteral("Listing"), blank}, {name.left(42) + QStringLiteral("..."), QStringLiteral("Listing"), blank}},
+        {{name, blank, QStringLiteral("Page 12")}, {name, QString(), QStringLiteral("Page 12")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Parts.join(u'|').toStdString());
+        const auto placed = PlaceFurniture(c.Parts, 0, 10000, measure);
+        QStringList shown;
+        for (const FurniturePart& part : placed)
+            shown << part.Text;
+        EXPECT_EQ(shown, c.Shown);
+        EXPECT_EQ(placed[0].X, 0);
+        EXPECT_EQ(placed[2].X + placed[2].Width, 10000);
+        EXPECT_NEAR(placed[1].X + placed[1].Width / 2, 5000, 0.01);
+        for (const FurniturePart& part : placed) {
+            EXPECT_GE(part.X, 0);
+            EXPECT_LE(part.X + part.Width, 10000);
+        }
+        // Nothing drawn over another part.
+        for (int i = 0; i < 2; ++i) {
+            for (int j = i + 1; j < 3; ++j) {
+                if (!placed[i].Text.isEmpty() && !placed[j].Text.isEmpty()) {
+                    EXPECT_LE(placed[i].X + placed[i].Width, placed[j].X);
+                }
+            }
+        }
+    }
+}
+
 TEST(PageFurniture, ALongPartIsCutAfterTheLongestBeginningThatFitsHoweverItsWidthsAddUp)
 {
     // Widths as shaping gives them: characters of their own widths, pairs drawn closer or further apart,
