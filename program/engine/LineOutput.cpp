@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <utility>
 
 qint32 g_lLineNumberWidth = 0;
 
@@ -95,6 +96,7 @@ void WrapBehindMark(platform::PrintSurface& printer, const QString& text)
 void clsCodeProcessor::OutputLineNumber()
 {
     Traced(kModule, QStringLiteral("OutputLineNumber"), [&](Tracer&) {
+        m_heldBlanks.clear();   // the line they followed has ended
         g_lLineNumberWidth = 0;
         platform::PrintSurface& printer = CurrentPrinter();
         printer.Styles().Apply(QStringLiteral("Line Numbers"));
@@ -124,33 +126,56 @@ void clsCodeProcessor::DrawText(const QString& text)
     Traced(kModule, QStringLiteral("DrawText"), [&](Tracer&) {
         if (text.isEmpty() || g_bAbortRequested)
             return;
-        platform::PrintSurface& printer = CurrentPrinter();
-        const auto [full, room] = RoomOnLine(printer);
-        const double width = printer.TextWidth(text);
-        if (width <= room) {
-            printer.Text(text);
+        const qsizetype ink = InkLength(text);
+        if (ink == 0 && !m_heldBlanks.isEmpty()) {
+            m_heldBlanks += text;
             return;
         }
-        const qsizetype ink = InkLength(text);
-        if (ink == 0) {
-            // Blanks past the end of a line are left out, so that a line whose visible text fits stays one
-            // line. The line counts as full: the next visible text wraps instead of closing up.
-            printer.SetCurrentX(std::max(printer.CurrentX(), printer.TextAreaRight()));
+        if (ink > 0 && !m_heldBlanks.isEmpty())
+            PlaceHeldBlanks();   // text follows them: they were not the line's end
+        platform::PrintSurface& printer = CurrentPrinter();
+        if (printer.TextWidth(text) <= RoomOnLine(printer).Room) {
+            printer.Text(text);
+        } else if (ink == 0) {
+            // Blanks past the end of the line wait: a line whose visible text fits stays one line.
+            m_heldBlanks = text;
         } else if (ink < text.size()) {
-            // The blanks a text ends in take it to no new line.
-            DrawText(text.left(ink));
+            PlaceText(text.left(ink));
             DrawText(text.mid(ink));
-        } else if (width < full || IsOneCharacter(text)) {
-            // A single character wider than a whole line cannot be broken further: it gets a line of its own.
-            WrapBehindMark(printer, text);
         } else {
-            for (qsizetype i = 0; i < text.size(); ++i) {
-                const qsizetype length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-                DrawText(text.mid(i, length));
-                i += length - 1;
-            }
+            PlaceText(text);
         }
     });
+}
+
+void clsCodeProcessor::PlaceText(const QString& text)
+{
+    platform::PrintSurface& printer = CurrentPrinter();
+    const auto [full, room] = RoomOnLine(printer);
+    const double width = printer.TextWidth(text);
+    if (width <= room) {
+        printer.Text(text);
+    } else if (width < full || IsOneCharacter(text)) {
+        // A single character wider than a whole line cannot be broken further: it gets a line of its own.
+        WrapBehindMark(printer, text);
+    } else {
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const qsizetype length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+            PlaceText(text.mid(i, length));
+            i += length - 1;
+        }
+    }
+}
+
+// Blanks that visible text follows start the next line behind the mark, as any text that does not fit.
+void clsCodeProcessor::PlaceHeldBlanks()
+{
+    const QString blanks = std::exchange(m_heldBlanks, QString());
+    platform::PrintSurface& printer = CurrentPrinter();
+    if (printer.TextWidth(blanks) < RoomOnLine(printer).Full)
+        WrapBehindMark(printer, blanks);
+    else
+        PlaceText(blanks);
 }
 
 void clsCodeProcessor::DrawIndentation(qsizetype blanks)

@@ -63,10 +63,16 @@ private:
 
     void OutputLineNumber();
     void DrawText(const QString& text);
+    // Places text on the current line, or behind the continuation mark when it does not fit there.
+    void PlaceText(const QString& text);
+    void PlaceHeldBlanks();
     // A line's indentation of so many blanks; one wider than a whole line that does not fit the room left
     // starts the line's text on the next printed line behind the continuation mark instead.
     void DrawIndentation(qsizetype blanks);
 
+    // Blanks that reached past the end of the line: placed when visible text follows them on the same
+    // source line, left out when the line ends.
+    QString m_heldBlanks;
     // What the page of each file of the run that could not be read says.
     QStringList m_unreadableFiles;
     SilentReport m_silentReport;

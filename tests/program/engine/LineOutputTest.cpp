@@ -102,25 +102,29 @@ TEST_F(LineOutputTest, ATokenThatDoesNotFitWrapsBehindTheMark)
     EXPECT_DOUBLE_EQ(wrapped.X, mark.X + markInMarkFont + markInTokenFont);
 }
 
-TEST_F(LineOutputTest, BlanksPastTheEndOfALineAreLeftOutAndWhatFollowsThemWraps)
+TEST_F(LineOutputTest, BlanksPastTheEndOfALineAreLeftOutUnlessTextFollowsThem)
 {
-    clsCodeProcessorTestAccess::OutputLineNumber();
-    basCommonRoutines::ApplyStyle(QStringLiteral("Identifiers"));
     // The line ends half a character past the last character that fits on it.
-    surface.RefreshTextArea();
-    const double room = surface.TextAreaRight() - surface.CurrentX();
-    const int fit = int(room / CharWidth());
-    surface.SetMarginRight(surface.MarginRight() + room - (fit + 0.5) * CharWidth());
-    const QString word(fit, QLatin1Char('a'));
+    const auto lineThatEndsHalfACharacterOn = [&] {
+        clsCodeProcessorTestAccess::OutputLineNumber();
+        basCommonRoutines::ApplyStyle(QStringLiteral("Identifiers"));
+        surface.RefreshTextArea();
+        const double room = surface.TextAreaRight() - surface.CurrentX();
+        const int fit = int(room / CharWidth());
+        surface.SetMarginRight(surface.MarginRight() + room - (fit + 0.5) * CharWidth());
+        return QString(fit, QLatin1Char('a'));
+    };
+    const QString word = lineThatEndsHalfACharacterOn();
     // The word fits; the blanks behind it, its own and the line's, do not, and take nothing to a new line.
     clsCodeProcessorTestAccess::DrawText(word + QStringLiteral("  "));
     clsCodeProcessorTestAccess::DrawText(QStringLiteral(" "));
     EXPECT_EQ(OutputLines(), QStringList{QStringLiteral("00001 ") + word});
-    // Narrow enough for the half character left, text after the blanks still goes to a new line: it does
-    // not close up to the word.
+
+    // Text after them on the same source line keeps them: they start the next line, and the text does not
+    // close up to the word, however narrow.
     surface.SetFontSize(3);
     clsCodeProcessorTestAccess::DrawText(QStringLiteral("b"));
-    EXPECT_EQ(OutputLines(), (QStringList{QStringLiteral("00001 ") + word, kMark + QStringLiteral("b")}));
+    EXPECT_EQ(OutputLines(), (QStringList{QStringLiteral("00001 ") + word, kMark + QStringLiteral("   b")}));
 }
 
 TEST_F(LineOutputTest, ATokenWiderThanALineBreaksCharacterByCharacter)
