@@ -69,6 +69,8 @@ private:
 
     // What the page of each file of the run that could not be read says.
     QStringList m_unreadableFiles;
+    // What the run says of each of its files that changed while it was read.
+    QStringList m_changedFiles;
     SilentReport m_silentReport;
     RunReport* m_report = &m_silentReport;
 
