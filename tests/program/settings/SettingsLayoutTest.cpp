@@ -181,8 +181,8 @@ TEST_F(SettingsLayoutTest, TheUserIsToldAgainOnlyAfterSettingsCouldBeSavedMeanwh
 }
 
 const QString kSettingsDamaged = QStringLiteral(
-    "The settings file could not be read, so the settings start again from their defaults.\r\r"
-    "The unreadable file is kept as:\r");
+    "The settings file is damaged: the settings after the damage start again from their defaults.\r\r"
+    "The damaged file is kept as:\r");
 
 TEST_F(SettingsLayoutTest, ADamagedSettingsFileIsToldOnceNamingTheCopyKeptOfIt)
 {
