@@ -1,4 +1,5 @@
-// The `.reg` reader and writer: whatever the reader takes, the writer writes so that it reads back the same.
+// The `.reg` reader and writer: whatever the reader takes, also what it keeps of a damaged text, the writer
+// writes so that it reads back the same.
 
 #include "FuzzEnvironment.h"
 
@@ -9,8 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace platform::registry;
     const QString root = QStringLiteral("HKEY_CURRENT_USER");
     RegistryKey read;
-    if (!ReadRegText(fuzzing::Bytes(data, size), root, &read))
-        return 0;
+    ReadRegText(fuzzing::Bytes(data, size), root, &read);
     const QByteArray written = WriteRegText(root, read);
     RegistryKey reread;
     if (!ReadRegText(written, root, &reread))

@@ -95,6 +95,7 @@ void WritePdf(const Document& document, const QString& fileName)
         exports::CannotWrite(fileName, QStringLiteral("no file name was given"));
     if (document.Pages.empty())
         exports::CannotWrite(fileName, QStringLiteral("the document has no pages"));
+    exports::RemoveStaleSideFiles(fileName, false);
     {
         SideFileDevice file(fileName);
         try {

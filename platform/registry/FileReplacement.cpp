@@ -2,6 +2,7 @@
 
 #include "platform/files/FileLayer.h"
 #include "platform/files/NewFiles.h"
+#include "platform/files/StaleFiles.h"
 #include "platform/registry/Registry.h"
 #include "platform/registry/RegistryFileLock.h"
 
@@ -9,8 +10,6 @@
 #include <QFileInfo>
 
 #include <cerrno>
-#include <ctime>
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <utility>
@@ -25,7 +24,6 @@ constexpr char kTemporaryInfix[] = ".tmp-";
 // Large contents go out in several writes, as a full disk may refuse any one of them.
 constexpr qsizetype kWriteChunk = 64 * 1024;
 constexpr int kMaxLinkDepth = 40;
-constexpr time_t kStaleAfterSeconds = 60;
 
 QString FollowLinks(const QString& path)
 {
@@ -34,19 +32,6 @@ QString FollowLinks(const QString& path)
         info.setFile(info.symLinkTarget());
     // A loop of links is replaced as a file.
     return info.isSymLink() ? path : info.filePath();
-}
-
-bool IsTemporaryName(QByteArrayView name, QByteArrayView fileName)
-{
-    const QByteArrayView prefix = kTemporaryInfix;
-    if (name.size() != fileName.size() + prefix.size() + files::kRandomPartLength || !name.startsWith(fileName)
-        || name.sliced(fileName.size(), prefix.size()) != prefix)
-        return false;
-    for (const char c : name.last(files::kRandomPartLength)) {
-        if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')))
-            return false;
-    }
-    return true;
 }
 
 // Closes a descriptor on every way out.
@@ -123,21 +108,10 @@ qint32 FileReplacement::commit()
 void RemoveStaleTemporaries(const QString& path)
 {
     const QFileInfo target(FollowLinks(path));
-    const QByteArray folder = QFile::encodeName(target.absolutePath());
     const QByteArray fileName = QFile::encodeName(target.fileName());
-    DIR* listing = ::opendir(folder.constData());
-    if (!listing)
-        return;
-    const time_t staleBefore = ::time(nullptr) - kStaleAfterSeconds;
-    while (const dirent* entry = ::readdir(listing)) {
-        if (!IsTemporaryName(entry->d_name, fileName))
-            continue;
-        const QByteArray candidate = folder + '/' + entry->d_name;
-        struct stat info;
-        if (::lstat(candidate.constData(), &info) == 0 && S_ISREG(info.st_mode) && info.st_mtime < staleBefore)
-            Files().Remove(candidate.constData());
-    }
-    ::closedir(listing);
+    files::RemoveStaleFiles(QFile::encodeName(target.absolutePath()), [&fileName](QByteArrayView name) {
+        return files::SideFileOwner(name, kTemporaryInfix) == fileName;
+    });
 }
 
 } // namespace platform::registry

@@ -158,7 +158,9 @@ bool ReadHexList(QByteArrayView list, QByteArray* data)
     return true;
 }
 
-bool ReadData(QByteArrayView text, quint32* type, QByteArray* data, QByteArray* scratch)
+// whole tells whether the line had its line end: on the last line of a file that was cut, a number or a list
+// of bytes may have lost its end and still read. A quoted text shows its end itself.
+bool ReadData(QByteArrayView text, bool whole, quint32* type, QByteArray* data, QByteArray* scratch)
 {
     if (text.startsWith('"')) {
         qsizetype pos = 0;
@@ -173,13 +175,15 @@ bool ReadData(QByteArrayView text, quint32* type, QByteArray* data, QByteArray* 
         const QByteArrayView digits = text.sliced(6);
         bool ok = false;
         const quint32 number = digits.toUInt(&ok, 16);
-        if (!ok || digits.size() > 8)
+        if (!ok || digits.size() > 8 || (!whole && digits.size() != 8))
             return false;
         *type = REG_DWORD;
         data->resize(4);
         qToLittleEndian(number, data->data());
         return true;
     }
+    if (!whole)
+        return false;
     if (text.startsWith("hex:")) {
         *type = REG_BINARY;
         return ReadHexList(text.sliced(4), data);
@@ -194,7 +198,7 @@ bool ReadData(QByteArrayView text, quint32* type, QByteArray* data, QByteArray* 
 }
 
 // scratch is a buffer for quoted texts with escapes, reused from value to value.
-bool ReadValue(QByteArrayView line, RegistryKey* key, QByteArray* scratch)
+bool ReadValue(QByteArrayView line, bool whole, RegistryKey* key, QByteArray* scratch)
 {
     QString name;
     qsizetype pos = 1;
@@ -209,7 +213,7 @@ bool ReadValue(QByteArrayView line, RegistryKey* key, QByteArray* scratch)
         return false;
     quint32 type = 0;
     QByteArray data;
-    if (!ReadData(line.sliced(pos + 1), &type, &data, scratch))
+    if (!ReadData(line.sliced(pos + 1), whole, &type, &data, scratch))
         return false;
     key->setValue(name, type, data);
     return true;
@@ -234,14 +238,22 @@ public:
 
     bool atEnd() const { return m_next > m_content.size(); }
 
-    QByteArrayView take()
+    struct Line {
+        QByteArrayView text;   // without its line end
+        bool ended;            // it had one: the last line of a file that was cut has none
+    };
+
+    Line take()
     {
         qsizetype end = m_content.indexOf('\n', m_next);
-        if (end < 0)
+        const bool newLine = end >= 0;
+        if (!newLine)
             end = m_content.size();
-        QByteArrayView line = m_content.sliced(m_next, end - m_next);
+        const QByteArrayView line = m_content.sliced(m_next, end - m_next);
         m_next = end + 1;
-        return line.endsWith('\r') ? line.chopped(1) : line;
+        if (line.endsWith('\r'))
+            return {line.chopped(1), true};
+        return {line, newLine};
     }
 
 private:
@@ -262,14 +274,20 @@ QByteArray WriteRegText(const QString& rootName, const RegistryKey& root)
 bool ReadRegText(const QByteArray& text, const QString& rootName, RegistryKey* root)
 {
     *root = RegistryKey();
-    RegistryKey parsed;
     RegistryKey* section = nullptr;
     bool headerSeen = false;
     QByteArray scratch;
     Lines lines(text);
+    // A NUL byte has no place in the text: it is what a disk leaves where a write was lost.
+    const auto take = [&lines](Lines::Line* line) {
+        *line = lines.take();
+        return !line->text.contains('\0');
+    };
     while (!lines.atEnd()) {
-        QByteArrayView line = lines.take();
-        const QByteArrayView trimmed = line.trimmed();
+        Lines::Line line;
+        if (!take(&line))
+            return false;
+        const QByteArrayView trimmed = line.text.trimmed();
         if (trimmed.isEmpty() || trimmed.startsWith(';'))
             continue;
         if (!headerSeen) {
@@ -278,32 +296,31 @@ bool ReadRegText(const QByteArray& text, const QString& rootName, RegistryKey* r
             headerSeen = true;
             continue;
         }
-        if (line.startsWith('[')) {
-            if (!line.endsWith(']'))
+        if (line.text.startsWith('[')) {
+            if (!line.text.endsWith(']'))
                 return false;
-            QStringList path = TextOf(line.sliced(1, line.size() - 2)).split(u'\\', Qt::SkipEmptyParts);
+            QStringList path = TextOf(line.text.sliced(1, line.text.size() - 2)).split(u'\\', Qt::SkipEmptyParts);
             if (path.isEmpty() || path.takeFirst().compare(rootName, Qt::CaseInsensitive) != 0
                 || path.size() > kMaxKeyDepth)
                 return false;
-            section = &parsed.ensurePath(path);
+            section = &root->ensurePath(path);
             continue;
         }
         QByteArray continued;
-        if (line.endsWith('\\') && !lines.atEnd()) {
-            continued = line.toByteArray();
+        if (line.text.endsWith('\\') && !lines.atEnd()) {
+            continued = line.text.toByteArray();
             while (continued.endsWith('\\') && !lines.atEnd()) {
                 continued.chop(1);
-                continued += lines.take().trimmed();
+                if (!take(&line))
+                    return false;
+                continued += line.text.trimmed();
             }
-            line = continued;
+            line.text = continued;
         }
-        if (!section || !ReadValue(line, section, &scratch))
+        if (!section || !ReadValue(line.text, line.ended, section, &scratch))
             return false;
     }
-    if (!headerSeen)
-        return false;
-    *root = std::move(parsed);
-    return true;
+    return headerSeen;
 }
 
 } // namespace platform::registry

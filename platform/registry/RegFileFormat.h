@@ -27,7 +27,9 @@ namespace platform::registry {
 
 QByteArray WriteRegText(const QString& rootName, const RegistryKey& root);
 
-// False when the text is not a registry file of this root; *root is then left empty.
+// False when the text is damaged: not a registry file of this root, or cut short or spoilt part-way (a line
+// that does not read, a NUL byte, a last line without its line end whose number or bytes may have lost their
+// end). *root then holds the keys and values read before the damage.
 bool ReadRegText(const QByteArray& text, const QString& rootName, RegistryKey* root);
 
 } // namespace platform::registry

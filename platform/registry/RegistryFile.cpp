@@ -201,10 +201,12 @@ void RegistryFile::load(const FileStamp& stamp)
 
 bool RegistryFile::fileHolds(const QByteArray& text)
 {
+    // A damaged file is replaced at the first write, which saves back what could be read of it.
+    if (m_damaged)
+        return false;
     if (text == m_fileBytes)
         return true;
-    // A file written by hand or in another encoding: compared as this store would write it, worked out once
-    // (as loading does, a damaged file reads as empty).
+    // A file written by hand or in another encoding: compared as this store would write it, worked out once.
     if (!m_fileText) {
         RegistryKey fromFile;
         ReadRegText(m_fileBytes, m_rootName, &fromFile);

@@ -1,9 +1,10 @@
 #pragma once
 // One root kept in one `.reg` file. Reads see the file as it is now (a cheap stat tells whether to read it
 // again); a write takes the file's lock, reads the file again, lays this process's unwritten changes over it
-// and replaces the file atomically (FileReplacement.h), removing what killed writers left behind. A file that
-// cannot be read is kept as "<file>.bak" when it is first rewritten, and stays in place until its replacement
-// is renamed over it; until then the root reads as empty.
+// and replaces the file atomically (FileReplacement.h), removing what killed writers left behind. A damaged
+// file reads as the keys and values before its damage (RegFileFormat.h); the first write replaces it with them
+// and this process's changes, keeping it as "<file>.bak", and it stays in place until its replacement is
+// renamed over it. A file that cannot be read at all reads as empty.
 
 #include "platform/registry/RegistryKey.h"
 #include "platform/registry/RegistryMutation.h"

@@ -57,6 +57,12 @@ SourceFile::~SourceFile()
     ::close(m_fd);
 }
 
+qint64 SourceFile::CurrentSize() const
+{
+    struct stat status{};
+    return ::fstat(m_fd, &status) == 0 ? qint64(status.st_size) : -1;
+}
+
 qsizetype SourceFile::Read(char* buffer, qsizetype capacity)
 {
     const qsizetype read = ReadAt(m_position, buffer, capacity);

@@ -16,6 +16,8 @@ public:
 
     // The size the file had when it was opened.
     qint64 Size() const { return m_size; }
+    // The size it has now, which a writer may have changed since; -1 when the system cannot tell.
+    qint64 CurrentSize() const;
     // Reads on from the last read: up to `capacity` bytes, fewer only at the end of the file; 0 at the end.
     // Raises error 75 when reading fails; ReadFailure then says why.
     qsizetype Read(char* buffer, qsizetype capacity);

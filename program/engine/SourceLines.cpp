@@ -147,6 +147,8 @@ bool SourceFileLines::Fill()
     m_fileRead += read;
     // A file the system gives no size for (some system files) is read to its end.
     m_endOfFile = read < wanted || (m_file.Size() > 0 && m_fileRead >= m_file.Size());
+    if (m_endOfFile && m_failure.isEmpty() && m_file.Size() > 0)
+        m_changed = m_fileRead < m_file.Size() || m_file.CurrentSize() > m_file.Size();
     return read > 0;
 }
 

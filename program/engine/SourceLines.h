@@ -72,6 +72,9 @@ public:
     qint64 Consumed() const override { return m_consumed; }
     // Why reading stopped before the end of the file; empty when it did not.
     const QString& Failure() const { return m_failure; }
+    // Read to its end, the file was not the size it had when opened: it ended before it, or had grown past
+    // it. The lines read are what the file held where they were read.
+    bool Changed() const { return m_changed; }
 
 private:
     bool NextLine(QString& line) override;
@@ -95,4 +98,5 @@ private:
     SourceDecoder m_decoder{SourceEncoding::Unsettled};
     qint64 m_consumed = 0;
     QString m_failure;
+    bool m_changed = false;
 };

@@ -75,6 +75,8 @@ private:
     QString m_heldBlanks;
     // What the page of each file of the run that could not be read says.
     QStringList m_unreadableFiles;
+    // What the run says of each of its files that changed while it was read.
+    QStringList m_changedFiles;
     SilentReport m_silentReport;
     RunReport* m_report = &m_silentReport;
 

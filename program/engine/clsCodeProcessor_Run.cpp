@@ -131,6 +131,13 @@ void ReportUnreadableFiles(const QStringList& failures)
                           platform::vbExclamation, App().Title());
 }
 
+// One line a file, in one message for the run.
+void ReportChangedFiles(const QStringList& changes)
+{
+    if (!changes.isEmpty())
+        platform::Ui().MsgBox(changes.join(QLatin1Char('\n')), platform::vbExclamation, App().Title());
+}
+
 qint32 TickedCount(const OutputItemList& items)
 {
     return qint32(std::count_if(items.cbegin(), items.cend(), [](const OutputItem& item) { return item.Checked; }));
@@ -168,6 +175,7 @@ void clsCodeProcessor::ProcessFiles(const OutputRequest& request, platform::Prin
         try {
             g_bAbortRequested = false;
             m_unreadableFiles.clear();
+            m_changedFiles.clear();
             g_bOutputInProgress = true;
             g_lPrintSection = 1;
             PageEvents::Instance().StartRun();
@@ -213,6 +221,7 @@ void clsCodeProcessor::ProcessFiles(const OutputRequest& request, platform::Prin
         report.RunEnded();
         started = false;
         ReportUnreadableFiles(m_unreadableFiles);
+        ReportChangedFiles(m_changedFiles);
         if (request.Mode == OutputMode::Export) {
             // Nothing is opened when the export did not reach its file.
             if (SurfaceExportWritten(surface) && ConvertExportToPdf(surface, request) && request.OpenExportedFile
@@ -277,6 +286,8 @@ void clsCodeProcessor::ProcessFile(QString& path)
                 m_unreadableFiles << failure;
                 PrintReadFailure(failure);
             }
+            if (lines && lines->Changed())
+                m_changedFiles << ChangedWhileReadLine(path);
         } catch (const std::bad_alloc&) {
             ReportOutOfMemory(path);
         }

@@ -20,8 +20,8 @@ const QString kCurrentUser = QStringLiteral("HKEY_CURRENT_USER");
 
 const QString kUpdateFailure = QStringLiteral("Failure to update registry");
 const QString kSettingsDamaged =
-    QStringLiteral("The settings file could not be read, so the settings start again from their defaults.\r\r"
-                   "The unreadable file is kept as:\r");
+    QStringLiteral("The settings file is damaged: the settings after the damage start again from their defaults.\r\r"
+                   "The damaged file is kept as:\r");
 
 // Open access scopes, and whether a failed write was told inside them.
 int g_scopeDepth = 0;

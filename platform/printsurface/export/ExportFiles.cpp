@@ -2,6 +2,7 @@
 
 #include "platform/files/FileLayer.h"
 #include "platform/files/NewFiles.h"
+#include "platform/files/StaleFiles.h"
 #include "platform/vb/VbError.h"
 
 #include <QFile>
@@ -63,6 +64,40 @@ QString FinalPath(const QString& target)
     return canonical.isEmpty() ? info.symLinkTarget() : canonical;
 }
 
+// Where a page's number goes into a path: before the extension of its name.
+qsizetype PageNumberPlace(const QString& path)
+{
+    const qsizetype nameStart = path.lastIndexOf(QLatin1Char('/')) + 1;
+    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+    return dot > nameStart ? dot : path.size();
+}
+
+// The names of the page files of a paged target, as PageFileName gives them.
+class PageFileNames {
+public:
+    explicit PageFileNames(const QString& targetName)
+    {
+        const qsizetype split = PageNumberPlace(targetName);
+        m_head = QFile::encodeName(targetName.left(split));
+        m_tail = QFile::encodeName(targetName.mid(split));
+    }
+
+    bool Holds(QByteArrayView name) const
+    {
+        if (name.size() <= m_head.size() + m_tail.size() || !name.startsWith(m_head) || !name.endsWith(m_tail))
+            return false;
+        const QByteArrayView number = name.sliced(m_head.size(), name.size() - m_head.size() - m_tail.size());
+        // As QString::number writes a page number: digits alone, no leading zero, within an int.
+        const bool digitsOnly = std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; });
+        bool isInt = false;
+        return digitsOnly && number.front() != '0' && number.toInt(&isInt) > 0 && isInt;
+    }
+
+private:
+    QByteArray m_head;   // the target's name up to its extension
+    QByteArray m_tail;   // the extension
+};
+
 } // namespace
 
 QString LocalPath(const QString& target)
@@ -75,9 +110,7 @@ QString LocalPath(const QString& target)
 QString PageFileName(const QString& target, int page)
 {
     const QString path = LocalPath(target);
-    const qsizetype nameStart = path.lastIndexOf(QLatin1Char('/')) + 1;
-    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
-    const qsizetype split = dot > nameStart ? dot : path.size();
+    const qsizetype split = PageNumberPlace(path);
     return path.left(split) + QString::number(page) + path.mid(split);
 }
 
@@ -280,6 +313,26 @@ void RemoveLaterPages(const QString& target, int pageCount)
             return;
         if (Files().Remove(path.constData()) != 0 && errno != ENOENT)
             CannotRemove(name, errno);
+    }
+}
+
+void RemoveStaleSideFiles(const QString& target, bool paged)
+{
+    const QFileInfo given(LocalPath(target));
+    const QByteArray givenName = QFile::encodeName(given.fileName());
+    // Through a symbolic link, side files are made beside the file it points to.
+    const QFileInfo replaced(FinalPath(given.filePath()));
+    const QByteArray replacedName = QFile::encodeName(replaced.fileName());
+    const bool replacedIsBeside = replaced.absolutePath() == given.absolutePath();
+    const PageFileNames pages(given.fileName());
+    files::RemoveStaleFiles(QFile::encodeName(given.absolutePath()), [&](QByteArrayView name) {
+        const QByteArrayView owner = files::SideFileOwner(name, ".");
+        return owner == givenName || (replacedIsBeside && owner == replacedName) || (paged && pages.Holds(owner));
+    });
+    if (!replacedIsBeside) {
+        files::RemoveStaleFiles(QFile::encodeName(replaced.absolutePath()), [&](QByteArrayView name) {
+            return files::SideFileOwner(name, ".") == replacedName;
+        });
     }
 }
 

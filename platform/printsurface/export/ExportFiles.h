@@ -80,6 +80,11 @@ void PutInPlace(const SideFiles& files);
 // cannot be removed.
 void RemoveLaterPages(const QString& target, int pageCount);
 
+// Removes what killed exports to target left beside it: side files of the target (and, for a paged export,
+// of its page files: the new pages and the kept old ones of an interrupted set) that are more than a minute
+// old. Called once as an export starts, before it makes side files of its own.
+void RemoveStaleSideFiles(const QString& target, bool paged);
+
 // The body of an export, appended page by page to a side file of the target, so that no export holds its
 // output in memory. At the end the target is written from it, with what only the end knows (a style sheet,
 // font and colour tables) in front.

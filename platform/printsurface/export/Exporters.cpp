@@ -1,5 +1,6 @@
 #include "platform/printsurface/export/Exporters.h"
 
+#include "platform/printsurface/export/ExportFiles.h"
 #include "platform/printsurface/export/ExportFormats.h"
 #include "platform/printsurface/export/HtmlExporter.h"
 #include "platform/printsurface/export/RtfExporter.h"
@@ -11,6 +12,7 @@ std::unique_ptr<DocumentExporter> CreateExporter(const ExportSettings& settings)
 {
     if (!WrittenBySurface(settings.Format))
         return nullptr;
+    RemoveStaleSideFiles(settings.File, IsPagedHtml(settings.Format));
     if (IsHtml(settings.Format))
         return std::make_unique<HtmlExporter>(settings.File, IsPagedHtml(settings.Format), settings.Navigation);
     if (IsRtf(settings.Format))

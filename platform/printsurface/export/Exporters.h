@@ -31,8 +31,8 @@ public:
     virtual void Finish(const Document& document) = 0;
 };
 
-// The exporter for the settings' Format; nullptr for PDF, which the converter writes from the finished
-// document.
+// The exporter for the settings' Format, made once what killed exports to the same target left is gone;
+// nullptr for PDF, which the converter writes from the finished document.
 std::unique_ptr<DocumentExporter> CreateExporter(const ExportSettings& settings);
 
 } // namespace exports

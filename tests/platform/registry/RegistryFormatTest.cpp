@@ -200,12 +200,95 @@ TEST_F(RegistryFormat, KeysUpTo512LevelsDeepRoundTripAndDeeperOnesAreRefused)
     ReloadRegistryConfiguration();
     EXPECT_EQ(Text(HKEY_CURRENT_USER, DeepPath(512), "v"), QByteArray("deepest"));
 
-    // Written by hand one level deeper, the whole file is damaged: nothing of it is read.
+    // Written by hand one level deeper, the file is damaged there: what comes before is read, the key not.
     const QByteArray header = "Windows Registry Editor Version 5.00\n";
     WriteAll(userFile(), header + "[HKEY_CURRENT_USER\\Software]\n\"a\"=\"b\"\n[HKEY_CURRENT_USER\\"
                              + DeepPath(513).toUtf8() + "]\n");
     ReloadRegistryConfiguration();
-    EXPECT_EQ(Text(HKEY_CURRENT_USER, "Software", "a"), QByteArray("<missing>"));
+    EXPECT_EQ(Text(HKEY_CURRENT_USER, "Software", "a"), QByteArray("b"));
+    EXPECT_EQ(RegOpenKeyEx(HKEY_CURRENT_USER, "k", KEY_READ, &key), ERROR_FILE_NOT_FOUND);
+}
+
+// A file damaged part-way, cut short or spoilt, reads as the keys and values before its first damage; the
+// first write saves them back and keeps the damaged file as ".bak", said once.
+TEST_F(RegistryFormat, AFileDamagedPartWayKeepsWhatCameBeforeItsFirstDamage)
+{
+    const QString source = kKey + "\\Source";
+    const struct {
+        QString path;
+        const char* name;
+        quint32 type;
+        QByteArray data;
+    } values[] = {
+        {kKey, "Text", REG_SZ, "Lucida Console"},
+        {kKey, "Number", REG_DWORD, QByteArray("\x2a\0\0\0", 4)},
+        {kKey, "Bytes", REG_BINARY, QByteArray("\x0a\x1f\xff", 3)},
+        {source, "After", REG_SZ, "x"},
+    };
+    for (const auto& value : values)
+        ASSERT_EQ(Set(HKEY_CURRENT_USER, value.path, value.name, value.type, value.data), ERROR_SUCCESS);
+    const QByteArray whole = ReadAll(userFile());
+    const auto cutAfter = [&](const QByteArray& text) {
+        const qsizetype at = whole.indexOf(text);
+        EXPECT_GE(at, 0) << text.constData();
+        return whole.left(at + text.size());
+    };
+    const auto replaced = [&](const QByteArray& line, const QByteArray& by) {
+        QByteArray bytes = whole;
+        EXPECT_TRUE(bytes.contains(line)) << line.constData();
+        return bytes.replace(line, by);
+    };
+    // The bytes from the first of one text up to the first of another as NUL bytes, as a disk leaves a block
+    // that was never written.
+    const auto zeroed = [&](const QByteArray& from, const QByteArray& to) {
+        const qsizetype start = whole.indexOf(from), end = whole.indexOf(to);
+        EXPECT_TRUE(start >= 0 && end > start);
+        QByteArray bytes = whole;
+        return bytes.replace(start, end - start, QByteArray(end - start, '\0'));
+    };
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        int valuesKept;   // of the values above, in the file's order
+        bool damaged;
+    } cases[] = {
+        {"cut in the header", cutAfter("Windows Registry Edi"), 0, true},
+        {"cut in a key", cutAfter("[HKEY_CURRENT_USER\\Software\\Brell"), 0, true},
+        {"cut in a name", cutAfter("\"Te"), 0, true},
+        {"cut in a text", cutAfter("\"Text\"=\"Lucida Con"), 0, true},
+        {"cut after a text", cutAfter("\"Text\"=\"Lucida Console\""), 1, false},
+        {"cut in a number", cutAfter("\"Number\"=dword:000"), 1, true},
+        {"cut after a number", cutAfter("\"Number\"=dword:0000002a"), 2, false},
+        {"cut in bytes", cutAfter("\"Bytes\"=hex:0a,1f"), 2, true},
+        {"cut after bytes, which cannot tell that they are whole", cutAfter("\"Bytes\"=hex:0a,1f,ff"), 2, true},
+        {"cut in the next key", cutAfter("[HKEY_CURRENT_USER\\Software\\Brellwick\\Quillery\\So"), 3, true},
+        {"cut in the last text", cutAfter("\"After\"=\"x"), 3, true},
+        {"a line that does not read", replaced("\"Number\"=dword:0000002a", "Number=42"), 1, true},
+        // From within the first text to within the last: without the NULs, one text.
+        {"a lost block read as NUL bytes", zeroed("Console", "x\"\n"), 0, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(userFile() + ".bak");
+        WriteAll(userFile(), c.bytes);
+        ReloadRegistryConfiguration();
+        TakeRegistryBackupsKept();
+        const auto expectKept = [&] {
+            for (int i = 0; i < int(std::size(values)); ++i)
+                EXPECT_EQ(Text(HKEY_CURRENT_USER, values[i].path, values[i].name), i < c.valuesKept ? values[i].data : "<missing>")
+                    << values[i].name;
+        };
+        expectKept();
+
+        ASSERT_EQ(Set(HKEY_CURRENT_USER, "Software", "New", REG_SZ, "1"), ERROR_SUCCESS);
+        EXPECT_EQ(TakeRegistryBackupsKept(), c.damaged ? QStringList{userFile() + ".bak"} : QStringList{});
+        EXPECT_EQ(ReadAll(userFile() + ".bak"), c.damaged ? c.bytes : QByteArray());
+        ReloadRegistryConfiguration();
+        expectKept();
+        EXPECT_EQ(Text(HKEY_CURRENT_USER, "Software", "New"), QByteArray("1"));
+        ASSERT_EQ(Set(HKEY_CURRENT_USER, "Software", "New", REG_SZ, "2"), ERROR_SUCCESS);
+        EXPECT_EQ(TakeRegistryBackupsKept(), QStringList{}) << "said once";
+    }
 }
 
 } // namespace

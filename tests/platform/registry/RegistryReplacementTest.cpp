@@ -2,9 +2,9 @@
 // what killed writers left behind goes at the next write, and a replaced file keeps its permissions and the
 // link that leads to it.
 #include "FaultyFiles.h"
+#include "FileBytes.h"
 #include "RegistryFixture.h"
 
-#include <QDateTime>
 #include <QFileInfo>
 
 #include <cerrno>
@@ -24,13 +24,6 @@ const QString kKey = QStringLiteral("Software\\Brellwick\\Quillery");
 QStringList Entries(const QString& folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-}
-
-void MakeOld(const QString& path)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-120), QFileDevice::FileModificationTime));
 }
 
 TEST_F(RegistryReplacement, AWriteThatFailsAtAnyStepLeavesTheOldFileAndNoTemporaryFile)
@@ -114,8 +107,9 @@ TEST_F(RegistryReplacement, TemporaryFilesLeftBehindGoAtTheNextWriteOnceAMinuteO
     };
     for (const Entry& entry : entries) {
         WriteAll(entry.path, "left behind");
-        if (entry.old)
-            MakeOld(entry.path);
+        if (entry.old) {
+            ASSERT_TRUE(testing_support::MakeOld(entry.path));
+        }
     }
     ASSERT_TRUE(QDir().mkdir(user + ".tmp-Folder"));
 

@@ -221,29 +221,34 @@ TEST_F(RegistryStore, ReadOnlyRootsRefuseWritesWhileReadsWork)
     EXPECT_EQ(Text(HKEY_LOCAL_MACHINE, "", "AtRoot"), QByteArray("machine")); // written in the last case only
 }
 
-TEST_F(RegistryStore, DamagedFileIsKeptAsBakAndTheRootStartsFresh)
+TEST_F(RegistryStore, DamagedFileIsKeptAsBakAndTheRootKeepsOnlyWhatCameBeforeTheDamage)
 {
     const QByteArray header = "Windows Registry Editor Version 5.00\n";
-    const QByteArray damaged[] = {
-        QByteArray("\x7f" "ELF\0\0\x01\x02garbage", 14),
-        "[HKEY_CURRENT_USER\\Software]\n\"a\"=\"b\"\n",
-        header + "[HKEY_LOCAL_MACHINE\\Software]\n",
-        header + "\"a\"=\"value before any key\"\n",
-        header + "[HKEY_CURRENT_USER\\Software]\n\"a\"=hex:0g\n",
-        header + "[HKEY_CURRENT_USER\\Software]\n\"a\"=\"unterminated\n",
-        header + "[HKEY_CURRENT_USER\\Software]\n\"a\"=-\n",
-        header + "[HKEY_CURRENT_USER\\Software]\n\"a\"=dword:123456789\n",
-        header + "[HKEY_CURRENT_USER\\Software\n",
-        QByteArray("\xff\xfeW\0h\0a\0t\0?\0", 12),
-        "",
+    const struct {
+        QByteArray Bytes;
+        bool KeyRead;   // the key "Software", whose line comes before the damage
+    } damaged[] = {
+        {QByteArray("\x7f" "ELF\0\0\x01\x02garbage", 14), false},
+        {"[HKEY_CURRENT_USER\\Software]\n\"a\"=\"b\"\n", false},
+        {header + "[HKEY_LOCAL_MACHINE\\Software]\n", false},
+        {header + "\"a\"=\"value before any key\"\n", false},
+        {header + "[HKEY_CURRENT_USER\\Software]\n\"a\"=hex:0g\n", true},
+        {header + "[HKEY_CURRENT_USER\\Software]\n\"a\"=\"unterminated\n", true},
+        {header + "[HKEY_CURRENT_USER\\Software]\n\"a\"=-\n", true},
+        {header + "[HKEY_CURRENT_USER\\Software]\n\"a\"=dword:123456789\n", true},
+        {header + "[HKEY_CURRENT_USER\\Software\n", false},
+        {QByteArray("\xff\xfeW\0h\0a\0t\0?\0", 12), false},
+        {"", false},
     };
-    for (const QByteArray& bytes : damaged) {
+    for (const auto& [bytes, keyRead] : damaged) {
         SCOPED_TRACE(bytes.constData());
         QFile::remove(userFile() + ".bak");
         WriteAll(userFile(), bytes);
         ReloadRegistryConfiguration();
         HKEY key = 0;
-        EXPECT_EQ(RegOpenKeyEx(HKEY_CURRENT_USER, "Software", KEY_READ, &key), ERROR_FILE_NOT_FOUND);
+        EXPECT_EQ(RegOpenKeyEx(HKEY_CURRENT_USER, "Software", KEY_READ, &key), keyRead ? ERROR_SUCCESS : ERROR_FILE_NOT_FOUND);
+        if (key)
+            RegCloseKey(key);
         EXPECT_FALSE(QFile::exists(userFile() + ".bak")) << "kept only when rewritten";
 
         ASSERT_EQ(Set(HKEY_CURRENT_USER, kKey, "Fresh", REG_SZ, "1"), ERROR_SUCCESS);

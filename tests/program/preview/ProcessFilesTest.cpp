@@ -4,6 +4,7 @@
 #include "OutputRunFixture.h"
 #include "tests/platform/shellexec/RecordingShell.h"
 #include "RecordingUiServices.h"
+#include "FileBytes.h"
 
 #include "program/common/Globals.h"
 #include "program/engine/OutputRequest.h"
@@ -13,6 +14,7 @@
 #include "program/preview/frmProgress.h"
 #include "program/settings/clsOptions.h"
 #include "platform/printsurface/PrintSurface.h"
+#include "platform/printsurface/export/ExportFormats.h"
 #include "platform/vb/VbError.h"
 
 #include <QImage>
@@ -22,6 +24,7 @@
 #include <QStringEncoder>
 
 using testing_support::FakeUi;
+using testing_support::ReadBytes;
 
 namespace {
 
@@ -89,6 +92,76 @@ TEST_F(ProcessFilesTest, AFileThatCannotBeReadGetsAPageSayingWhyAndTheRunNamesIt
     EXPECT_TRUE(PageText(4).contains(QStringLiteral("x2")));
     EXPECT_EQ(FakeUi().MessagesShown(),
               QStringList{QStringLiteral("These files could not be read; their pages say why:\n\n") + failures.join(QLatin1Char('\n'))});
+}
+
+// A writer changes sources while the run reads them: the pages read stay, and at the end one message names
+// each file that changed, once, whatever the run makes of its pages.
+TEST_F(ProcessFilesTest, ASourceThatChangesWhileItIsReadKeepsThePagesReadAndIsNamedOnce)
+{
+    // More than the first read takes, so that the change comes between reads.
+    constexpr int kLines = 10000;
+    constexpr int kLinesLeft = 7000;   // of the shortened file
+    struct ChangingReport : RunReport {
+        void RunStarted(const OutputRequest&, int) override {}
+        void FileStarted(const QString& name) override { File = name; }
+        // Told as the file has been opened and its first part read.
+        void FileProgress(qint64 done, qint64) override
+        {
+            if (done == 0 && Changes.contains(File))
+                Changes.value(File)();
+        }
+        void FilesDone(int) override {}
+        void Status(const QString&) override {}
+        void RunEnded() override {}
+        bool SendingPage(int, int, int) override { return true; }
+        QString File;
+        QMap<QString, std::function<void()>> Changes;
+    };
+    // The text of every page of a file.
+    const auto textOf = [](const QString& path) {
+        QString text;
+        for (int page = 1; page <= Surface().PageCount(); ++page) {
+            if (PageAt(page).Header.startsWith(path + QLatin1Char('|')))
+                text += PageText(page) + QLatin1Char(' ');
+        }
+        return text;
+    };
+    const auto lastLineNumber = [&](const QString& path) {
+        const QRegularExpression line(QStringLiteral("\\bx(\\d+)\\b"));
+        int last = 0;
+        for (auto found = line.globalMatch(textOf(path)); found.hasNext();)
+            last = std::max(last, found.next().captured(1).toInt());
+        return last;
+    };
+
+    for (const OutputMode mode : {OutputMode::Preview, OutputMode::Export}) {
+        SCOPED_TRACE(int(mode));
+        FakeUi().Calls.clear();
+        const QString shortened = WriteSource(QStringLiteral("shortened.vbs"), kLines);
+        const QString grown = WriteSource(QStringLiteral("grown.vbs"), kLines);
+        const QString kept = WriteSource(QStringLiteral("kept.vbs"), kLines);
+        const QByteArray firstLines = ReadBytes(WriteSource(QStringLiteral("first.vbs"), kLinesLeft));
+        ChangingReport report;
+        report.Changes[QStringLiteral("shortened.vbs")] = [&] { ASSERT_TRUE(QFile::resize(shortened, firstLines.size())); };
+        report.Changes[QStringLiteral("grown.vbs")] = [&] {
+            QFile file(grown);
+            ASSERT_TRUE(file.open(QIODevice::Append));
+            file.write("x10001 = 10001\r\n");
+        };
+        const OutputRequest request = mode == OutputMode::Export
+            ? OutputRequest::MakeExport(Items({shortened, grown, kept}), m_folder.filePath(QStringLiteral("out.html")), platform::exports::efHtml)
+            : OutputRequest::Make(mode, Items({shortened, grown, kept}));
+
+        clsCodeProcessor::Instance().ProcessFiles(request, Surface(), report);
+
+        EXPECT_EQ(lastLineNumber(shortened), kLinesLeft);
+        EXPECT_EQ(lastLineNumber(grown), kLines);
+        EXPECT_EQ(lastLineNumber(kept), kLines);
+        EXPECT_EQ(FakeUi().MessagesShown(),
+                  QStringList{QStringLiteral("The file '") + shortened
+                              + QStringLiteral("' changed while it was printed; its pages may be incomplete.\nThe file '") + grown
+                              + QStringLiteral("' changed while it was printed; its pages may be incomplete.")});
+    }
 }
 
 TEST_F(ProcessFilesTest, MixedLineEndsGiveOneLinePerLineEnd)

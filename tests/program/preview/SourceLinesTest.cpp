@@ -70,6 +70,7 @@ protected:
         }
         EXPECT_EQ(lines.Consumed(), bytes.size());
         EXPECT_TRUE(lines.Failure().isEmpty());
+        EXPECT_FALSE(lines.Changed());
     }
 
     QTemporaryDir folder;
@@ -140,6 +141,48 @@ TEST_F(SourceLinesTest, LinesAcrossReadsAndLongerThanAReadComeOutWhole)
     }
     ExpectReadsAsWhole(QByteArray(5 * kRead + 17, 'x') + "\r\n" + QByteArray(3 * kRead, '\t') + "\ry");
     ExpectReadsAsWhole(Utf16(QString(3 * kRead, QChar(0x4E2D)) + QStringLiteral("\r\n\u6587"), false));
+}
+
+// A writer shortens or lengthens the file after its first read: the lines are what the file held where they
+// were read, and the reader tells that it changed. A file read whole when opened is what it was then.
+TEST_F(SourceLinesTest, AFileThatChangesBetweenReadsGivesWhatItHeldAndIsToldChanged)
+{
+    constexpr qsizetype kRead = kSourceHeadBytes;
+    QByteArray bytes;
+    for (int line = 1; bytes.size() < 3 * kRead; ++line)
+        bytes += "x" + QByteArray::number(line) + " = " + QByteArray::number(line) + "\r\n";
+    const struct {
+        qsizetype Kept;       // of the bytes above
+        QByteArray Added;     // behind them
+        bool Changed;
+    } cases[] = {
+        {kRead, {}, true},                  // where the first read ended
+        {kRead + 1, {}, true},
+        {2 * kRead + 5, {}, true},          // within a line
+        {bytes.size() - 1, {}, true},       // the last line end
+        {bytes.size(), "x = 1\r\n", true},  // grown
+        {bytes.size(), {}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Kept);
+        const QString path = Write(bytes);
+        SourceFileLines lines(path, 4);
+        ASSERT_TRUE(QFile::resize(path, c.Kept));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::Append));
+        ASSERT_EQ(file.write(c.Added), c.Added.size());
+        file.close();
+
+        EXPECT_EQ(ReadAll(lines).Lines.join(QString()), WholeText(bytes.left(c.Kept), 4));
+        EXPECT_EQ(lines.Changed(), c.Changed);
+        EXPECT_TRUE(lines.Failure().isEmpty());
+    }
+
+    const QString small = Write(bytes.left(100));
+    SourceFileLines lines(small, 4);
+    ASSERT_TRUE(QFile::resize(small, 10));
+    EXPECT_EQ(ReadAll(lines).Lines.join(QString()), WholeText(bytes.left(100), 4));
+    EXPECT_FALSE(lines.Changed());
 }
 
 // Whether text without a mark is UTF-8 is a question about the whole file: a byte that is not valid UTF-8

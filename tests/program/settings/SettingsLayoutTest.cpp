@@ -181,8 +181,8 @@ TEST_F(SettingsLayoutTest, TheUserIsToldAgainOnlyAfterSettingsCouldBeSavedMeanwh
 }
 
 const QString kSettingsDamaged = QStringLiteral(
-    "The settings file could not be read, so the settings start again from their defaults.\r\r"
-    "The unreadable file is kept as:\r");
+    "The settings file is damaged: the settings after the damage start again from their defaults.\r\r"
+    "The damaged file is kept as:\r");
 
 TEST_F(SettingsLayoutTest, ADamagedSettingsFileIsToldOnceNamingTheCopyKeptOfIt)
 {
@@ -219,6 +219,71 @@ TEST_F(SettingsLayoutTest, ADamagedFileMetOutsideAWholeLoadIsToldAtOnce)
     EXPECT_EQ(testing_support::FakeUi().MessagesShown(), QStringList{kSettingsDamaged + machine + QStringLiteral(".bak")});
     EXPECT_EQ(FileBytes(machine + QStringLiteral(".bak")), QByteArray("not a settings file"));
 }
+
+// A settings file cut short in the middle of a line: the settings saved before the cut are read, the later
+// ones take their defaults, the user is told once and the cut file is kept; the next save stores them all.
+struct CutCase {
+    const char* CutAfter;   // the cut comes right behind this text of the file
+    qint32 Columns;
+    qint16 CommentsSize;
+    double MarginTop;
+    const char* SourceFont;
+};
+
+void PrintTo(const CutCase& cut, std::ostream* out)
+{
+    *out << "cut after " << cut.CutAfter;
+}
+
+class SettingsCutTest : public SettingsFixture, public testing::WithParamInterface<CutCase> {};
+
+TEST_P(SettingsCutTest, TheSettingsBeforeTheCutAreKept)
+{
+    const QString machine = RootFile(QStringLiteral("HKEY_LOCAL_MACHINE"));
+    {
+        clsOptions saved;
+        saved.LoadOptions();
+        saved.Columns = 3;                                           // in the first key
+        saved.Fonts.Item(QStringLiteral("Comments"))->Size = 11;     // in the first key of fonts
+        saved.MarginTop = 1.25;
+        saved.SourceFontName = QStringLiteral("DejaVu Sans Mono");   // in the last key
+        saved.SaveOptions();
+    }
+    const QByteArray whole = FileBytes(machine);
+    const qsizetype cut = whole.indexOf(GetParam().CutAfter);
+    ASSERT_GE(cut, 0);
+    const QByteArray damaged = whole.left(cut + qsizetype(strlen(GetParam().CutAfter)));
+    ASSERT_TRUE(testing_support::WriteBytes(machine, damaged));
+    platform::ReloadRegistryConfiguration();
+
+    const auto expectKept = [](const clsOptions& options) {
+        EXPECT_EQ(options.Columns, GetParam().Columns);
+        EXPECT_EQ(options.Fonts.Item(QStringLiteral("Comments"))->Size, GetParam().CommentsSize);
+        EXPECT_EQ(options.MarginTop, GetParam().MarginTop);
+        EXPECT_EQ(options.SourceFontName, QString::fromLatin1(GetParam().SourceFont));
+    };
+    clsOptions loaded;
+    loaded.LoadOptions();
+    expectKept(loaded);
+    const QStringList told{kSettingsDamaged + machine + QStringLiteral(".bak")};
+    EXPECT_EQ(testing_support::FakeUi().MessagesShown(), told);
+    EXPECT_EQ(FileBytes(machine + QStringLiteral(".bak")), damaged);
+
+    loaded.SaveOptions();
+    platform::ReloadRegistryConfiguration();
+    clsOptions again;
+    again.LoadOptions();
+    expectKept(again);
+    EXPECT_EQ(testing_support::FakeUi().MessagesShown(), told);
+    EXPECT_TRUE(Reports().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CutPoints, SettingsCutTest,
+    testing::Values(CutCase{"\"Columns\"=\"", 1, 8, 0.5, "Lucida Console"},
+                    CutCase{"\\Quillery\\Fonts\\Cons", 3, 11, 0.5, "Lucida Console"},
+                    CutCase{"\\Margins]\n\"Top\"=\"1.2", 3, 11, 0.5, "Lucida Console"},
+                    CutCase{"\\Source]\n\"Font Na", 3, 11, 1.25, "Lucida Console"}));
 
 TEST_F(SettingsLayoutTest, ASaveThatCannotBeWrittenIsToldAndLeavesTheFileWhole)
 {

@@ -1,5 +1,6 @@
 // The files exports write: made beside the target and renamed over it, a set of pages replaced whole or not
-// at all, the pages of an older, longer set removed, and every failure named with the system's reason.
+// at all, the pages of an older, longer set removed, what killed exports left beside the target removed
+// once it is a minute old, and every failure named with the system's reason.
 
 #include "FaultyFiles.h"
 #include "FileBytes.h"
@@ -20,6 +21,7 @@ using namespace platform;
 using namespace platform::exports;
 using testing_support::FaultyFiles;
 using testing_support::FileCall;
+using testing_support::MakeOld;
 using testing_support::ReadBytes;
 using testing_support::WriteBytes;
 
@@ -257,6 +259,80 @@ TEST(LaterPages, BackslashesSeparateFoldersAndAFolderEndsTheSet)
     EXPECT_FALSE(QFile::exists(folder.filePath(u"list2.html"_s)));
     EXPECT_TRUE(QFileInfo(folder.filePath(u"list3.html"_s)).isDir());
     EXPECT_TRUE(QFile::exists(folder.filePath(u"list4.html"_s)));
+}
+
+TEST_F(ExportFilesTest, SideFilesOfTheTargetOrItsPagesGoOnceAMinuteOldAndNoOtherFile)
+{
+    struct Entry {
+        const char* Name;
+        bool Old;
+        bool GoesSingle;   // with an export of list.html
+        bool GoesPaged;    // with a paged one
+    };
+    const Entry entries[] = {
+        {"list.html.AbC123", true, true, true},       // a killed export's
+        {"list.html.zz9YY0", true, true, true},
+        {"list.html.Fresh1", false, false, false},    // a live export's
+        {"list2.html.AbC123", true, false, true},     // a new page of an interrupted set
+        {"list1.html.Kept01", true, false, true},     // an old page kept while the set was renamed
+        {"list10.html.AbC123", true, false, true},
+        {"list2.html.Fresh2", false, false, false},
+        {"list.html", true, false, false},
+        {"list1.html", true, false, false},
+        {"list02.html.AbC123", true, false, false},   // no page file has these names
+        {"list0.html.AbC123", true, false, false},
+        {"listA.html.AbC123", true, false, false},
+        {"list+2.html.AbC123", true, false, false},
+        {"list99999999999.html.AbC123", true, false, false},
+        {"list2.htm.AbC123", true, false, false},
+        {"list.html.AbC12", true, false, false},
+        {"list.html.AbC1234", true, false, false},
+        {"list.html.AbC12!", true, false, false},
+        {"list.html.tmp-AbC123", true, false, false},
+        {"list.htmlxAbC123", true, false, false},
+        {"list.html.bak", true, false, false},
+        {"alist.html.AbC123", true, false, false},
+        {"other.html.AbC123", true, false, false},
+        {"list.rtf.AbC123", true, false, false},
+        {".AbC123", true, false, false},
+    };
+    for (const bool paged : {false, true}) {
+        SCOPED_TRACE(paged ? "paged" : "single");
+        for (const Entry& entry : entries) {
+            ASSERT_TRUE(WriteBytes(Path(QString::fromLatin1(entry.Name)), "left behind"));
+            if (entry.Old) {
+                ASSERT_TRUE(MakeOld(Path(QString::fromLatin1(entry.Name))));
+            }
+        }
+        ASSERT_TRUE(QDir(dir.path()).mkdir(u"list.html.Folder"_s));
+        ASSERT_TRUE(QFile::link(Path(u"list.html"_s), Path(u"list.html.Link12"_s)));
+
+        RemoveStaleSideFiles(Path(u"list.html"_s), paged);
+
+        for (const Entry& entry : entries)
+            EXPECT_EQ(QFile::exists(Path(QString::fromLatin1(entry.Name))), !(paged ? entry.GoesPaged : entry.GoesSingle))
+                << entry.Name;
+        EXPECT_TRUE(QFileInfo(Path(u"list.html.Folder"_s)).isDir()) << "only files";
+        EXPECT_TRUE(QFileInfo(Path(u"list.html.Link12"_s)).isSymLink()) << "only files";
+        ASSERT_TRUE(QDir(Path(u"list.html.Folder"_s)).removeRecursively());
+        ASSERT_TRUE(QFile::remove(Path(u"list.html.Link12"_s)));
+    }
+}
+
+TEST_F(ExportFilesTest, SideFilesOfATargetThatIsALinkGoFromBesideTheFileItPointsTo)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkdir(u"real"_s));
+    ASSERT_TRUE(WriteBytes(Path(u"real/shared.html"_s), "old"));
+    ASSERT_TRUE(QFile::link(Path(u"real/shared.html"_s), Path(u"link.html"_s)));
+    for (const QString& name : {u"real/shared.html.AbC123"_s, u"real/other.html.AbC123"_s, u"link.html.AbC123"_s})
+        ASSERT_TRUE(WriteBytes(Path(name), "left behind") && MakeOld(Path(name)));
+
+    RemoveStaleSideFiles(Path(u"link.html"_s), false);
+
+    EXPECT_FALSE(QFile::exists(Path(u"real/shared.html.AbC123"_s)));
+    EXPECT_TRUE(QFile::exists(Path(u"real/other.html.AbC123"_s)));
+    EXPECT_FALSE(QFile::exists(Path(u"link.html.AbC123"_s)));
+    EXPECT_EQ(ReadBytes(Path(u"real/shared.html"_s)), "old");
 }
 
 } // namespace

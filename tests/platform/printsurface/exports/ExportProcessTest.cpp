@@ -1,15 +1,18 @@
 // Exports in a process of their own (export_test_writer): one killed while it replaces its target leaves the
-// old file or the new one, whole; on a real full disk every format keeps the older export and says why.
+// old file or the new one, whole, and what it left beside the target goes with the next export; on a real
+// full disk every format keeps the older export and says why.
 
 #include "FileBytes.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
 
+using testing_support::MakeOld;
 using testing_support::ReadBytes;
 using testing_support::WriteBytes;
 
@@ -89,6 +92,59 @@ TEST(ExportProcess, KilledWhileReplacingTheTargetLeavesTheOldFileOrTheNewOneWhol
         Kill(writer);
         const QByteArray found = ReadBytes(target);
         EXPECT_TRUE(found == old || found == fresh) << found.size() << " bytes";
+    }
+}
+
+QMap<QString, QByteArray> FilesIn(const QString& folder)
+{
+    QMap<QString, QByteArray> files;
+    for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden))
+        files.insert(name, ReadBytes(QDir(folder).filePath(name)));
+    return files;
+}
+
+// Runs a writer that is left alone; false when it failed.
+bool ExportWhole(const QStringList& arguments)
+{
+    QProcess writer;
+    writer.start(Writer(), arguments);
+    return writer.waitForFinished(60000) && writer.exitStatus() == QProcess::NormalExit && writer.exitCode() == 0;
+}
+
+TEST(ExportProcess, WhatAKilledExportLeftBesideItsTargetGoesWithTheNextExportOnceAMinuteOld)
+{
+    for (const bool paged : {false, true}) {
+        // The writer's arguments after the target and the moment it waits at.
+        const QStringList format = paged ? QStringList{QStringLiteral("paged")} : QStringList{};
+        QTemporaryDir whole;
+        ASSERT_TRUE(whole.isValid());
+        ASSERT_TRUE(ExportWhole(QStringList{QStringLiteral("replace"), whole.filePath(QStringLiteral("list.html")), QStringLiteral("none")} + format));
+        const QMap<QString, QByteArray> fresh = FilesIn(whole.path());
+        ASSERT_EQ(fresh.size() > 1, paged);
+
+        // Killed just before and just after the first file was put in place: for a paged export, a set whose
+        // first page is new and the others old.
+        for (const char* pause : {"before", "after"}) {
+            SCOPED_TRACE(std::string(paged ? "paged, " : "") + pause);
+            QTemporaryDir folder;
+            ASSERT_TRUE(folder.isValid());
+            const QString target = folder.filePath(QStringLiteral("list.html"));
+            const int oldFiles = paged ? int(fresh.size()) + 3 : 1;
+            for (int page = 1; page <= oldFiles; ++page)
+                ASSERT_TRUE(WriteBytes(paged ? folder.filePath(QStringLiteral("list%1.html").arg(page)) : target, "older export"));
+            QProcess writer;
+            writer.start(Writer(), QStringList{QStringLiteral("replace"), target, QString::fromLatin1(pause)} + format);
+            ASSERT_TRUE(WaitForLine(writer, pause == QByteArrayView("before") ? "replacing" : "replaced"));
+            Kill(writer);
+            const QMap<QString, QByteArray> left = FilesIn(folder.path());
+            ASSERT_GT(left.size(), oldFiles) << "the killed export left files beside its target";
+            for (const QString& name : left.keys())
+                ASSERT_TRUE(MakeOld(folder.filePath(name)));
+
+            ASSERT_TRUE(ExportWhole(QStringList{QStringLiteral("replace"), target, QStringLiteral("none")} + format));
+
+            EXPECT_EQ(FilesIn(folder.path()), fresh) << QStringList(left.keys()).join(u' ').toStdString();
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include "SurfaceDocument.h"
 
+#include "ExportDocument.h"
 #include "FaultyFiles.h"
 #include "FileBytes.h"
 
@@ -487,6 +488,45 @@ TEST_F(ExportTest, AnEmptyDocumentStillGivesAReadableFile)
     const QString rtf = QString::fromLatin1(ReadAll(Target(u"empty.rtf"_s)));
     EXPECT_TRUE(rtf.startsWith(u"{\\rtf1"_s));
     EXPECT_EQ(rtf::ReadRtf(rtf).PlainText(), QString());
+}
+
+TEST_F(ExportTest, EveryFormatRemovesWhatKilledExportsToItsTargetLeftOnceItIsAMinuteOld)
+{
+    const struct {
+        int Format;
+        QString Target;
+        QStringList Written;   // by the export
+        QStringList Stale;     // by killed exports of the same target
+    } cases[] = {
+        {efHtml, u"list.html"_s, {u"list.html"_s}, {u"list.html.AbC123"_s}},
+        // The spool, a new page and a kept old page of a set interrupted while it was put in place.
+        {efHtmlPaged, u"list.html"_s, {u"list1.html"_s}, {u"list.html.AbC123"_s, u"list2.html.x9Y8z7"_s, u"list1.html.Kept01"_s}},
+        {efRtf, u"list.rtf"_s, {u"list.rtf"_s}, {u"list.rtf.AbC123"_s}},
+        {7, u"list.txt"_s, {u"list.txt"_s}, {u"list.txt.AbC123"_s}},
+        {efPdf, u"list.pdf"_s, {u"list.pdf"_s}, {u"list.pdf.AbC123"_s}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Format);
+        QTemporaryDir folder;
+        ASSERT_TRUE(folder.isValid());
+        const QFileInfo target(folder.filePath(c.Target));
+        // A live export's side file, and an old one of another target.
+        const QStringList others{c.Target + u".Fresh1"_s, u"other."_s + target.suffix() + u".AbC123"_s};
+        for (const QString& name : c.Stale + others)
+            ASSERT_TRUE(testing_support::WriteBytes(folder.filePath(name), "left behind"));
+        for (const QString& name : c.Stale + others.mid(1))
+            ASSERT_TRUE(testing_support::MakeOld(folder.filePath(name)));
+
+        const QString failure = testing_support::ExportDocument(surface, c.Format, target.filePath(), [this] {
+            Write(surface, u"Sub Main()"_s);
+            surface.Paragraph(QString());
+        });
+
+        EXPECT_EQ(failure, QString());
+        QStringList expected = c.Written + others;
+        expected.sort();
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
+    }
 }
 
 } // namespace

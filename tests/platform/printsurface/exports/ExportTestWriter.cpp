@@ -1,8 +1,9 @@
 // The second process of the export process tests.
 //
-//   export_test_writer replace <target> before|after|none
-//       Exports a listing as HTML to target. Says "exporting" as the document starts, "replacing" just before
-//       the target is replaced and "replaced" just after; with before or after it waits there to be killed.
+//   export_test_writer replace <target> before|after|none [paged]
+//       Exports a listing as HTML (paged HTML with paged) to target. Says "exporting" as the document starts,
+//       "replacing" just before the target (the first page) is replaced and "replaced" just after; with before
+//       or after it waits there to be killed.
 //   export_test_writer full-disk <folder>
 //       In a folder with little room (a small file system of its own), exports each format over an older
 //       export and checks that the older one is kept whole, that the failure names a file of the export and
@@ -75,11 +76,11 @@ QString Export(int format, const QString& target, int lines)
     });
 }
 
-int Replace(const QString& target, const QByteArray& pause)
+int Replace(const QString& target, const QByteArray& pause, bool paged)
 {
     AnnouncingFiles files(pause);
     SetFileLayer(&files);
-    const QString failure = Export(efHtml, target, 300);
+    const QString failure = Export(paged ? efHtmlPaged : efHtml, target, 300);
     SetFileLayer(nullptr);
     if (!failure.isEmpty()) {
         std::fprintf(stderr, "%s\n", qPrintable(failure));
@@ -147,10 +148,11 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const QStringList arguments = app.arguments();
-    if (arguments.size() == 4 && arguments[1] == QStringLiteral("replace"))
-        return Replace(arguments[2], arguments[3].toLatin1());
+    const bool paged = arguments.size() == 5 && arguments[4] == QStringLiteral("paged");
+    if ((arguments.size() == 4 || paged) && arguments[1] == QStringLiteral("replace"))
+        return Replace(arguments[2], arguments[3].toLatin1(), paged);
     if (arguments.size() == 3 && arguments[1] == QStringLiteral("full-disk"))
         return FullDisk(arguments[2]);
-    std::fprintf(stderr, "usage: export_test_writer replace <target> before|after|none | full-disk <folder>\n");
+    std::fprintf(stderr, "usage: export_test_writer replace <target> before|after|none [paged] | full-disk <folder>\n");
     return 2;
 }
