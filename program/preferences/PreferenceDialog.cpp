@@ -104,6 +104,8 @@ void PreferenceDialog::cmbDevice_Click()
 void PreferenceDialog::cmdOk_Click()
 {
     Traced(m_module, QStringLiteral("cmdOk_Click"), [&](Tracer& trace) {
+        if (!DraftCanBeStored())
+            return;
         trace.Stage(QStringLiteral("Calling SaveOptions"));
         g_Options.TakeChanges(m_stored, m_draft);
         g_Options.SaveOptions();

@@ -80,6 +80,8 @@ protected:
     virtual void Form_Activate() = 0;
     // Shows a new draft in the controls (mbLoading is set meanwhile).
     virtual void ShowDraft() = 0;
+    // Asked by OK before the draft is stored: false keeps the dialog open, the dialog having said why.
+    virtual bool DraftCanBeStored() { return true; }
 
     bool event(QEvent* event) override;
 

@@ -6,6 +6,7 @@
 #include "program/preferences/PreferenceDialog.h"
 
 #include <QPointer>
+#include <QSizeF>
 #include <QString>
 #include <array>
 #include <memory>
@@ -49,6 +50,7 @@ protected:
     QList<QWidget*> TabPageControls(int tab) const override;
     void Form_Activate() override;
     void ShowDraft() override;
+    bool DraftCanBeStored() override;
 
 private:
     frmPageLayoutPreferences();
@@ -64,6 +66,11 @@ private:
     void ConvertMargins();
     // The margin fields' upper bound in the stored unit: 5 inches or 12.7 centimetres.
     void SetMarginMaximum();
+    // Keeps the focus in a margin field that leaves less than an inch of the page for text, when this
+    // margin can make the room (else the other margin across the page is the one to change).
+    void txtMargins_Validate(int Index, bool& Cancel);
+    // The sheet of the chosen paper, turned as chosen (twips).
+    QSizeF DraftSheet() const;
     void cmbPaperSizes_Click();
     void optOrientation_Click(int Index);
 
