@@ -173,8 +173,10 @@ void frmPageLayoutPreferences::ShowOptions()
             optLineSpacing[spacing >= 1 && spacing <= 4 ? spacing : 1]->setChecked(true);
         });
         IgnoringErrors([&] {
-            const qint32 orientation = Draft().PageOrientation;
-            optOrientation[orientation == 1 ? 1 : 0]->setChecked(true);
+            const int orientation = Draft().PageOrientation == 1 ? 1 : 0;
+            optOrientation[orientation]->setChecked(true);
+            // The click that would turn the picture does nothing while the draft is shown.
+            ShowOrientationPicture(orientation);
         });
         IgnoringErrors([&] {
             const qint32 duplex = Draft().Duplex;
@@ -299,10 +301,15 @@ void frmPageLayoutPreferences::optOrientation_Click(int Index)
         if (mbLoading)
             return;
         Draft().PageOrientation = Index;
-        ui->imgOrientation_1->setVisible(Index != 1);
-        ui->imgOrientation_2->setVisible(Index == 1);
+        ShowOrientationPicture(Index);
         UpdatePreview();
     });
+}
+
+void frmPageLayoutPreferences::ShowOrientationPicture(int Index)
+{
+    ui->imgOrientation_1->setVisible(Index != 1);
+    ui->imgOrientation_2->setVisible(Index == 1);
 }
 
 void frmPageLayoutPreferences::cboMeasuringSystem_Click()

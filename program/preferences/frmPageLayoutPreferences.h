@@ -73,6 +73,8 @@ private:
     QSizeF DraftSheet() const;
     void cmbPaperSizes_Click();
     void optOrientation_Click(int Index);
+    // The landscape picture for 1, else the portrait one.
+    void ShowOrientationPicture(int Index);
 
     // Pages "Advanced", "Headers/Footers" and "General".
     void optPrintQuality_Click(int Index);

@@ -722,5 +722,38 @@ TEST_F(PageLayoutPreferencesTest, EachWayAMarginIsRefusedWhenItLeavesLessThanAnI
     }
 }
 
+// The picture beside the orientation buttons shows the one selected, at the first showing and after a
+// choice that Cancel forgot.
+TEST_F(PageLayoutPreferencesTest, TheOrientationPictureFollowsTheSelectedButtonAtEveryShowing)
+{
+    const struct {
+        const char* what;
+        int stored;
+        const char* clickedThenCancelled;   // nullptr: shown once only
+    } cases[] = {
+        {"portrait stored", 0, nullptr},
+        {"landscape stored", 1, nullptr},
+        {"landscape chosen, cancelled", 0, "optOrientation_1"},
+        {"portrait chosen, cancelled", 1, "optOrientation_0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (frmPageLayoutPreferences::IsLoaded())
+            delete &frmPageLayoutPreferences::Instance();
+        g_Options.PageOrientation = c.stored;
+        auto& dialog = OpenDialog();
+        dialog.Display();
+        if (c.clickedThenCancelled) {
+            Find<QRadioButton>(c.clickedThenCancelled).click();
+            Find<QPushButton>("cmdCancel").click();
+            dialog.Display();
+        }
+        const bool landscape = c.stored == 1;
+        EXPECT_EQ(Find<QRadioButton>("optOrientation_1").isChecked(), landscape);
+        EXPECT_EQ(Find<QLabel>("imgOrientation_1").isHidden(), landscape);
+        EXPECT_EQ(Find<QLabel>("imgOrientation_2").isHidden(), !landscape);
+    }
+}
+
 } // namespace
 } // namespace preferences_test
