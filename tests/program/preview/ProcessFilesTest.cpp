@@ -261,8 +261,10 @@ TEST_F(ProcessFilesTest, MissingCoverSheetGivesOneMessageAndAnEmptyCoverPage)
 {
     g_Options.CoverSheetFileName = m_folder.filePath(QStringLiteral("none.txt"));
     Run({WriteSource(QStringLiteral("s.vbs"), 1)});
-    ASSERT_EQ(FakeUi().MessagesShown().size(), 1);
-    EXPECT_TRUE(FakeUi().MessagesShown()[0].startsWith(QStringLiteral("Failure to render the Coversheet file. Error = 53 - ")));
+    // Named as a missing watermark is.
+    EXPECT_EQ(FakeUi().MessagesShown(), QStringList{QStringLiteral("Failure to render the Coversheet file '")
+                                                    + g_Options.CoverSheetFileName
+                                                    + QStringLiteral("'. Error = 53 - File not found")});
     EXPECT_EQ(Surface().PageCount(), 2);
     EXPECT_TRUE(PageText(1).trimmed().isEmpty());
 }
