@@ -81,6 +81,12 @@ void PreferenceDialog::SetDevice(QString& printerName)
     basCommonRoutines::PositionItemInControl(*cmbDevice, printerName);
 }
 
+void PreferenceDialog::LoadingStage(Tracer* loading, const QString& text)
+{
+    if (loading)
+        loading->Stage(text);
+}
+
 void PreferenceDialog::UpdatePreview()
 {
     if (mbLoading)

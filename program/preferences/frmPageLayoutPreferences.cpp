@@ -124,8 +124,7 @@ void frmPageLayoutPreferences::Form_Load()
         trace.Stage(QStringLiteral("Load Font size list"));
         ui->cboFontSize->clear();
         preferences::FillFontSizes(*ui->cboFontSize);
-        trace.Stage(QStringLiteral("Show the Options on the form"));
-        ShowDraft();
+        FillControls(&trace);
         trace.Stage(QStringLiteral("Update preview window"));
         mbLoading = false;
         ui->tbMain->SetTab(0);
@@ -145,10 +144,14 @@ void frmPageLayoutPreferences::Form_Activate()
     });
 }
 
-void frmPageLayoutPreferences::ShowDraft()
+void frmPageLayoutPreferences::ShowDraft() { FillControls(nullptr); }
+
+void frmPageLayoutPreferences::FillControls(Tracer* loading)
 {
     ui->txtCoversheetFileName->setText(Draft().CoverSheetFileName);
+    LoadingStage(loading, QStringLiteral("Calling DeviceChanged"));
     DeviceChanged();
+    LoadingStage(loading, QStringLiteral("Show the Options on the form"));
     ShowOptions();
 }
 

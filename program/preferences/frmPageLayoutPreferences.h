@@ -16,6 +16,7 @@ class QRadioButton;
 class QTimer;
 class QToolBar;
 class clsFont;
+class Tracer;
 
 namespace Ui {
 class frmPageLayoutPreferences;
@@ -50,6 +51,8 @@ protected:
     QList<QWidget*> TabPageControls(int tab) const override;
     void Form_Activate() override;
     void ShowDraft() override;
+    // Shows the draft in the controls; the loading passes its trace, on which the steps set their stages.
+    void FillControls(Tracer* loading);
     bool DraftCanBeStored() override;
 
 private:
