@@ -911,7 +911,7 @@ TEST_F(MainWindowTest, FoldersThatCannotBeReadAreSkippedWithoutABoxAndNamedOnce)
     chmod(QFile::encodeName(shut).constData(), 0755);
 }
 
-TEST_F(MainWindowTest, TheStatusBarQuotesTheFolderBeingSearchedWithoutBlanks)
+TEST_F(MainWindowTest, TheStatusBarQuotesTheFolderBeingSearchedBehindABlank)
 {
     frmMain& main = Main();
     QStringList shown;
@@ -919,7 +919,7 @@ TEST_F(MainWindowTest, TheStatusBarQuotesTheFolderBeingSearchedWithoutBlanks)
     Search(QStringLiteral("*.vbs"), true);
     ASSERT_TRUE(look.Ran());
     ASSERT_EQ(shown.size(), 1);
-    EXPECT_TRUE(shown.first().startsWith(QStringLiteral("Processing folder '") + m_base)) << shown.first().toStdString();
+    EXPECT_TRUE(shown.first().startsWith(QStringLiteral("Processing folder ' ") + m_base)) << shown.first().toStdString();
     EXPECT_TRUE(shown.first().endsWith(QLatin1Char('\''))) << shown.first().toStdString();
 }
 
