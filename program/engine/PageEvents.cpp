@@ -25,7 +25,7 @@ const QString kModule = QStringLiteral("frmPreview");
 // A picture box sizes itself at the screen's 96 dots per inch.
 constexpr double kPictureTwipsPerPixel = 15;
 
-bool CoverSheetIsSet() { return !vbtext::Trim(SettingsInForce().CoverSheetFileName).isEmpty(); }
+bool CoverSheetIsSet() { return !vbtext::IsBlankText(SettingsInForce().CoverSheetFileName); }
 
 // Cover sheet and contents pages carry no header or footer: true, with both blanked, on those.
 bool BlankOnCoverOrContents(platform::PrintSurface& surface)

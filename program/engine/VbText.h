@@ -42,6 +42,10 @@ inline QStringView TrimmedView(QStringView text)
     return text.mid(start, end - start);
 }
 
+// Empty, or blanks only. The settings keep an empty text as one blank, so wherever a text setting is
+// tested for being empty, this is the test.
+inline bool IsBlankText(QStringView text) { return TrimmedView(text).isEmpty(); }
+
 // A text without blanks at either end is handed back shared, not copied.
 inline QString Trim(const QString& text)
 {

@@ -33,8 +33,8 @@ QString CoverSheetSource(const QString& fileName)
     try {
         return ReadSourceFileText(fileName);
     } catch (const platform::VbError& error) {
-        platform::Ui().MsgBox(QStringLiteral("Failure to render the Coversheet file. Error = ") + QString::number(error.Number)
-                                  + QStringLiteral(" - ") + error.Description,
+        platform::Ui().MsgBox(QStringLiteral("Failure to render the Coversheet file '") + fileName + QStringLiteral("'. Error = ")
+                                  + QString::number(error.Number) + QStringLiteral(" - ") + error.Description,
                               platform::vbCritical, App().Title());
         platform::Err().Clear();
         return {};

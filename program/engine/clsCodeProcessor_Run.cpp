@@ -12,6 +12,7 @@
 #include "program/engine/clsIndentVBScript.h"
 #include "program/engine/CurrentPrinter.h"
 #include "program/engine/FontStyles.h"
+#include "program/engine/LineRoom.h"
 #include "program/engine/OutputRequest.h"
 #include "program/engine/PageEvents.h"
 #include "program/engine/PageFurnitureText.h"
@@ -184,6 +185,11 @@ void clsCodeProcessor::ProcessFiles(const OutputRequest& request, platform::Prin
             basCommonRoutines::InitialisePrinter(surface);
             // The styles hold for the whole run: every file prints in the same ones.
             basMain::CreateFontStyles();
+            // Said before anything is started: no page is made, no file written, nothing sent.
+            if (const QString noRoom = basCommonRoutines::NoRoomForALine(surface); !noRoom.isEmpty()) {
+                platform::Ui().MsgBox(noRoom, platform::vbExclamation, App().Title());
+                return;
+            }
             SetUpMode(surface, request, report);
             const qint32 ticked = TickedCount(request.Items);
             report.RunStarted(request, ticked);

@@ -81,6 +81,12 @@ void PreferenceDialog::SetDevice(QString& printerName)
     basCommonRoutines::PositionItemInControl(*cmbDevice, printerName);
 }
 
+void PreferenceDialog::LoadingStage(Tracer* loading, const QString& text)
+{
+    if (loading)
+        loading->Stage(text);
+}
+
 void PreferenceDialog::UpdatePreview()
 {
     if (mbLoading)
@@ -104,6 +110,8 @@ void PreferenceDialog::cmbDevice_Click()
 void PreferenceDialog::cmdOk_Click()
 {
     Traced(m_module, QStringLiteral("cmdOk_Click"), [&](Tracer& trace) {
+        if (!DraftCanBeStored())
+            return;
         trace.Stage(QStringLiteral("Calling SaveOptions"));
         g_Options.TakeChanges(m_stored, m_draft);
         g_Options.SaveOptions();

@@ -15,6 +15,7 @@
 #include <QString>
 
 class QComboBox;
+class Tracer;
 class QPushButton;
 
 namespace platform {
@@ -80,6 +81,10 @@ protected:
     virtual void Form_Activate() = 0;
     // Shows a new draft in the controls (mbLoading is set meanwhile).
     virtual void ShowDraft() = 0;
+    // A step of the loading: its stage on the loading's trace; nothing when a draft is shown again.
+    static void LoadingStage(Tracer* loading, const QString& text);
+    // Asked by OK before the draft is stored: false keeps the dialog open, the dialog having said why.
+    virtual bool DraftCanBeStored() { return true; }
 
     bool event(QEvent* event) override;
 

@@ -4,6 +4,7 @@
 #include "program/common/AtScopeEnd.h"
 #include "program/common/Globals.h"
 #include "program/engine/FontStyles.h"
+#include "program/engine/LineRoom.h"
 #include "program/engine/PrintSetup.h"
 #include "program/engine/basMain_PageFurniture.h"
 #include "program/engine/clsCodeProcessor.h"
@@ -48,7 +49,8 @@ void RenderSample(platform::PrintSurface& surface, const clsOptions& draft)
         basCommonRoutines::InitialisePrinter(surface);
         basMain::CreateFontStyles();
         const int state = surface.DocumentState();
-        if (state == platform::docNone || state == platform::docEnded)
+        // Margins without room for a line leave the sample as it was; the dialog says why they are refused.
+        if ((state == platform::docNone || state == platform::docEnded) && basCommonRoutines::NoRoomForALine(surface).isEmpty())
             DrawSample(surface);
     } catch (const std::exception&) {
         platform::Err().Clear();

@@ -147,8 +147,7 @@ void frmLanguagePreferences::Form_Load()
         preferences::FillFontSizes(*ui->cboFontSize);
 
         DeviceChanged();
-        trace.Stage(QStringLiteral("Show the Options on the form"));
-        ShowDraft();
+        FillControls(&trace);
         mbLoading = false;
 
         trace.Stage(QStringLiteral("Update preview window"));
@@ -171,11 +170,15 @@ void frmLanguagePreferences::Form_Activate()
     });
 }
 
-void frmLanguagePreferences::ShowDraft()
+void frmLanguagePreferences::ShowDraft() { FillControls(nullptr); }
+
+void frmLanguagePreferences::FillControls(Tracer* loading)
 {
     mLanguageOptions = Draft().VBScriptOptions;
     const QListWidgetItem* current = ui->lstFontFor->currentItem();
-    ShowFontsFor(current ? current->text() : ui->lstFontFor->item(0)->text());
+    const QString fontFor = current ? current->text() : ui->lstFontFor->item(0)->text();
+    LoadingStage(loading, QStringLiteral("ShowFontsFor ") + fontFor);
+    ShowFontsFor(fontFor);
     ui->chkLineNumbersRequired->setChecked(Draft().LineNumbersRequired);
     // A stored mode without a button keeps the design's choice rather than failing the loading.
     if (Draft().ResetLineNumbersOn == 1)
@@ -183,6 +186,7 @@ void frmLanguagePreferences::ShowDraft()
     else if (Draft().ResetLineNumbersOn == 2)
         ui->OptRestartLineNumbers_2->setChecked(true);
     ui->txtLineNumberStep->SetText(QString::number(Draft().LineNumberStep));
+    LoadingStage(loading, QStringLiteral("Show the Options on the form"));
     ShowOptions();
     if (ui->tabMain->Tab() == tabFormat)
         FillFormatPage();

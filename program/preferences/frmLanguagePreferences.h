@@ -41,6 +41,8 @@ private:
     void Form_Load();
     void Form_Activate() override;
     void ShowDraft() override;
+    // Shows the draft in the controls; the loading passes its trace, on which the steps set their stages.
+    void FillControls(Tracer* loading);
     void DeviceChanged() override;
     QList<QWidget*> TabPageControls(int tab) const override;
     void tabMain_Click();

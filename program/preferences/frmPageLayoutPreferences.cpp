@@ -9,10 +9,12 @@
 #include "program/engine/PrintSetup.h"
 #include "program/preferences/FontControls.h"
 #include "program/preferences/PageLayoutNames.h"
+#include "program/settings/MarginRoom.h"
 #include "program/settings/clsOptions.h"
 #include "platform/com/ControlHost.h"
 #include "platform/printsurface/PreviewWidget.h"
 #include "platform/printsurface/PrintSurface.h"
+#include "platform/ui/UiServices.h"
 #include "platform/vb/VbConvert.h"
 #include "platform/widgets/NumericEdit.h"
 #include "platform/widgets/TabDialog.h"
@@ -122,8 +124,7 @@ void frmPageLayoutPreferences::Form_Load()
         trace.Stage(QStringLiteral("Load Font size list"));
         ui->cboFontSize->clear();
         preferences::FillFontSizes(*ui->cboFontSize);
-        trace.Stage(QStringLiteral("Show the Options on the form"));
-        ShowDraft();
+        FillControls(&trace);
         trace.Stage(QStringLiteral("Update preview window"));
         mbLoading = false;
         ui->tbMain->SetTab(0);
@@ -143,10 +144,14 @@ void frmPageLayoutPreferences::Form_Activate()
     });
 }
 
-void frmPageLayoutPreferences::ShowDraft()
+void frmPageLayoutPreferences::ShowDraft() { FillControls(nullptr); }
+
+void frmPageLayoutPreferences::FillControls(Tracer* loading)
 {
     ui->txtCoversheetFileName->setText(Draft().CoverSheetFileName);
+    LoadingStage(loading, QStringLiteral("Calling DeviceChanged"));
     DeviceChanged();
+    LoadingStage(loading, QStringLiteral("Show the Options on the form"));
     ShowOptions();
 }
 
@@ -171,8 +176,10 @@ void frmPageLayoutPreferences::ShowOptions()
             optLineSpacing[spacing >= 1 && spacing <= 4 ? spacing : 1]->setChecked(true);
         });
         IgnoringErrors([&] {
-            const qint32 orientation = Draft().PageOrientation;
-            optOrientation[orientation == 1 ? 1 : 0]->setChecked(true);
+            const int orientation = Draft().PageOrientation == 1 ? 1 : 0;
+            optOrientation[orientation]->setChecked(true);
+            // The click that would turn the picture does nothing while the draft is shown.
+            ShowOrientationPicture(orientation);
         });
         IgnoringErrors([&] {
             const qint32 duplex = Draft().Duplex;
@@ -297,10 +304,15 @@ void frmPageLayoutPreferences::optOrientation_Click(int Index)
         if (mbLoading)
             return;
         Draft().PageOrientation = Index;
-        ui->imgOrientation_1->setVisible(Index != 1);
-        ui->imgOrientation_2->setVisible(Index == 1);
+        ShowOrientationPicture(Index);
         UpdatePreview();
     });
+}
+
+void frmPageLayoutPreferences::ShowOrientationPicture(int Index)
+{
+    ui->imgOrientation_1->setVisible(Index != 1);
+    ui->imgOrientation_2->setVisible(Index == 1);
 }
 
 void frmPageLayoutPreferences::cboMeasuringSystem_Click()
@@ -353,4 +365,47 @@ void frmPageLayoutPreferences::SetMarginMaximum()
         return;
     for (platform::DoubleSingleEdit* field : txtMargins)
         field->SetMax(maximum);
+}
+
+QSizeF frmPageLayoutPreferences::DraftSheet() const
+{
+    if (const std::optional<QSizeF> sheet = marginroom::Sheet(Draft().PaperSize, Draft().PageOrientation))
+        return *sheet;
+    // A custom paper: the one the sample surface has, turned as chosen.
+    const QSizeF sheet(Vp->PageWidth(), Vp->PageHeight());
+    return (Vp->PageOrientation() == 1) == (Draft().PageOrientation == 1) ? sheet : sheet.transposed();
+}
+
+void frmPageLayoutPreferences::txtMargins_Validate(int Index, bool& Cancel)
+{
+    // A field without a number has been refused already.
+    if (Cancel)
+        return;
+    const marginroom::Way way = Index < 2 ? marginroom::Way::Height : marginroom::Way::Width;
+    const marginroom::Margins margins = marginroom::Margins::Of(Draft());
+    const QSizeF sheet = DraftSheet();
+    const QString problem = marginroom::LessThanAnInch(margins, sheet, way);
+    if (problem.isEmpty() || marginroom::RoomWithout(margins, sheet, way, Index % 2 == 0) < marginroom::kLeastRoomTwips)
+        return;
+    platform::Ui().MsgBox(problem, platform::vbExclamation, App().Title(), this);
+    Cancel = true;
+}
+
+bool frmPageLayoutPreferences::DraftCanBeStored()
+{
+    const marginroom::Margins margins = marginroom::Margins::Of(Draft());
+    const QSizeF sheet = DraftSheet();
+    for (const marginroom::Way way : {marginroom::Way::Height, marginroom::Way::Width}) {
+        const QString problem = marginroom::LessThanAnInch(margins, sheet, way);
+        if (problem.isEmpty())
+            continue;
+        // The larger of the two margins is the one to change.
+        const bool height = way == marginroom::Way::Height;
+        const bool first = height ? margins.Top >= margins.Bottom : margins.Left >= margins.Right;
+        ui->tbMain->SetTab(0);
+        txtMargins[(height ? 0 : 2) + (first ? 0 : 1)]->setFocus(Qt::OtherFocusReason);
+        platform::Ui().MsgBox(problem, platform::vbExclamation, App().Title(), this);
+        return false;
+    }
+    return true;
 }

@@ -6,6 +6,7 @@
 #include "program/preferences/PreferenceDialog.h"
 
 #include <QPointer>
+#include <QSizeF>
 #include <QString>
 #include <array>
 #include <memory>
@@ -15,6 +16,7 @@ class QRadioButton;
 class QTimer;
 class QToolBar;
 class clsFont;
+class Tracer;
 
 namespace Ui {
 class frmPageLayoutPreferences;
@@ -49,6 +51,9 @@ protected:
     QList<QWidget*> TabPageControls(int tab) const override;
     void Form_Activate() override;
     void ShowDraft() override;
+    // Shows the draft in the controls; the loading passes its trace, on which the steps set their stages.
+    void FillControls(Tracer* loading);
+    bool DraftCanBeStored() override;
 
 private:
     frmPageLayoutPreferences();
@@ -64,8 +69,15 @@ private:
     void ConvertMargins();
     // The margin fields' upper bound in the stored unit: 5 inches or 12.7 centimetres.
     void SetMarginMaximum();
+    // Keeps the focus in a margin field that leaves less than an inch of the page for text, when this
+    // margin can make the room (else the other margin across the page is the one to change).
+    void txtMargins_Validate(int Index, bool& Cancel);
+    // The sheet of the chosen paper, turned as chosen (twips).
+    QSizeF DraftSheet() const;
     void cmbPaperSizes_Click();
     void optOrientation_Click(int Index);
+    // The landscape picture for 1, else the portrait one.
+    void ShowOrientationPicture(int Index);
 
     // Pages "Advanced", "Headers/Footers" and "General".
     void optPrintQuality_Click(int Index);

@@ -101,6 +101,8 @@ void frmPageLayoutPreferences::ConnectControls()
         ConnectNumericField(*field, {}, QStringLiteral("txtMargins_LostFocus"), [field, margin] {
             *margin = platform::CDbl(field->Text());
         });
+        connect(field, &platform::NumericEdit::Validate, this,
+                [this, index](bool& cancel) { txtMargins_Validate(int(index), cancel); });
     }
     connect(ui->txtScaleOutput, &platform::NumericEdit::Change, this, [this] { txtScaleOutput_Change(); });
     connect(ui->txtScaleOutput, &platform::NumericEdit::Validate, this,

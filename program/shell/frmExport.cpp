@@ -7,6 +7,7 @@
 #include "program/common/basStringFunctions.h"
 #include "program/common/clsOpenSave.h"
 #include "program/common/CommonDialogs.h"
+#include "program/engine/VbText.h"
 #include "program/settings/clsOptions.h"
 #include "program/shell/frmMain.h"
 
@@ -162,7 +163,8 @@ qint32 frmExport::GetSelectedExportFormat() const
 
 QString frmExport::DefaultExportFileName() const
 {
-    if (g_Options.ExportPath.isEmpty())
+    // A session without an export stores the folder empty, which comes back as one blank.
+    if (vbtext::IsBlankText(g_Options.ExportPath))
         g_Options.ExportPath = DocumentsFolder();
     return WithTrailingSeparator(g_Options.ExportPath) + App().EXEName() + GetExportExtension();
 }

@@ -210,7 +210,8 @@ void frmMain::BuildControls()
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { FocusChanged(now); });
     txtHomeDirectory->installEventFilter(this);
     txtFileFilter->installEventFilter(this);
-    // The text boxes would take Ctrl+X as Cut; here it is the window's Exit.
+    // The text boxes would take the menus' shortcuts for their own: Ctrl+X as Cut, Ctrl+E as the end of
+    // the line.
     for (QWidget* box : {static_cast<QWidget*>(txtHomeDirectory->lineEdit()), static_cast<QWidget*>(txtFileFilter->lineEdit()),
                          static_cast<QWidget*>(rtfSource)})
         box->installEventFilter(this);
@@ -232,6 +233,8 @@ void frmMain::BuildMenus()
             action->setShortcut(shortcut);
             // The whole window's shortcut, whichever of its boxes has the focus.
             action->setShortcutContext(Qt::WindowShortcut);
+            if (!shortcut.isEmpty())
+                m_menuShortcuts << shortcut[0];
             connect(action, &QAction::triggered, this, [this, handler, index = index] { (this->*handler)(index); });
         }
     };
@@ -394,7 +397,7 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
         else if (watched == picRight)
             picRight_Resize();
     } else if (event->type() == QEvent::ShortcutOverride) {
-        if (static_cast<QKeyEvent*>(event)->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_X)) {
+        if (m_menuShortcuts.contains(static_cast<QKeyEvent*>(event)->keyCombination())) {
             event->ignore();
             return true;
         }

@@ -190,6 +190,8 @@ private:
     QStringList m_unreadableFolders;
     // The status bar names folders the tree could not read; the next search's end leaves that standing.
     bool m_treeNoteStanding = false;
+    // The menus' shortcuts (Ctrl+X Exit, Ctrl+E, Ctrl+P, Ctrl+R): the window's, whichever box has the focus.
+    QList<QKeyCombination> m_menuShortcuts;
 };
 
 namespace basMain {

@@ -184,7 +184,7 @@ bool frmMain::SearchStopped(quint64 search) const { return m_cancelSearch || sea
 
 void frmMain::AddFolderFiles(const QString& folder, quint64 search, folders::VisitedFolders& visited)
 {
-    basMain::SetStatusBarText(QStringLiteral("Processing folder '") + folder + QLatin1Char('\''));
+    basMain::SetStatusBarText(QStringLiteral("Processing folder ' ") + folder + QLatin1Char('\''));
     if (SearchStopped(search) || !visited.Enter(folder))
         return;
     const QString filter = txtFileFilter->currentText().trimmed();

@@ -30,6 +30,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QToolBar>
+#include <tuple>
 
 namespace preferences_test {
 namespace {
@@ -620,6 +621,138 @@ TEST_F(PageLayoutPreferencesTest, AWatermarkOrCoverSheetThatWillNotPrintIsToldOn
         }
     }
     EXPECT_EQ(Settings().CoverSheetFileName, text);
+}
+
+} // namespace
+} // namespace preferences_test
+
+namespace preferences_test {
+namespace {
+
+const QString kTwentyInchTop = QStringLiteral(
+    "The top and bottom margins (20 in and 0.5 in) leave less than 1 in of the page's 11 in height for the text."
+    "\n\nPlease make them smaller.");
+
+// The user types a top margin of 20 inches on Letter and tries to leave the field, then presses OK.
+TEST_F(PageLayoutPreferencesTest, AMarginLeavingLessThanAnInchKeepsTheFocusAndNothingIsStored)
+{
+    Settings().PaperSize = 1;
+    Settings().MeasuringSystem = QStringLiteral("in");
+    Settings().MarginTop = 0.5;
+    Settings().MarginBottom = 0.5;
+    auto& dialog = OpenDialog();
+    dialog.Display();
+    QApplication::setActiveWindow(&dialog);
+    m_renders = 0;
+    auto& top = Numeric("txtMargins_0");
+    top.setFocus(Qt::MouseFocusReason);
+    top.Editor()->selectAll();
+    QTest::keyClicks(top.Editor(), QStringLiteral("20"));
+
+    Numeric("txtMargins_1").setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(FakeUi().MessagesShown(), QStringList{kTwentyInchTop});
+    EXPECT_EQ(QApplication::focusWidget(), top.Editor());
+    // The box's closing activates the dialog again: the sample is not drawn with margins that leave no room.
+    Activate(dialog);
+    EXPECT_EQ(m_renders, 0);
+
+    Find<QPushButton>("cmdOk").click();
+    EXPECT_EQ(FakeUi().MessagesShown(), (QStringList{kTwentyInchTop, kTwentyInchTop}));
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), top.Editor());
+    EXPECT_EQ(g_Options.MarginTop, 0.5);
+    EXPECT_FALSE(StoredSettings().contains(QStringLiteral("\"Top\"=\"20\""))) << StoredSettings().toStdString();
+
+    // Made smaller, the margin goes through.
+    top.Editor()->selectAll();
+    QTest::keyClicks(top.Editor(), QStringLiteral("2"));
+    Find<QPushButton>("cmdOk").click();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(g_Options.MarginTop, 2);
+    EXPECT_EQ(FakeUi().MessagesShown().size(), 2);
+}
+
+// Each way, on the chosen paper and orientation, in the chosen unit; a margin that cannot make the room
+// by itself lets the focus go to the one that can.
+TEST_F(PageLayoutPreferencesTest, EachWayAMarginIsRefusedWhenItLeavesLessThanAnInchAndItAloneCanMakeIt)
+{
+    const struct {
+        const char* what;
+        int paper;
+        int orientation;
+        const char* unit;
+        double margins[4];   // top, bottom, left, right before the edit
+        int field;
+        const char* typed;
+        QString told;        // empty: the focus may leave
+    } cases[] = {
+        {"exactly an inch left", 1, 0, "in", {0.5, 0.5, 0.5, 0.5}, 0, "9.5", {}},
+        {"landscape Letter is 8.5 in high", 1, 1, "in", {0.5, 0.5, 0.5, 0.5}, 0, "7.5",
+         QStringLiteral("The top and bottom margins (7.5 in and 0.5 in) leave less than 1 in of the page's 8.5 in height")},
+        {"the right margin", 1, 0, "in", {0.5, 0.5, 0.5, 0.5}, 3, "7.5",
+         QStringLiteral("The left and right margins (0.5 in and 7.5 in) leave less than 1 in of the page's 8.5 in width")},
+        {"A4 in centimetres", 9, 0, "cm", {1.27, 1.27, 1.27, 1.27}, 2, "19",
+         QStringLiteral("The left and right margins (19 cm and 1.27 cm) leave less than 2.54 cm of the page's 21 cm width")},
+        {"the top margin stored too large", 1, 0, "in", {20, 0.5, 0.5, 0.5}, 1, "0.25", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        FakeUi().Reset();
+        if (frmPageLayoutPreferences::IsLoaded())
+            delete &frmPageLayoutPreferences::Instance();
+        g_Options.PaperSize = c.paper;
+        g_Options.PageOrientation = c.orientation;
+        g_Options.MeasuringSystem = QString::fromLatin1(c.unit);
+        std::tie(g_Options.MarginTop, g_Options.MarginBottom, g_Options.MarginLeft, g_Options.MarginRight) =
+            std::tuple(c.margins[0], c.margins[1], c.margins[2], c.margins[3]);
+        OpenDialog();
+        auto& field = Numeric(QStringLiteral("txtMargins_%1").arg(c.field).toLatin1().constData());
+        field.SetText(QString::fromLatin1(c.typed));
+        bool cancel = false;
+        emit field.Validate(cancel);
+        EXPECT_EQ(cancel, !c.told.isEmpty());
+        const QStringList shown = FakeUi().MessagesShown();
+        if (c.told.isEmpty()) {
+            EXPECT_TRUE(shown.isEmpty()) << shown.join('|').toStdString();
+        } else {
+            ASSERT_EQ(shown.size(), 1);
+            EXPECT_EQ(shown[0], c.told + QStringLiteral(" for the text.\n\nPlease make them smaller."));
+        }
+    }
+}
+
+// The picture beside the orientation buttons shows the one selected, at the first showing and after a
+// choice that Cancel forgot.
+TEST_F(PageLayoutPreferencesTest, TheOrientationPictureFollowsTheSelectedButtonAtEveryShowing)
+{
+    const struct {
+        const char* what;
+        int stored;
+        const char* clickedThenCancelled;   // nullptr: shown once only
+    } cases[] = {
+        {"portrait stored", 0, nullptr},
+        {"landscape stored", 1, nullptr},
+        {"landscape chosen, cancelled", 0, "optOrientation_1"},
+        {"portrait chosen, cancelled", 1, "optOrientation_0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (frmPageLayoutPreferences::IsLoaded())
+            delete &frmPageLayoutPreferences::Instance();
+        g_Options.PageOrientation = c.stored;
+        auto& dialog = OpenDialog();
+        dialog.Display();
+        if (c.clickedThenCancelled) {
+            Find<QRadioButton>(c.clickedThenCancelled).click();
+            Find<QPushButton>("cmdCancel").click();
+            dialog.Display();
+        }
+        const bool landscape = c.stored == 1;
+        EXPECT_EQ(Find<QRadioButton>("optOrientation_1").isChecked(), landscape);
+        EXPECT_EQ(Find<QLabel>("imgOrientation_1").isHidden(), landscape);
+        EXPECT_EQ(Find<QLabel>("imgOrientation_2").isHidden(), !landscape);
+    }
 }
 
 } // namespace

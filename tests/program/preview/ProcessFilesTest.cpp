@@ -334,8 +334,10 @@ TEST_F(ProcessFilesTest, MissingCoverSheetGivesOneMessageAndAnEmptyCoverPage)
 {
     g_Options.CoverSheetFileName = m_folder.filePath(QStringLiteral("none.txt"));
     Run({WriteSource(QStringLiteral("s.vbs"), 1)});
-    ASSERT_EQ(FakeUi().MessagesShown().size(), 1);
-    EXPECT_TRUE(FakeUi().MessagesShown()[0].startsWith(QStringLiteral("Failure to render the Coversheet file. Error = 53 - ")));
+    // Named as a missing watermark is.
+    EXPECT_EQ(FakeUi().MessagesShown(), QStringList{QStringLiteral("Failure to render the Coversheet file '")
+                                                    + g_Options.CoverSheetFileName
+                                                    + QStringLiteral("'. Error = 53 - File not found")});
     EXPECT_EQ(Surface().PageCount(), 2);
     EXPECT_TRUE(PageText(1).trimmed().isEmpty());
 }
@@ -561,5 +563,51 @@ TEST_F(ProcessFilesTest, EachPageHeaderNamesTheFileItsFirstLineComesFrom)
             const QString header = PageAt(page).Header.section(QLatin1Char('|'), 0, 0);
             EXPECT_EQ(header, firstFile) << c.columns << " columns, cover " << c.coverSheet << ", page " << page;
         }
+    }
+}
+
+// Margins that leave no room for a line would give every line an empty page of its own: the run says so
+// once, before it makes anything, and an earlier export at the target stays as it was.
+TEST_F(ProcessFilesTest, MarginsWithoutRoomForALineMakeNoPagesAndLeaveTheTargetAlone)
+{
+    const QString sources[] = {WriteSource(QStringLiteral("s1.vbs"), 40), WriteSource(QStringLiteral("s2.vbs"), 40)};
+    const QByteArray earlier = "an earlier export";
+    const struct {
+        const char* what;
+        double top, left, right;
+        int format;   // -1: a preview
+        QString told;
+    } cases[] = {
+        {"a 20 in top margin, preview", 20, 0.5, 0.5, -1,
+         QStringLiteral("The top and bottom margins (20 in and 0.5 in) leave no room for a line on a page 11 in high")},
+        {"a 20 in top margin, PDF", 20, 0.5, 0.5, 99,
+         QStringLiteral("The top and bottom margins (20 in and 0.5 in) leave no room for a line on a page 11 in high")},
+        {"side margins wider than Letter, HTML", 0.5, 5, 4, 1,
+         QStringLiteral("The left and right margins (5 in and 4 in) leave no room for a line on a page 8.5 in wide")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        FakeUi().Reset();
+        g_Options.MarginTop = c.top;
+        g_Options.MarginLeft = c.left;
+        g_Options.MarginRight = c.right;
+        const QString target = m_folder.filePath(QStringLiteral("out%1.export").arg(c.format));
+        if (c.format < 0) {
+            Run({sources[0], sources[1]});
+        } else {
+            QFile file(target);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(earlier);
+            file.close();
+            Export({sources[0], sources[1]}, target, c.format);
+            QFile written(target);
+            ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+            EXPECT_EQ(written.readAll(), earlier);
+        }
+        EXPECT_EQ(FakeUi().MessagesShown(),
+                  QStringList{c.told + QStringLiteral(", so no pages were made.\n\nPlease make them smaller in the Page Layout Preferences.")});
+        EXPECT_EQ(Surface().PageCount(), 0);
+        EXPECT_FALSE(frmPreview::Instance().isVisible());
+        EXPECT_FALSE(g_bOutputInProgress);
     }
 }

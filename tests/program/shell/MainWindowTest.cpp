@@ -1,6 +1,8 @@
 #include "program/shell/frmMain.h"
 
 #include "DocumentText.h"
+#include "EnvironmentScope.h"
+#include "program/common/Application.h"
 #include "program/common/Globals.h"
 #include "program/engine/OutputRequest.h"
 #include "program/preview/frmPreview.h"
@@ -909,7 +911,7 @@ TEST_F(MainWindowTest, FoldersThatCannotBeReadAreSkippedWithoutABoxAndNamedOnce)
     chmod(QFile::encodeName(shut).constData(), 0755);
 }
 
-TEST_F(MainWindowTest, TheStatusBarQuotesTheFolderBeingSearchedWithoutBlanks)
+TEST_F(MainWindowTest, TheStatusBarQuotesTheFolderBeingSearchedBehindABlank)
 {
     frmMain& main = Main();
     QStringList shown;
@@ -917,7 +919,7 @@ TEST_F(MainWindowTest, TheStatusBarQuotesTheFolderBeingSearchedWithoutBlanks)
     Search(QStringLiteral("*.vbs"), true);
     ASSERT_TRUE(look.Ran());
     ASSERT_EQ(shown.size(), 1);
-    EXPECT_TRUE(shown.first().startsWith(QStringLiteral("Processing folder '") + m_base)) << shown.first().toStdString();
+    EXPECT_TRUE(shown.first().startsWith(QStringLiteral("Processing folder ' ") + m_base)) << shown.first().toStdString();
     EXPECT_TRUE(shown.first().endsWith(QLatin1Char('\''))) << shown.first().toStdString();
 }
 
@@ -981,6 +983,45 @@ TEST_F(MainWindowTest, AtItsLeastSizeEveryControlIsInsideTheWindowAndNoneCoversA
         EXPECT_GE(main.lvwFiles->viewport()->height(), 3 * main.lvwFiles->sizeHintForRow(0));
         EXPECT_GE(main.dirTree->height(), 3 * main.lvwFiles->sizeHintForRow(0));
     }
+}
+
+} // namespace
+
+namespace {
+
+// The settings keep an export folder never chosen as one blank, which the next session reads back.
+TEST_F(MainWindowTest, ASecondSessionsExportProposesAndWritesIntoTheDocumentsFolder)
+{
+    QTemporaryDir documents;
+    ASSERT_TRUE(documents.isValid());
+    testing_support::EnvironmentScope environment{{"XDG_DOCUMENTS_DIR", documents.path()}};
+    g_Options.ExportPath.clear();
+    g_Options.ExportFormat = 99;
+    g_Options.SaveOptions();
+    g_Options = clsOptions();
+    g_Options.LoadOptions();
+    ASSERT_EQ(g_Options.ExportPath, QStringLiteral(" "));
+
+    basMain::WireShellWindows();
+    frmMain& main = Main();
+    Search(QStringLiteral("*.vbs"), false);
+    Item(QStringLiteral("one.vbs"))->setCheckState(0, Qt::Checked);
+    main.mnuOutputArray_Click(1);
+    frmExport* dialog = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* shown = qobject_cast<frmExport*>(window); shown && shown->isVisible())
+            dialog = shown;
+    ASSERT_NE(dialog, nullptr);
+    const QString target = documents.filePath(App().EXEName() + QStringLiteral(".pdf"));
+    EXPECT_EQ(dialog->txtExportFile->text(), target);
+
+    dialog->cmdOk->click();
+    shellwindows::SetOpener(QStringLiteral("frmExport"), {});
+    EXPECT_GT(QFileInfo(target).size(), 0);
+    EXPECT_TRUE(PreviewedText().contains(QStringLiteral("one_marker")));
+    clsOptions stored;
+    stored.LoadOptions();
+    EXPECT_EQ(stored.ExportPath, documents.path());
 }
 
 } // namespace
