@@ -30,7 +30,7 @@ void WriteWithQt(const Document& document, QIODevice& file, const QString& fileN
     QPdfWriter writer(&file);
     writer.setResolution(1440);
     writer.setCreator(QStringLiteral("Quillery"));
-    writer.setTitle(document.Name);
+    writer.setTitle(document.Title);
     writer.setPageLayout(LayoutOf(document.Pages.front()));
     QPainter painter;
     if (!painter.begin(&writer))

@@ -251,6 +251,10 @@ public:
     bool PrintDialog(PrintJob& job, bool thisDocument, QWidget* parent = nullptr) const;
     QString DocumentName() const { return m_document.Name; }
     void SetDocumentName(const QString& name) { m_document.Name = name; }
+    // What the document shows, for the title of the PDFs made from it and the print job's document name.
+    // Kept from one document to the next, as the name is.
+    QString DocumentTitle() const { return m_document.Title; }
+    void SetDocumentTitle(const QString& title) { m_document.Title = title; }
     QString PageProgressText() const { return m_pageProgressText; }   // "%d": the page being printed
     void SetPageProgressText(const QString& text) { m_pageProgressText = text; }
     int ErrorCode() const { return m_errorCode; }

@@ -59,6 +59,7 @@ void SetUpMode(platform::PrintSurface& surface, const OutputRequest& request, Ru
 {
     // Only an export writes a file while the document is built.
     surface.SetExportFile(QString());
+    surface.SetDocumentTitle(request.Title());
     switch (request.Mode) {
     case OutputMode::Export:
         surface.SetPageProgressText(QStringLiteral("Now Exporting Page %d to ") + request.ExportFile);
