@@ -4,12 +4,10 @@
 #include "platform/printsurface/Document.h"
 #include "platform/printsurface/PrintPdf.h"
 #include "platform/printsurface/export/SideFileDevice.h"
-#include "platform/vb/VbError.h"
 
 #include <QDir>
 #include <QFile>
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -17,15 +15,15 @@ namespace platform {
 
 namespace {
 
-// The spool, open for reading from its start, closed with this.
+// The spool, open for reading from its start, closed with this. Raises as a spool that cannot be written
+// (as a side file that cannot be read back does).
 class SpoolReader {
 public:
-    explicit SpoolReader(const QString& path)
+    SpoolReader(const QString& path, const QString& target)
         : m_fd(::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC))
     {
         if (m_fd < 0)
-            throw VbError(75, QStringLiteral("PrintSurface"),
-                          QStringLiteral("Cannot read the file '%1': %2").arg(path, QString::fromLocal8Bit(std::strerror(errno))));
+            exports::CannotWrite(target, errno);
     }
     ~SpoolReader() { ::close(m_fd); }
     SpoolReader(const SpoolReader&) = delete;
@@ -45,7 +43,7 @@ bool PrintToQueue(const PagesToPrint& pages, const QueueJob& job, const Schedule
     if (!DrawPrintPdf(pages, spool, name))
         return false;
     spool.Complete();
-    const SpoolReader reader(spool.FileName());
+    const SpoolReader reader(spool.FileName(), name);
     return SubmitPdfJob({job.Printer, reader.Fd(), job.JobName, pages.Source.Title, job.Choices, job.Duplex, pages.Sheet},
                         waiting);
 }

@@ -1,6 +1,5 @@
 #include "platform/printsurface/SchedulerConnection.h"
 
-#include <QFile>
 #include <cerrno>
 #include <cstring>
 #include <cups/cups.h>
