@@ -278,8 +278,8 @@ TEST_F(PrintQueueFailureTest, AQueueFailureNamesThePrinterAndTheSchedulersReason
 
 TEST_F(PrintQueueFailureTest, AStoppedSchedulerEndsTheRunWithinItsPatienceAndLeavesNoJob)
 {
-    const PatienceScope patience(2s);
-    const QString silent = PrinterFailure(kQueue, QStringLiteral("The printer did not answer within 2 seconds."));
+    const PatienceScope patience(1s);
+    const QString silent = PrinterFailure(kQueue, QStringLiteral("The printer did not answer within 1 second."));
 
     // Stopped before the run: the run ends before it asks about the printer.
     m_cups->Pause();
