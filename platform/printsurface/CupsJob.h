@@ -1,7 +1,10 @@
 #pragma once
 // Handing a finished print file to the print system. A job is drawn into a file of its own first and
 // reaches the printer only once every page of it is drawn, so that a job cancelled while it is drawn
-// never reaches the printer at all.
+// never reaches the printer at all. The file goes with the job request itself, so that a hand-over that
+// is cut short (withdrawn, or a scheduler that stops answering) leaves no job behind either.
+
+#include "platform/printsurface/SchedulerConnection.h"
 
 #include <QString>
 
@@ -11,10 +14,19 @@ namespace platform {
 
 struct PrintJob;
 
-// Sends the PDF file to the printer as one job titled title, on paper of the layout, with the job's
-// copies, collation, sides and the printer options its dialog chose. The print system's reason when it
-// refuses the job; "" when it took it.
-QString SubmitPdfJob(const QString& printer, const QString& pdf, const QString& title, const PrintJob& job,
-                     int duplex, const QPageLayout& layout);
+struct PdfJob {
+    QString Printer;
+    int File = -1;           // the PDF, open for reading at its start
+    QString JobName;         // as the queue lists the job
+    QString DocumentName;    // the document's name within it
+    const PrintJob& Choices; // copies, collation and the printer options its dialog chose
+    int Duplex = 0;          // a DuplexCode
+    const QPageLayout& Layout;
+};
+
+// Sends the job and waits for the scheduler to take it, as SchedulerConnection waits. True when it took the
+// job; false when the one waiting withdrew it. Raises SchedulerFailure with the scheduler's reason when it
+// refuses the job, does not answer or cannot be reached.
+bool SubmitPdfJob(const PdfJob& job, const SchedulerConnection::Waiting& waiting);
 
 } // namespace platform

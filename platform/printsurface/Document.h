@@ -160,7 +160,8 @@ class Document {
 public:
     std::deque<Page> Pages;   // grows without moving the pages it has
     std::vector<RunStyle> Styles;
-    QString Name;
+    QString Name;             // the print job's name
+    QString Title;            // what the document shows (the files printed): the title of its PDFs
     int ScaleOutput = 100;    // percent applied when printing; 0 counts as 100
 
     // The index of a style, adding it on first use.

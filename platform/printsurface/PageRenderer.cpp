@@ -2,6 +2,7 @@
 
 #include "platform/printsurface/PrintSurface.h"
 
+#include <QImage>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPen>
@@ -10,15 +11,37 @@ namespace platform {
 
 namespace {
 
-QPen LinePen(double width, OleColor color)
+QPen LinePen(double width, const QColor& color)
 {
-    QPen pen(OleToQColor(color));
+    QPen pen(color);
     pen.setWidthF(width);
     pen.setCapStyle(Qt::FlatCap);
     return pen;
 }
 
+QImage InGrey(const QImage& image)
+{
+    QImage grey = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < grey.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(grey.scanLine(y));
+        for (int x = 0; x < grey.width(); ++x) {
+            const int shade = qGray(line[x]);
+            line[x] = qRgba(shade, shade, shade, qAlpha(line[x]));
+        }
+    }
+    return grey;
+}
+
 } // namespace
+
+QColor PageRenderer::ColourOf(OleColor color) const
+{
+    const QColor colour = OleToQColor(color);
+    if (m_colours == Colours::AsRecorded)
+        return colour;
+    const int shade = qGray(colour.rgb());
+    return QColor(shade, shade, shade);
+}
 
 const QFont& PageRenderer::FontOf(int style)
 {
@@ -66,7 +89,7 @@ void PageRenderer::UseStyle(int style)
     if (style == m_penStyle)
         return;
     m_painter->setFont(FontOf(style));
-    m_painter->setPen(OleToQColor(m_document.Styles[size_t(style)].Color));
+    m_painter->setPen(ColourOf(m_document.Styles[size_t(style)].Color));
     m_penStyle = style;
 }
 
@@ -87,14 +110,14 @@ void PageRenderer::DrawText(int style, QPointF origin, QStringView text)
 
 void PageRenderer::DrawLine(QPointF from, QPointF to, double width, OleColor color)
 {
-    m_painter->setPen(LinePen(std::max(width, m_onePixel), color));
+    m_painter->setPen(LinePen(std::max(width, m_onePixel), ColourOf(color)));
     m_painter->drawLine(from, to);
     m_penStyle = -1;
 }
 
 void PageRenderer::DrawFrame(const QRectF& frame, double width, OleColor color)
 {
-    QPen pen = LinePen(std::max(width, m_onePixel), color);
+    QPen pen = LinePen(std::max(width, m_onePixel), ColourOf(color));
     pen.setJoinStyle(Qt::MiterJoin);
     m_painter->setPen(pen);
     m_painter->drawRect(frame);
@@ -103,7 +126,7 @@ void PageRenderer::DrawFrame(const QRectF& frame, double width, OleColor color)
 
 void PageRenderer::DrawPicture(const QRectF& target, const QImage& image)
 {
-    m_painter->drawImage(target, image);
+    m_painter->drawImage(target, m_colours == Colours::Grey ? InGrey(image) : image);
 }
 
 } // namespace platform

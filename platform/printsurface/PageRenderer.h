@@ -6,6 +6,7 @@
 #include "platform/printsurface/PageCanvas.h"
 #include "platform/printsurface/ShapedText.h"
 
+#include <QColor>
 #include <QFont>
 #include <vector>
 
@@ -15,9 +16,15 @@ namespace platform {
 
 class PageRenderer : private PageCanvas {
 public:
+    // In grey, colours and pictures are drawn in their shades of grey (a printer set to print in black).
+    enum class Colours { AsRecorded, Grey };
+
     // A renderer may outlive changes to the document (a preview repaints while pages are added, or
     // after a new document began); what it keeps per style is checked against the styles on each page.
-    explicit PageRenderer(const Document& document) : m_document(document) {}
+    explicit PageRenderer(const Document& document, Colours colours = Colours::AsRecorded)
+        : m_document(document), m_colours(colours)
+    {
+    }
 
     // page from 1
     void Render(QPainter& painter, int page);
@@ -28,6 +35,7 @@ private:
     void DrawFrame(const QRectF& frame, double width, OleColor color) override;
     void DrawPicture(const QRectF& target, const QImage& image) override;
 
+    QColor ColourOf(OleColor color) const;
     const QFont& FontOf(int style);
     void UseStyle(int style);
     void ForgetChangedStyles(int dpi);
@@ -41,6 +49,7 @@ private:
     };
 
     const Document& m_document;
+    Colours m_colours;
     std::vector<StyleCache> m_styles;
     int m_dpi = 0;                       // of the device the runs were shaped for
     FontMetricsCache m_metrics;

@@ -3,6 +3,7 @@
 #include "platform/printsurface/PageRenderer.h"
 #include "platform/printsurface/PrintSurface.h"
 #include "platform/printsurface/export/ExportFiles.h"
+#include "platform/printsurface/export/SideFileDevice.h"
 #include "platform/printsurface/pdf/PdfDocumentWriter.h"
 #include "platform/printsurface/pdf/TrueTypeFace.h"
 #include "platform/vb/VbError.h"
@@ -10,49 +11,12 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <optional>
 
 namespace platform {
 
+using exports::SideFileDevice;
+
 namespace {
-
-// What the PDF writers write to: a side file of the target, put in place when whole. The first failure is
-// kept for the end, since Qt's writer goes on after a failed write.
-class SideFileDevice : public QIODevice {
-public:
-    explicit SideFileDevice(const QString& target) : m_file(target) { open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
-
-    bool isSequential() const override { return true; }
-
-    // Raises the first failure, or puts the file in place.
-    void Commit()
-    {
-        if (m_failure)
-            throw *m_failure;
-        m_file.Complete();
-        m_file.PutInPlace();
-    }
-
-protected:
-    qint64 readData(char*, qint64) override { return -1; }
-    qint64 writeData(const char* data, qint64 size) override
-    {
-        if (m_failure)
-            return -1;
-        try {
-            m_file.Append(QByteArrayView(data, size));
-            return size;
-        } catch (const VbError& error) {
-            m_failure = error;
-            setErrorString(error.Description);
-            return -1;
-        }
-    }
-
-private:
-    exports::SideFile m_file;
-    std::optional<VbError> m_failure;
-};
 
 QPageLayout LayoutOf(const Page& page)
 {
@@ -66,7 +30,7 @@ void WriteWithQt(const Document& document, QIODevice& file, const QString& fileN
     QPdfWriter writer(&file);
     writer.setResolution(1440);
     writer.setCreator(QStringLiteral("Quillery"));
-    writer.setTitle(document.Name);
+    writer.setTitle(document.Title);
     writer.setPageLayout(LayoutOf(document.Pages.front()));
     QPainter painter;
     if (!painter.begin(&writer))

@@ -23,6 +23,9 @@ class PrintProgress {
 public:
     virtual ~PrintProgress() = default;
     virtual bool SendingPage(int done, int total, int page) = 0;
+    // Told every tenth of a second while the print system is waited for; false withdraws the job. Unless
+    // told otherwise, the wait goes on until the print system's patience is over.
+    virtual bool WaitingForPrinter() { return true; }
 };
 
 } // namespace platform

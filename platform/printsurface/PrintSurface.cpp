@@ -781,9 +781,10 @@ void PrintSurface::DrawPicture(const QImage& picture, double x, double y, double
 
 // ---- errors ----
 
-void PrintSurface::RaiseError(int code)
+void PrintSurface::RaiseError(int code, const QString& description)
 {
     m_errorCode = code;
+    m_errorDescription = description;
     emit Error();
 }
 

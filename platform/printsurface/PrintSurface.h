@@ -37,6 +37,7 @@
 #include <vector>
 
 class QFontMetricsF;
+class QPageLayout;
 class QPrinter;
 class QWidget;
 
@@ -84,8 +85,16 @@ public:
     void EndDoc();                        // closes the last page; prints it when Preview is False
     // Prints pages first..last (0 means from the first / to the last; both 0, the job's range) as the
     // print job set last asks (the dialog's choices when showDialog). A user abort raises Error with
-    // errUserAbort; no printer raises Error with errPrinterNotAvailable. True when printed.
+    // errUserAbort; no printer raises Error with errPrinterNotAvailable; a file that cannot be written
+    // (the chosen one, or the spool of a queue) errCannotOpenFile; a queue that refuses the job, a print
+    // system that does not answer within its patience or cannot be reached errPrinterNotResponding; all of
+    // them but the abort with an ErrorDescription. True when printed.
     bool PrintDoc(bool showDialog = false, int firstPage = 0, int lastPage = 0);
+    // Before a print run that will ask the print system about the printer: whether the print system
+    // answers at all, waiting as the hand-over of a job waits (progress, which may be null, is told while
+    // it waits and can withdraw). False, with the Error event as PrintDoc raises it, when it stays silent
+    // or the wait was withdrawn. One that cannot be reached holds nothing up: the hand-over tells that.
+    bool PrinterAnswers(const QString& printer, PrintProgress* progress);
     // The job that PrintDoc, and EndDoc when Preview is False, send; progress (may be null) is told of each
     // page and can withdraw the job. The surface does not own progress.
     void SetPrintJob(const PrintJob& job, PrintProgress* progress = nullptr);
@@ -251,11 +260,18 @@ public:
     bool PrintDialog(PrintJob& job, bool thisDocument, QWidget* parent = nullptr) const;
     QString DocumentName() const { return m_document.Name; }
     void SetDocumentName(const QString& name) { m_document.Name = name; }
+    // What the document shows, for the title of the PDFs made from it and the print job's document name.
+    // Kept from one document to the next, as the name is.
+    QString DocumentTitle() const { return m_document.Title; }
+    void SetDocumentTitle(const QString& title) { m_document.Title = title; }
     QString PageProgressText() const { return m_pageProgressText; }   // "%d": the page being printed
     void SetPageProgressText(const QString& text) { m_pageProgressText = text; }
     int ErrorCode() const { return m_errorCode; }
-    // Sets ErrorCode and raises the Error event (for the surface's extensions too).
-    void RaiseError(int code);
+    // What the user is to be told of the last error beyond its code: the file or printer and the reason;
+    // empty when there is nothing more, or it is told elsewhere (an export's, by ExportFailure).
+    QString ErrorDescription() const { return m_errorDescription; }
+    // Sets ErrorCode and ErrorDescription and raises the Error event (for the surface's extensions too).
+    void RaiseError(int code, const QString& description = QString());
 
     // ---- export (handed to the exporter at StartDoc; the RTF header with each page) ----
     int ExportFormat() const { return m_exportFormat; }
@@ -338,6 +354,7 @@ private:
     void UserPage(int page);
     bool PrintPages(const PrintJob& job, const QString& printerName, int firstPage, int lastPage);
     void ConfigurePage(QPrinter& printer) const;
+    QPageLayout PaperLayout() const;   // the sheet every printed page is drawn on
     int JobDuplex(const PrintJob& job) const;
     tables::SurfaceTable& Tables() const;
 
@@ -410,6 +427,7 @@ private:
     PrintProgress* m_printProgress = nullptr;
     QString m_pageProgressText = QStringLiteral("Printing Page %d");
     int m_errorCode = errNone;
+    QString m_errorDescription;
 
     int m_exportFormat = 0;
     QString m_exportFile;

@@ -1,23 +1,20 @@
-// The printer side of the surface: devices, paper lists, the print dialog and printing through QPrinter.
+// The printer side of the surface: devices, paper lists, the print dialog, and printing into a file or to a
+// queue, with the failures told as the surface's errors.
 
-#include "platform/files/FileLayer.h"
-#include "platform/printsurface/CupsJob.h"
-#include "platform/printsurface/PageRenderer.h"
 #include "platform/printsurface/PaperTable.h"
+#include "platform/printsurface/PrintPdf.h"
 #include "platform/printsurface/PrintSurface.h"
+#include "platform/printsurface/PrintToFile.h"
+#include "platform/printsurface/PrintToQueue.h"
+#include "platform/printsurface/SchedulerConnection.h"
 #include "platform/ui/UiServices.h"
 #include "platform/vb/VbError.h"
 
-#include <QApplication>
-#include <QPainter>
+#include <QPageLayout>
 #include <QPrinter>
 #include <QPrintEngine>
 #include <QPrinterInfo>
-#include <QDir>
-#include <QFileInfo>
-#include <QTemporaryFile>
 #include <algorithm>
-#include <sys/stat.h>
 
 namespace platform {
 
@@ -25,6 +22,25 @@ namespace {
 
 // Where the print dialog leaves the further printer options it chose (the print support's own key).
 const auto kCupsOptions = QPrintEngine::PrintEnginePropertyKey(0xfe00);
+
+// Printed pages are drawn at the resolution the print support gives a printer of high resolution.
+constexpr int kPrintResolution = 1200;
+
+SchedulerConnection::Waiting WaitingOf(PrintProgress* progress)
+{
+    return [progress] { return !progress || progress->WaitingForPrinter(); };
+}
+
+// Follows "Printer is not responding", the error's own text.
+QString PrinterFailure(const QString& printer, const QString& reason)
+{
+    return QStringLiteral("Printer: %1\nReason: %2").arg(printer.isEmpty() ? QStringLiteral("the default printer") : printer, reason);
+}
+
+QString SpoolFailure(const QString& printer, const QString& reason)
+{
+    return QStringLiteral("The pages could not be sent to the printer '%1'.\n\n%2").arg(printer, reason);
+}
 
 QStringList SortedPrinterNames()
 {
@@ -119,11 +135,9 @@ void PrintSurface::ConfigurePrinter(QPrinter& printer, const PrintJob& job) cons
 
 void PrintSurface::ConfigurePage(QPrinter& printer) const
 {
-    const std::optional<QPageSize> paper = StandardPaper(m_paperSize);
-    printer.setPageSize(paper ? *paper
-                              : QPageSize(QSizeF(m_paperWidth / 20.0, m_paperHeight / 20.0), QPageSize::Point,
-                                          QString(), QPageSize::ExactMatch));
-    printer.setPageOrientation(m_orientation == orLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    const QPageLayout sheet = PaperLayout();
+    printer.setPageSize(sheet.pageSize());
+    printer.setPageOrientation(sheet.orientation());
     printer.setFullPage(true);
     printer.setDocName(m_document.Name);
     if (m_printQuality > 0)
@@ -187,7 +201,7 @@ bool PrintSurface::PrintDoc(bool showDialog, int firstPage, int lastPage)
     }
     const QString printer = job.Printer.isEmpty() ? Device() : job.Printer;
     if (job.OutputFile.isEmpty() && printer.isEmpty()) {
-        RaiseError(errPrinterNotAvailable);
+        RaiseError(errPrinterNotAvailable, QStringLiteral("No printer was chosen, and there is no default printer."));
         return false;
     }
     firstPage = std::clamp(firstPage > 0 ? firstPage : 1, 1, PageCount());
@@ -200,69 +214,53 @@ bool PrintSurface::PrintDoc(bool showDialog, int firstPage, int lastPage)
     return printed;
 }
 
+QPageLayout PrintSurface::PaperLayout() const
+{
+    const std::optional<QPageSize> paper = StandardPaper(m_paperSize);
+    return QPageLayout(paper ? *paper
+                             : QPageSize(QSizeF(m_paperWidth / 20.0, m_paperHeight / 20.0), QPageSize::Point,
+                                         QString(), QPageSize::ExactMatch),
+                       m_orientation == orLandscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF());
+}
+
+bool PrintSurface::PrinterAnswers(const QString& printer, PrintProgress* progress)
+{
+    m_errorCode = errNone;
+    try {
+        if (SchedulerAnswers(WaitingOf(progress)))
+            return true;
+        RaiseError(errUserAbort);
+    } catch (const SchedulerFailure& failure) {
+        // One that cannot be reached holds nothing up; the job's hand-over tells why it cannot print.
+        if (!failure.Silent)
+            return true;
+        RaiseError(errPrinterNotResponding, PrinterFailure(printer, failure.Reason));
+    }
+    return false;
+}
+
 bool PrintSurface::PrintPages(const PrintJob& job, const QString& printerName, int firstPage, int lastPage)
 {
     const int total = lastPage - firstPage + 1;
-    const auto goOn = [&](int done, int page) { return !m_printProgress || m_printProgress->SendingPage(done, total, page); };
-    if (!goOn(0, firstPage)) {
-        RaiseError(errUserAbort);
-        return false;
+    const PagesToPrint pages{m_document, firstPage, lastPage, PaperLayout(),
+                             m_printQuality > 0 ? m_printQuality : kPrintResolution, m_colorMode == cmMonochrome,
+                             [&](int done, int page) {
+                                 return !m_printProgress || m_printProgress->SendingPage(done, total, page);
+                             }};
+    const bool toFile = !job.OutputFile.isEmpty();
+    try {
+        const bool printed = toFile ? PrintToFile(pages, job.OutputFile)
+                                    : PrintToQueue(pages, {printerName, m_document.Name, job, JobDuplex(job)},
+                                                   WaitingOf(m_printProgress));
+        if (!printed)
+            RaiseError(errUserAbort);
+        return printed;
+    } catch (const SchedulerFailure& failure) {
+        RaiseError(errPrinterNotResponding, PrinterFailure(printerName, failure.Reason));
+    } catch (const VbError& error) {
+        RaiseError(errCannotOpenFile, toFile ? error.Description : SpoolFailure(printerName, error.Description));
     }
-    // The pages are drawn into a file of the job's own: beside the chosen file when printing into one, so
-    // that it replaces that file whole, else in the temporary folder until the print system takes it.
-    const QString folder = job.OutputFile.isEmpty() ? QDir::tempPath() : QFileInfo(job.OutputFile).absolutePath();
-    QTemporaryFile spool(QDir(folder).filePath(QStringLiteral(".quillery-print-XXXXXX.pdf")));
-    if (!spool.open()) {
-        RaiseError(job.OutputFile.isEmpty() ? errPrinterNotResponding : errCannotOpenFile);
-        return false;
-    }
-    spool.close();
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(spool.fileName());
-    ConfigurePage(printer);
-
-    QPainter painter;
-    if (!painter.begin(&printer)) {
-        RaiseError(errPrinterNotResponding);
-        return false;
-    }
-    const double scale = (m_document.ScaleOutput > 0 ? m_document.ScaleOutput : 100) / 100.0;
-    PageRenderer renderer(m_document);
-    for (int page = firstPage; page <= lastPage; ++page) {
-        if (page > firstPage) {
-            if (!goOn(page - firstPage, page)) {
-                painter.end();
-                RaiseError(errUserAbort);
-                return false;
-            }
-            printer.newPage();
-        }
-        painter.save();
-        painter.scale(printer.resolution() / 1440.0 * scale, printer.resolution() / 1440.0 * scale);
-        renderer.Render(painter, page);
-        painter.restore();
-    }
-    painter.end();
-
-    if (!job.OutputFile.isEmpty()) {
-        // The file gets the permissions a new file of the user gets, not those of a temporary one.
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        ::chmod(QFile::encodeName(spool.fileName()).constData(), 0666 & ~mask);
-        if (files::Files().Rename(QFile::encodeName(spool.fileName()).constData(),
-                                  QFile::encodeName(job.OutputFile).constData()) != 0) {
-            RaiseError(errCannotOpenFile);
-            return false;
-        }
-        spool.setAutoRemove(false);
-        return true;
-    }
-    if (!SubmitPdfJob(printerName, spool.fileName(), m_document.Name, job, JobDuplex(job), printer.pageLayout()).isEmpty()) {
-        RaiseError(errPrinterNotResponding);
-        return false;
-    }
-    return true;
+    return false;
 }
 
 } // namespace platform

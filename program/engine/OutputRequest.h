@@ -30,4 +30,7 @@ struct OutputRequest {
     // An export of items to file in format, opened afterwards when the stored settings ask for it.
     static OutputRequest MakeExport(const OutputItemList& items, const QString& file, qint32 format);
     bool AnyTicked() const;
+    // What the run prints, as its PDFs and print job are titled: the first ticked file's name, with the
+    // number of the others when there are several ("a.vbs and 3 more files").
+    QString Title() const;
 };

@@ -60,6 +60,7 @@ void SetUpMode(platform::PrintSurface& surface, const OutputRequest& request, Ru
 {
     // Only an export writes a file while the document is built.
     surface.SetExportFile(QString());
+    surface.SetDocumentTitle(request.Title());
     switch (request.Mode) {
     case OutputMode::Export:
         surface.SetPageProgressText(QStringLiteral("Now Exporting Page %d to ") + request.ExportFile);
@@ -83,6 +84,19 @@ void SetUpMode(platform::PrintSurface& surface, const OutputRequest& request, Ru
         surface.SetPreview(false);
         break;
     }
+}
+
+// Setting the surface up asks the print system about the printer, and the print support waits for its
+// answer without a bound: before a print run, a print system that does not answer ends the run.
+bool PrintSystemAnswers(platform::PrintSurface& surface, const OutputRequest& request, RunReport& report)
+{
+    if (request.Mode != OutputMode::Print || !request.Print.OutputFile.isEmpty())
+        return true;
+    const QString printer = request.Print.Printer.isEmpty() ? vbtext::Trim(request.Settings->Device) : request.Print.Printer;
+    if (surface.PrinterAnswers(printer, &report))
+        return true;
+    report.RunEnded();   // the progress window that the wait showed goes again
+    return false;
 }
 
 void EndDocument(platform::PrintSurface& surface)
@@ -182,6 +196,8 @@ void clsCodeProcessor::ProcessFiles(const OutputRequest& request, platform::Prin
             PageEvents::Instance().StartRun();
             pagefurniture::ForgetFileTexts();
 
+            if (!PrintSystemAnswers(surface, request, report))
+                return;
             basCommonRoutines::InitialisePrinter(surface);
             // The styles hold for the whole run: every file prints in the same ones.
             basMain::CreateFontStyles();

@@ -105,6 +105,17 @@ bool RunWindows::SendingPage(int done, int total, int page)
     return !g_bAbortRequested;
 }
 
+bool RunWindows::WaitingForPrinter()
+{
+    // Also before the run's windows are shown: the wait can be cancelled there.
+    if (!frmProgress::Instance().isVisible())
+        ShowProgressWindow(false);
+    if (m_statusShown.Due())
+        frmProgress::Instance().DisplayStatus(QStringLiteral("Waiting for the printer to answer..."));
+    platform::DoEvents();
+    return !g_bAbortRequested;
+}
+
 void RunWindows::PrintStarted()
 {
     ShowProgressWindow(false);

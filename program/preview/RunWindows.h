@@ -15,6 +15,7 @@ public:
     void Status(const QString& text) override;
     void RunEnded() override;
     bool SendingPage(int done, int total, int page) override;
+    bool WaitingForPrinter() override;
 
     // Printing a finished document from the preview window: the progress window alone.
     void PrintStarted();

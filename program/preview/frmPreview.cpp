@@ -399,6 +399,9 @@ void frmPreview::cmdClose_Click()
 void frmPreview::vsPrinter_Error()
 {
     Traced(kModule, QStringLiteral("vsPrinter_Error"), [this](Tracer& tracer) {
+        // A print that failed says why, whatever its code. An export's failure raises no description: its
+        // run tells it once the run has ended.
+        const QString description = vsPrinter->ErrorDescription();
         switch (vsPrinter->ErrorCode()) {
         case platform::errAlreadyOpen:
             tracer.Stage(QStringLiteral("Print/preview already open"));
@@ -409,15 +412,19 @@ void frmPreview::vsPrinter_Error()
         case platform::errNotSupported:
             break;
         case platform::errPrinterNotResponding:
-            platform::Ui().MsgBox(QStringLiteral("Printer is not responding"), platform::vbCritical,
-                                  App().Title(), this);
-            break;
+            platform::Ui().MsgBox(QStringLiteral("Printer is not responding")
+                                      + (description.isEmpty() ? QString() : QStringLiteral("\n\n") + description),
+                                  platform::vbCritical, App().Title(), this);
+            return;
         case platform::errUserAbort:
             g_bAbortRequested = true;
-            break;
+            return;
         default:
-            tracer.Stage(QStringLiteral("Unexpected Printer error"));
+            if (description.isEmpty())
+                tracer.Stage(QStringLiteral("Unexpected Printer error"));
             break;
         }
+        if (!description.isEmpty())
+            platform::Ui().MsgBox(description, platform::vbCritical, App().Title(), this);
     });
 }

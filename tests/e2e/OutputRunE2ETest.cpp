@@ -246,7 +246,9 @@ TEST_F(OutputRunE2ETest, PrintingToACupsQueue)
     const QString printed = cups.Output(queue);
     ASSERT_TRUE(QFileInfo::exists(printed)) << "no job reached the queue: " << cups.Log().toStdString();
     const QString info = RunTool(pdfinfo, {printed}).Output;
-    EXPECT_TRUE(info.contains(QStringLiteral("Quillery - Printing"))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Title:\\s+printed.vbs\\n")))) << info.toStdString();
+    EXPECT_TRUE(cups.PageLog().contains(QStringLiteral(" Quillery - Printing one-sided - [printed.vbs]")))
+        << cups.PageLog().toStdString();
     const QString text = RunTool(pdftotext, {printed, QStringLiteral("-")}).Output;
     EXPECT_TRUE(text.contains(QStringLiteral("WScript.Echo \"printed listing\""))) << text.toStdString();
 }

@@ -1,7 +1,8 @@
 #pragma once
-// A file layer that counts the program's file calls (the exports', the print-to-file output's, the settings
-// store's) and fails the one chosen: the open of a new file, the Nth write, rename or removal, with the system
-// error given (a full disk unless said otherwise). Installed for the lifetime of the object.
+// A file layer that counts the program's file calls (the exports', the print-to-file output's and print
+// spool's, the settings store's) and fails the one chosen: the open of a new file, the Nth write, sync,
+// rename or removal, with the system error given (a full disk unless said otherwise). Installed for the
+// lifetime of the object.
 
 #include "platform/files/FileLayer.h"
 
@@ -11,7 +12,7 @@
 
 namespace testing_support {
 
-enum class FileCall { Open, Write, Rename, Remove };
+enum class FileCall { Open, Write, Sync, Rename, Remove };
 
 class FaultyFiles : public platform::files::FileLayer {
 public:
@@ -41,6 +42,7 @@ public:
     {
         return Fails(FileCall::Write) ? -1 : FileLayer::Write(fd, data, size);
     }
+    int Sync(int fd) override { return Fails(FileCall::Sync) ? -1 : FileLayer::Sync(fd); }
     int Rename(const char* from, const char* to) override
     {
         return Fails(FileCall::Rename) ? -1 : FileLayer::Rename(from, to);
@@ -59,7 +61,7 @@ private:
         return false;
     }
 
-    std::array<int, 4> m_counts{};
+    std::array<int, 5> m_counts{};
     FileCall m_failing = FileCall::Open;
     int m_nth = 0;
     int m_error = ENOSPC;

@@ -156,7 +156,7 @@ bool PrivateCups::WriteConfiguration(const QList<Queue>& queues)
         }
     }
     const QString scheduler = QStringLiteral("Listen %1\nLogLevel warn\nBrowsing No\nWebInterface No\n"
-                                             "PageLogFormat \"%j %{job-name} %{sides} %{copies}\"\n"
+                                             "PageLogFormat \"%j %{job-name} %{sides} %{copies} [%{document-name-supplied}]\"\n"
                                              "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
                                              "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n</Policy>\n")
                                   .arg(SocketPath());
@@ -198,11 +198,24 @@ void PrivateCups::Stop()
 {
     if (m_scheduler.state() == QProcess::NotRunning)
         return;
+    Resume();   // a paused scheduler would not take the signal to end
     m_scheduler.terminate();
     if (!m_scheduler.waitForFinished(10000)) {
         m_scheduler.kill();
         m_scheduler.waitForFinished(5000);
     }
+}
+
+void PrivateCups::Pause()
+{
+    if (m_scheduler.state() == QProcess::Running)
+        ::kill(pid_t(m_scheduler.processId()), SIGSTOP);
+}
+
+void PrivateCups::Resume()
+{
+    if (m_scheduler.state() == QProcess::Running)
+        ::kill(pid_t(m_scheduler.processId()), SIGCONT);
 }
 
 QString PrivateCups::Output(const QString& queue) const

@@ -48,10 +48,16 @@ public:
     QString Output(const QString& queue) const;
     // Waits until no job is left in any queue; false when that takes longer than the given time.
     bool WaitUntilIdle(int timeoutMs = 60000) const;
-    // The scheduler's page log: per job its number, name, sides and copies.
+    // The scheduler's page log: per job its number, name, sides, copies and [document name].
     QString PageLog() const;
     // The scheduler's error log, for a failing test's message.
     QString Log() const;
+
+    // Stops the scheduler's process where it is (it takes connections and answers nothing) and lets it go on.
+    void Pause();
+    void Resume();
+    // Ends the scheduler: its socket is left without anyone to answer.
+    void Shutdown() { Stop(); }
 
 private:
     QString SocketPath() const;

@@ -160,6 +160,11 @@ SideFile::~SideFile()
         Files().Remove(m_path.constData());
 }
 
+QString SideFile::FileName() const
+{
+    return QFile::decodeName(m_path);
+}
+
 void SideFile::CloseQuietly() noexcept
 {
     if (m_fd >= 0)

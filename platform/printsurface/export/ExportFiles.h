@@ -39,6 +39,8 @@ public:
     SideFile& operator=(const SideFile&) = delete;
 
     const QString& Target() const { return m_target; }
+    // The side file's own name.
+    QString FileName() const;
     qint64 Size() const { return m_size; }
 
     void Append(QByteArrayView bytes);

@@ -51,9 +51,9 @@ QByteArray InfoObject(const Document& document)
     AppendTextString(info, QStringLiteral("Quillery"));
     info.append(" /Producer ");
     AppendTextString(info, QStringLiteral("Quillery"));
-    if (!document.Name.isEmpty()) {
+    if (!document.Title.isEmpty()) {
         info.append(" /Title ");
-        AppendTextString(info, document.Name);
+        AppendTextString(info, document.Title);
     }
     const QDateTime now = QDateTime::currentDateTime();
     const int offset = now.offsetFromUtc() / 60;

@@ -274,3 +274,52 @@ TEST(PageFurniture, ALongPathInTheHeaderLeavesThePageNumberWholeAndClear)
 }
 
 } // namespace
+
+namespace {
+
+// Printing in black draws every colour, of text, lines and pictures, in its shade of grey.
+TEST(PageRenderer, InGreyEveryColourIsItsShadeOfGrey)
+{
+    PrintSurface surface;
+    surface.StartDoc();
+    surface.SetFontSize(48);
+    surface.SetTextColor(0x0000FF);   // red
+    surface.Paragraph(QStringLiteral("Red text"));
+    surface.SetPenWidth(60);
+    surface.SetPenColor(0x00FF00);    // green
+    surface.DrawLine(1440, 4000, 8000, 4000);
+    QImage blue(40, 40, QImage::Format_ARGB32);
+    blue.fill(QColor(0, 0, 255, 255));
+    surface.DrawPicture(blue, 1440, 5000);
+    surface.EndDoc();
+    const Page& page = surface.GetDocument().Pages.front();
+
+    const auto render = [&](PageRenderer::Colours colours) {
+        QImage image(int(page.Width * kScale), int(page.Height * kScale), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.scale(kScale, kScale);
+        PageRenderer(surface.GetDocument(), colours).Render(painter, 1);
+        return image;
+    };
+    const auto coloured = [](const QImage& image) {
+        int pixels = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb pixel = image.pixel(x, y);
+                pixels += qRed(pixel) != qGreen(pixel) || qGreen(pixel) != qBlue(pixel);
+            }
+        return pixels;
+    };
+    const QImage asRecorded = render(PageRenderer::Colours::AsRecorded);
+    const QImage grey = render(PageRenderer::Colours::Grey);
+    EXPECT_GT(coloured(asRecorded), 100);
+    EXPECT_EQ(coloured(grey), 0);
+    // Drawn where the colours were, in their shades: nothing is lost.
+    for (const auto& [x, y] : {std::pair{1440.0 + 20, 4000.0}, std::pair{1440.0 + 200, 5000.0 + 200}}) {
+        EXPECT_EQ(qGray(grey.pixel(int(x * kScale), int(y * kScale))), qGray(asRecorded.pixel(int(x * kScale), int(y * kScale))));
+        EXPECT_LT(qGray(grey.pixel(int(x * kScale), int(y * kScale))), 200);
+    }
+}
+
+} // namespace

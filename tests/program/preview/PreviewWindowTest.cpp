@@ -195,6 +195,30 @@ TEST_F(PreviewWindowTest, SurfaceErrorsByCode)
     EXPECT_TRUE(g_bAbortRequested);
 }
 
+TEST_F(PreviewWindowTest, AFailedPrintSaysWhyWhateverItsCode)
+{
+    frmPreview& preview = frmPreview::Instance();
+    const struct {
+        int Code;
+        QString Description;
+        QString Shown;   // empty: nothing
+    } cases[] = {
+        {platform::errPrinterNotResponding, QStringLiteral("Printer: Q\nReason: Destination \"Q\" is not accepting jobs."),
+         QStringLiteral("Printer is not responding\n\nPrinter: Q\nReason: Destination \"Q\" is not accepting jobs.")},
+        {platform::errCannotOpenFile, QStringLiteral("Cannot write the file '/out/a.pdf': Permission denied"),
+         QStringLiteral("Cannot write the file '/out/a.pdf': Permission denied")},
+        {platform::errPrinterNotAvailable, QStringLiteral("No printer was chosen, and there is no default printer."),
+         QStringLiteral("No printer was chosen, and there is no default printer.")},
+        // An export's failure, which its run tells once it has ended.
+        {platform::errCannotOpenFile, QString(), QString()},
+    };
+    for (const auto& c : cases) {
+        FakeUi().Reset();
+        preview.vsPrinter->RaiseError(c.Code, c.Description);
+        EXPECT_EQ(FakeUi().MessagesShown(), c.Shown.isEmpty() ? QStringList() : QStringList{c.Shown}) << c.Code;
+    }
+}
+
 TEST_F(PreviewWindowTest, PageFurnitureGoesOnTheSurfaceBeingBuilt)
 {
     frmPreview& preview = frmPreview::Instance();

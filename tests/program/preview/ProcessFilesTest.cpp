@@ -300,6 +300,28 @@ TEST_F(ProcessFilesTest, PrintingNamesTheJobAndShowsOnlyTheProgressWindow)
     EXPECT_FALSE(frmPreview::Instance().m_Preview);
 }
 
+TEST_F(ProcessFilesTest, EveryRunIsTitledByItsFirstTickedFileAndTheNumberOfTheOthers)
+{
+    const struct {
+        QList<bool> Ticked;   // of a.vbs, b.vbs, c.vbs, d.vbs
+        const char* Title;
+    } cases[] = {
+        {{true, false, false, false}, "a.vbs"},
+        {{false, true, true, false}, "b.vbs and 1 more file"},
+        {{true, true, false, true}, "a.vbs and 2 more files"},
+        {{false, false, false, false}, ""},
+    };
+    for (const auto& c : cases) {
+        OutputItemList items;
+        for (int i = 0; i < c.Ticked.size(); ++i)
+            items.append({QStringLiteral("%1.vbs").arg(QChar(u'a' + i)), m_folder.path(), c.Ticked[i]});
+        EXPECT_EQ(OutputRequest::Make(OutputMode::Preview, items).Title(), QString::fromUtf8(c.Title));
+    }
+
+    Run({WriteSource(QStringLiteral("a.vbs"), 1), WriteSource(QStringLiteral("b.vbs"), 1)});
+    EXPECT_EQ(Surface().DocumentTitle(), QStringLiteral("a.vbs and 1 more file"));
+}
+
 TEST_F(ProcessFilesTest, PlainTextCoverSheetFillsPageOneAndTheListingStartsOnPageTwo)
 {
     qputenv("QUILLERY_COVER_AUTHOR", "Ann {Lee}");

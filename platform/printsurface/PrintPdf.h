@@ -1,0 +1,31 @@
+#pragma once
+// The pages of a print job drawn as a PDF, as the print system takes them and as a printed file keeps
+// them: every page on the job's sheet, at the printer's resolution, scaled by the document's output
+// scale, in grey when the printer is set to print in black.
+
+#include <QPageLayout>
+#include <QString>
+#include <functional>
+
+class QIODevice;
+
+namespace platform {
+
+class Document;
+
+struct PagesToPrint {
+    const Document& Source;
+    int First = 1;                // from 1
+    int Last = 1;
+    QPageLayout Sheet;
+    int Resolution = 1200;        // dots per inch
+    bool Grey = false;
+    // Told before each page is drawn (how many are drawn, the page's number); false withdraws the job.
+    std::function<bool(int done, int page)> GoOn;
+};
+
+// Draws the pages into device, titled by the document's title. False when the job was withdrawn. Raises
+// naming the file when the writer cannot start; what device failed to write is for device to tell.
+bool DrawPrintPdf(const PagesToPrint& pages, QIODevice& device, const QString& file);
+
+} // namespace platform
