@@ -3,6 +3,7 @@
 #include "platform/printsurface/CupsJob.h"
 #include "platform/printsurface/Document.h"
 #include "platform/printsurface/PrintPdf.h"
+#include "platform/printsurface/export/ExportFiles.h"
 #include "platform/printsurface/export/SideFileDevice.h"
 
 #include <QDir>
@@ -39,6 +40,7 @@ private:
 bool PrintToQueue(const PagesToPrint& pages, const QueueJob& job, const SchedulerConnection::Waiting& waiting)
 {
     const QString name = QDir(QDir::tempPath()).filePath(QStringLiteral("quillery-print.pdf"));
+    exports::RemoveStaleSideFiles(name, false);   // spools of killed runs
     exports::SideFileDevice spool(name);
     if (!DrawPrintPdf(pages, spool, name))
         return false;

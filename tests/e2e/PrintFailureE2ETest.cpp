@@ -177,6 +177,16 @@ TEST_F(PrintFailureTest, PrintingIntoAFileThatFailsAtAnyStepKeepsTheOlderFileAnd
     }
 }
 
+TEST_F(PrintFailureTest, PrintingIntoAFileClearsWhatKilledPrintsIntoItLeftBesideIt)
+{
+    const QString killed = Target() + QStringLiteral(".Ab3x9Z");
+    const QString running = Target() + QStringLiteral(".Cd4y0W");   // another print's, still being written
+    ASSERT_TRUE(WriteBytes(killed, "%PDF-1.4 cut short") && MakeOld(killed));
+    ASSERT_TRUE(WriteBytes(running, "%PDF-1.4 on its way"));
+    Print({m_source}, IntoFile(Target()));
+    EXPECT_EQ(Folder(Out()).keys(), (QStringList{QStringLiteral("printed.pdf"), QStringLiteral("printed.pdf.Cd4y0W")}));
+}
+
 TEST_F(PrintFailureTest, TheFilesPrintedTitleThePdfsMadeOfThem)
 {
     REQUIRE_TOOL(pdfinfo, "pdfinfo");
