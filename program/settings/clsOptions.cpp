@@ -6,66 +6,18 @@
 #include "program/settings/Regtools.h"
 #include "program/settings/SettingConversions.h"
 #include "program/settings/SettingsPrintSeam.h"
-#include "platform/printsurface/PaperTable.h"
-#include "platform/vb/Twips.h"
-
-#include <QGuiApplication>
-#include <QScreen>
-#include <array>
+#include "program/settings/SettingsTable.h"
 
 using basCommonRoutines::ReadOption;
 using basCommonRoutines::SaveOption;
+using settings::KeyPath;
 
 clsOptions g_Options;
 
 namespace {
 
-const QString kBaseKey = QStringLiteral("Software\\Brellwick\\Quillery");
 const QString kModule = QStringLiteral("clsOptions");
-
-QString SubKey(const QString& name)
-{
-    return kBaseKey + QLatin1Char('\\') + name;
-}
-
-struct FontDefault {
-    const char* FontClass;
-    const char* Name;
-    qint16 Size;
-    qint32 Color;
-    bool Bold;
-    bool Italic;
-};
-
-// The built-in font classes, in load order.
-constexpr std::array<FontDefault, 10> kFontDefaults{{
-    {"Page Headers", "Times New Roman", 8, 0x80, true, false},
-    {"TOC", "Courier New", 8, 0x800000, false, false},
-    {"Identifiers", "Courier New", 8, 0x800000, false, false},
-    {"Line Numbers", "Courier New", 8, 0x808080, false, false},
-    {"Comments", "Courier New", 8, 0x8000, false, true},
-    {"Keywords", "Courier New", 8, 0xFF, false, false},
-    {"Strings", "Courier New", 8, 0xFF0000, false, false},
-    {"Constants", "Courier New", 8, 0x808000, false, false},
-    {"Procedure Headers", "Times New Roman", 8, 0x808000, true, false},
-    {"Text", "Courier New", 8, 0, false, false},
-}};
-
-constexpr std::array<const char*, 10> kFontSaveOrder{
-    "Identifiers", "Comments", "Line Numbers", "Page Headers", "Keywords",
-    "Procedure Headers", "Strings", "Constants", "Text", "TOC"};
-
-double ScreenWidthTwips()
-{
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? platform::PixelsToTwipsX(screen->geometry().width()) : 0.0;
-}
-
-double ScreenHeightTwips()
-{
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? platform::PixelsToTwipsY(screen->geometry().height()) : 0.0;
-}
+const QString kLoadOptions = QStringLiteral("LoadOptions");
 
 // Reads one value into a property of type T; a value that does not convert keeps the default and is
 // reported, and the caller goes on with the next value.
@@ -83,21 +35,53 @@ void Load(T& property, const QString& key, const QString& name, const T& default
 }
 
 template <typename T>
-void LoadBase(T& property, const QString& name, const T& defaultValue)
-{
-    Load(property, kBaseKey, name, defaultValue, QStringLiteral("LoadOptions"));
-}
-
-template <typename T>
-void LoadSub(T& property, const QString& subKey, const QString& name, const T& defaultValue)
-{
-    Load(property, SubKey(subKey), name, defaultValue, QStringLiteral("LoadOptions"));
-}
-
-template <typename T>
 void Save(const QString& key, const QString& name, const T& value)
 {
     SaveOption(key, name, settings::ToVariant(value));
+}
+
+// The settings of one key, in their read order; loaded holds what the load has read so far.
+template <typename Record>
+void LoadKey(Record& record, const settings::SettingsKey<Record>& key, const clsOptions& loaded)
+{
+    const QString path = KeyPath(key.SubKey);
+    for (const settings::Setting<Record>* setting : settings::InLoadOrder(key.Settings)) {
+        std::visit(
+            [&](auto member) {
+                using T = std::remove_reference_t<decltype(record.*member)>;
+                Load(record.*member, path, QString::fromLatin1(setting->ReadAs()),
+                     setting->LoadDefault.template For<T>(loaded), kLoadOptions);
+            },
+            setting->Field);
+    }
+}
+
+template <typename Record>
+void SaveKey(const Record& record, const settings::SettingsKey<Record>& key)
+{
+    const QString path = KeyPath(key.SubKey);
+    for (const settings::Setting<Record>& setting : key.Settings)
+        std::visit([&](auto member) { Save(path, QString::fromLatin1(setting.Name), record.*member); }, setting.Field);
+}
+
+template <typename Record>
+void LoadRecord(Record& record, std::span<const settings::RecordValue<Record>> values, const QString& path,
+                const Record& defaults, const QString& procedure)
+{
+    for (const settings::RecordValue<Record>& value : values) {
+        std::visit(
+            [&](auto member) {
+                Load(record.*member, path, QString::fromLatin1(value.Name), defaults.*member, procedure);
+            },
+            value.Field);
+    }
+}
+
+template <typename Record>
+void SaveRecord(const Record& record, std::span<const settings::RecordValue<Record>> values, const QString& path)
+{
+    for (const settings::RecordValue<Record>& value : values)
+        std::visit([&](auto member) { Save(path, QString::fromLatin1(value.Name), record.*member); }, value.Field);
 }
 
 } // namespace
@@ -105,81 +89,31 @@ void Save(const QString& key, const QString& name, const T& value)
 void clsOptions::LoadOptions()
 {
     basCommonRoutines::RegistryAccessScope scope;
-    Traced(kModule, QStringLiteral("LoadOptions"), [&](Tracer& trace) {
+    Traced(kModule, kLoadOptions, [&](Tracer& trace) {
         trace.Stage(QStringLiteral("Set g_vsPrinter object"));
         // The preview window's surface becomes current once the print surface side provides it;
         // until then g_vsPrinter is left as it is.
         if (PrintSeam().PreviewSurface)
             g_vsPrinter = PrintSeam().PreviewSurface();
 
-        LoadBase(ColorMode, QStringLiteral("Color Mode"), qint32(2));
-        LoadBase(Columns, QStringLiteral("Columns"), qint32(1));
-        LoadBase(CoverSheetFileName, QStringLiteral("CoverSheet File Name"), QString());
-        LoadBase(CurrentHomeSite, QStringLiteral("Current Home Site"), QStringLiteral("[All Drives]"));
-        LoadBase(FileFilter, QStringLiteral("File Filter"), QStringLiteral("*.VBS"));
-        LoadBase(Device, QStringLiteral("Device"), QStringLiteral(" "));
-        LoadBase(Duplex, QStringLiteral("Duplex"), qint32(1));
-        LoadBase(ExportFormat, QStringLiteral("ExportFormat"), qint32(99));
-        LoadBase(ExportPath, QStringLiteral("ExportPath"), QString());
-        LoadBase(LineSpacing, QStringLiteral("Line Spacing"), qint32(1));
-        LoadBase(PageBorder, QStringLiteral("Page Border"), qint32(3));
-        LoadBase(PageOrientation, QStringLiteral("Page Orientation"), qint32(0));
-        LoadBase(PaperBin, QStringLiteral("Paper Bin"), qint32(7));
-        // A new user prints on the paper the printer or the locale uses.
-        LoadBase(PaperSize, QStringLiteral("Paper Size"), qint32(platform::DefaultPaperCode()));
-        LoadBase(PrintQuality, QStringLiteral("Print Quality"), qint32(-4));
-        LoadBase(PrintToc, QStringLiteral("PrintToc"), true);
-        LoadBase(PrintWhat, QStringLiteral("Print What"), qint32(3));
-        LoadBase(ScaleOutput, QStringLiteral("Scale Output"), qint32(100));
-        LoadBase(ToolbarVisible, QStringLiteral("Toolbar Visible"), false);
-        LoadBase(ViewExportedFile, QStringLiteral("View Exported File"), true);
-        LoadBase(WatermarkBitmapFile, QStringLiteral("Watermark Bitmap File"), QString());
-        LoadBase(Zoom, QStringLiteral("Zoom"), 100.0);
-        LoadBase(ZoomMode, QStringLiteral("ZoomMode"), qint32(3));
-        LoadBase(LineNumbersRequired, QStringLiteral("Print Line Numbers"), true);
-        LoadBase(ResetLineNumbersOn, QStringLiteral("Reset Line Numbers On"), qint32(1));
-        LoadBase(ShowFilesInSubFolders, QStringLiteral("Show Files In SubFolders"), false);
-        LoadBase(LineNumberStep, QStringLiteral("Line Number Step"), qint16(1));
+        LoadKey(*this, settings::kBaseKey, *this);
+        LoadKey(*this, settings::kMarginsKey, *this);
 
-        const QString margins = QStringLiteral("Margins");
-        LoadSub(MarginTop, margins, QStringLiteral("Top"), 0.5);
-        LoadSub(MarginBottom, margins, QStringLiteral("Bottom"), 0.5);
-        LoadSub(MarginLeft, margins, QStringLiteral("Left"), 0.5);
-        LoadSub(MarginRight, margins, QStringLiteral("Right"), 0.5);
-        LoadSub(MeasuringSystem, margins, QStringLiteral("Measuring System"), QStringLiteral("in"));
-
-        AddHeader(QStringLiteral("Header Codes"), QStringLiteral("{Filename}"), QStringLiteral("{Blank}"), QStringLiteral("{Blank}"));
-        AddHeader(QStringLiteral("Footer Codes"), QStringLiteral("{Filename}"), QStringLiteral("{Page Number}"), QStringLiteral("{Datetime}"));
-        for (const QString& key : {QStringLiteral("Header Codes"), QStringLiteral("Footer Codes")}) {
-            clsHeaderCode& codes = *HeaderCodes.Item(key);
-            const clsHeaderCode defaults = codes;
-            LoadSub(codes.Left, key, QStringLiteral("Left"), defaults.Left);
-            LoadSub(codes.Centre, key, QStringLiteral("Center"), defaults.Centre);
-            LoadSub(codes.Right, key, QStringLiteral("Right"), defaults.Right);
+        for (const settings::CodesRecord& codes : settings::kCodesRecords) {
+            AddHeader(QString::fromLatin1(codes.Key), QString::fromLatin1(codes.Left),
+                      QString::fromLatin1(codes.Centre), QString::fromLatin1(codes.Right));
+        }
+        for (const settings::CodesRecord& codes : settings::kCodesRecords) {
+            clsHeaderCode& record = *HeaderCodes.Item(QString::fromLatin1(codes.Key));
+            LoadRecord(record, settings::kCodeValues, KeyPath(codes.Key), clsHeaderCode(record), kLoadOptions);
         }
 
-        const QString window = QStringLiteral("Main Window");
-        LoadSub(MainWindowTop, window, QStringLiteral("Top"), qint32(50));
-        LoadSub(MainWindowLeft, window, QStringLiteral("Left"), qint32(50));
-        LoadSub(MainWindowWidth, window, QStringLiteral("Width"), settings::RoundedTwips(ScreenWidthTwips() * 0.75));
-        LoadSub(MainWindowHeight, window, QStringLiteral("Height"), settings::RoundedTwips(ScreenHeightTwips() * 0.9));
-        LoadSub(HorizontalSplitterPosition, window, QStringLiteral("HorizontalSplitterPosition"),
-                settings::RoundedTwips(MainWindowHeight * 0.5));
-        LoadSub(VerticalSplitterPosition, window, QStringLiteral("VerticalSplitterPosition"),
-                settings::RoundedTwips(MainWindowWidth * 0.35));
+        // The splitters' defaults come from the window size read before them.
+        LoadKey(*this, settings::kMainWindowKey, *this);
+        LoadKey(*this, settings::kSourceKey, *this);
 
-        const QString source = QStringLiteral("Source");
-        LoadSub(SourceFontName, source, QStringLiteral("Font Name"), QStringLiteral("Lucida Console"));
-        LoadSub(SourceFontSize, source, QStringLiteral("Font Size"), qint32(9));
-        LoadSub(SourceFontBold, source, QStringLiteral("Font Bold"), false);
-        LoadSub(SourceFontItalic, source, QStringLiteral("Font Italic"), false);
-        LoadSub(SourceFontColor, source, QStringLiteral("Font Color"), qint32(0xC00000));
-        LoadSub(SourceBackColor, source, QStringLiteral("Background Color"), qint32(0x80000005));
-        LoadSub(SourceWordWrap, source, QStringLiteral("Source WordWrap"), false);
-
-        for (const FontDefault& font : kFontDefaults)
-            ReadFont(SubKey(QStringLiteral("Fonts")), QString::fromLatin1(font.FontClass),
-                     clsFont{QString::fromLatin1(font.Name), font.Size, font.Color, font.Bold, font.Italic, false});
+        for (const settings::FontClass* font : settings::InLoadOrder(settings::kFontClasses))
+            ReadFont(KeyPath(settings::kFontsKey), QString::fromLatin1(font->Name), font->BuiltIn());
 
         LoadLanguageOptions();
 
@@ -194,72 +128,20 @@ void clsOptions::SaveOptions()
     Traced(kModule, QStringLiteral("SaveOptions"), [&](Tracer&) {
         ValidateOptions();
 
-        Save(kBaseKey, QStringLiteral("Device"), Device);
-        Save(kBaseKey, QStringLiteral("Page Border"), PageBorder);
-        Save(kBaseKey, QStringLiteral("Columns"), Columns);
-        Save(kBaseKey, QStringLiteral("Print Quality"), PrintQuality);
-        Save(kBaseKey, QStringLiteral("Line Spacing"), LineSpacing);
-        Save(kBaseKey, QStringLiteral("Duplex"), Duplex);
-        Save(kBaseKey, QStringLiteral("Page Orientation"), PageOrientation);
-        Save(kBaseKey, QStringLiteral("Scale Output"), ScaleOutput);
-        Save(kBaseKey, QStringLiteral("Paper Bin"), PaperBin);
-        Save(kBaseKey, QStringLiteral("Paper Size"), PaperSize);
-        Save(kBaseKey, QStringLiteral("View Exported File"), ViewExportedFile);
-        Save(kBaseKey, QStringLiteral("Always Show Custom Window"), AlwaysShowCustomWindow);
-        Save(kBaseKey, QStringLiteral("Toolbar Visible"), ToolbarVisible);
-        Save(kBaseKey, QStringLiteral("Color Mode"), ColorMode);
-        Save(kBaseKey, QStringLiteral("Print What"), PrintWhat);
-        Save(kBaseKey, QStringLiteral("ZoomMode"), ZoomMode);
-        Save(kBaseKey, QStringLiteral("Zoom"), Zoom);
-        Save(kBaseKey, QStringLiteral("Watermark Bitmap File"), WatermarkBitmapFile);
-        Save(kBaseKey, QStringLiteral("CoverSheet File Name"), CoverSheetFileName);
-        Save(kBaseKey, QStringLiteral("PrintTOC"), PrintToc);
-        Save(kBaseKey, QStringLiteral("Current Home Site"), CurrentHomeSite);
-        Save(kBaseKey, QStringLiteral("File Filter"), FileFilter);
-        Save(kBaseKey, QStringLiteral("Default Scripting Language"), DefaultScriptingLanguage);
-        Save(kBaseKey, QStringLiteral("ExportFormat"), ExportFormat);
-        Save(kBaseKey, QStringLiteral("ExportPath"), ExportPath);
-        Save(kBaseKey, QStringLiteral("Print Line Numbers"), LineNumbersRequired);
-        Save(kBaseKey, QStringLiteral("Reset Line Numbers On"), ResetLineNumbersOn);
-        Save(kBaseKey, QStringLiteral("Line Number Step"), LineNumberStep);
-        Save(kBaseKey, QStringLiteral("Show Files In SubFolders"), ShowFilesInSubFolders);
-
-        const QString source = SubKey(QStringLiteral("Source"));
-        Save(source, QStringLiteral("Font Name"), SourceFontName);
-        Save(source, QStringLiteral("Font Size"), SourceFontSize);
-        Save(source, QStringLiteral("Font Bold"), SourceFontBold);
-        Save(source, QStringLiteral("Font Italic"), SourceFontItalic);
-        Save(source, QStringLiteral("Font Color"), SourceFontColor);
-        Save(source, QStringLiteral("Background Color"), SourceBackColor);
-        Save(source, QStringLiteral("Source WordWrap"), SourceWordWrap);
-
-        const QString margins = SubKey(QStringLiteral("Margins"));
-        Save(margins, QStringLiteral("Top"), MarginTop);
-        Save(margins, QStringLiteral("Bottom"), MarginBottom);
-        Save(margins, QStringLiteral("Left"), MarginLeft);
-        Save(margins, QStringLiteral("Right"), MarginRight);
-        Save(margins, QStringLiteral("Measuring System"), MeasuringSystem);
+        SaveKey(*this, settings::kBaseKey);
+        SaveKey(*this, settings::kSourceKey);
+        SaveKey(*this, settings::kMarginsKey);
 
         if (HeaderCodes.Count() > 0) {
-            for (const QString& key : {QStringLiteral("Header Codes"), QStringLiteral("Footer Codes")}) {
-                const clsHeaderCode& codes = *HeaderCodes.Item(key);
-                Save(SubKey(key), QStringLiteral("Left"), codes.Left);
-                Save(SubKey(key), QStringLiteral("Center"), codes.Centre);
-                Save(SubKey(key), QStringLiteral("Right"), codes.Right);
-            }
+            for (const settings::CodesRecord& codes : settings::kCodesRecords)
+                SaveRecord(*HeaderCodes.Item(QString::fromLatin1(codes.Key)), settings::kCodeValues,
+                           KeyPath(codes.Key));
         }
 
-        for (const char* fontClass : kFontSaveOrder)
-            SaveFont(SubKey(QStringLiteral("Fonts")), QString::fromLatin1(fontClass));
+        for (const settings::FontClass& font : settings::kFontClasses)
+            SaveFont(KeyPath(settings::kFontsKey), QString::fromLatin1(font.Name));
 
-        const QString window = SubKey(QStringLiteral("Main Window"));
-        Save(window, QStringLiteral("Top"), MainWindowTop);
-        Save(window, QStringLiteral("Left"), MainWindowLeft);
-        Save(window, QStringLiteral("Width"), MainWindowWidth);
-        Save(window, QStringLiteral("Height"), MainWindowHeight);
-        Save(window, QStringLiteral("HorizontalSplitterPosition"), HorizontalSplitterPosition);
-        Save(window, QStringLiteral("VerticalSplitterPosition"), VerticalSplitterPosition);
-
+        SaveKey(*this, settings::kMainWindowKey);
         SaveLanguageOptions();
     });
 }
@@ -267,9 +149,9 @@ void clsOptions::SaveOptions()
 void clsOptions::ResetFontDefaults()
 {
     // Only in memory: a preference dialog resets its draft, and what is stored changes when it is saved.
-    for (const FontDefault& font : kFontDefaults) {
-        clsFont& record = FontRecord(QString::fromLatin1(font.FontClass));
-        record = clsFont{QString::fromLatin1(font.Name), font.Size, font.Color, font.Bold, font.Italic, false};
+    for (const settings::FontClass* font : settings::InLoadOrder(settings::kFontClasses)) {
+        clsFont& record = FontRecord(QString::fromLatin1(font->Name));
+        record = font->BuiltIn();
         ApplyFontRules(record);
     }
 }
@@ -304,14 +186,8 @@ void clsOptions::ReadFont(const QString& fontsKey, const QString& fontClass, con
 {
     Traced(kModule, QStringLiteral("ReadFont"), [&](Tracer&) {
         clsFont& font = FontRecord(fontClass);
-        const QString key = fontsKey + QLatin1Char('\\') + fontClass;
-        const QString procedure = QStringLiteral("ReadFont");
-        Load(font.Name, key, QStringLiteral("Name"), defaults.Name, procedure);
-        Load(font.Size, key, QStringLiteral("Size"), defaults.Size, procedure);
-        Load(font.Color, key, QStringLiteral("Color"), defaults.Color, procedure);
-        Load(font.Bold, key, QStringLiteral("Bold"), defaults.Bold, procedure);
-        Load(font.Italic, key, QStringLiteral("Italic"), defaults.Italic, procedure);
-        Load(font.Underline, key, QStringLiteral("Underline"), defaults.Underline, procedure);
+        LoadRecord(font, settings::kFontValues, fontsKey + QLatin1Char('\\') + fontClass, defaults,
+                   QStringLiteral("ReadFont"));
         ApplyFontRules(font);
     });
 }
@@ -321,39 +197,18 @@ void clsOptions::SaveFont(const QString& fontsKey, const QString& fontClass)
     Traced(kModule, QStringLiteral("SaveFont"), [&](Tracer&) {
         if (Fonts.Count() == 0)
             return;
-        const clsFont& font = *Fonts.Item(fontClass);
-        const QString key = fontsKey + QLatin1Char('\\') + fontClass;
-        Save(key, QStringLiteral("Name"), font.Name);
-        Save(key, QStringLiteral("Size"), font.Size);
-        Save(key, QStringLiteral("Color"), font.Color);
-        Save(key, QStringLiteral("Bold"), font.Bold);
-        Save(key, QStringLiteral("Italic"), font.Italic);
-        Save(key, QStringLiteral("Underline"), font.Underline);
+        SaveRecord(*Fonts.Item(fontClass), settings::kFontValues, fontsKey + QLatin1Char('\\') + fontClass);
     });
 }
 
 void clsOptions::LoadLanguageOptions()
 {
-    const QString key = QStringLiteral("LanguagePreferences\\VBScript");
-    clsLanguageOptions& options = *VBScriptOptions;
-    LoadSub(options.FormatKeywords, key, QStringLiteral("Format Keywords"), true);
-    LoadSub(options.CommentsIndentStyle, key, QStringLiteral("Align Comments"), qint32(1));
-    LoadSub(options.IndentSourceCode, key, QStringLiteral("Indent Source Code"), true);
-    LoadSub(options.TabSize, key, QStringLiteral("Tab Size"), qint32(2));
-    LoadSub(options.FormatSource, key, QStringLiteral("Format Source"), true);
-    LoadSub(options.PrintConnections, key, QStringLiteral("Print Connections"), true);
+    LoadKey(*VBScriptOptions, settings::kVBScriptKey, *this);
 }
 
 void clsOptions::SaveLanguageOptions()
 {
-    const QString key = SubKey(QStringLiteral("LanguagePreferences\\VBScript"));
-    const clsLanguageOptions& options = *VBScriptOptions;
-    Save(key, QStringLiteral("Format Source"), options.FormatSource);
-    Save(key, QStringLiteral("Format Keywords"), options.FormatKeywords);
-    Save(key, QStringLiteral("Tab Size"), options.TabSize);
-    Save(key, QStringLiteral("Indent Source Code"), options.IndentSourceCode);
-    Save(key, QStringLiteral("Align Comments"), options.CommentsIndentStyle);
-    Save(key, QStringLiteral("Print Connections"), options.PrintConnections);
+    SaveKey(*VBScriptOptions, settings::kVBScriptKey);
 }
 
 void clsOptions::ValidateOptions()

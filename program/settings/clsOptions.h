@@ -1,6 +1,6 @@
 #pragma once
-// Every setting of the program, loaded from and saved to the registry under Software\Brellwick\Quillery.
-// A plain record: windows and the engine read and write the fields directly.
+// Every setting of the program, loaded from and saved to the registry under Software\Brellwick\Quillery as the
+// table of SettingsTable.cpp lays them out. A plain record: windows and the engine read and write the fields directly.
 
 #include "program/settings/KeyedList.h"
 #include "program/settings/clsFont.h"

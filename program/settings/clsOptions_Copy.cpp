@@ -2,26 +2,9 @@
 
 #include "program/settings/clsOptions.h"
 
-#include <tuple>
+#include "program/settings/SettingsTable.h"
 
 namespace {
-
-// Every plain field, so that a copy or a merge cannot miss one.
-constexpr auto kPlainFields = std::make_tuple(
-    &clsOptions::ExportFormat, &clsOptions::ExportPath, &clsOptions::AlwaysShowCustomWindow, &clsOptions::ColorMode,
-    &clsOptions::Columns, &clsOptions::CoverSheetFileName, &clsOptions::CurrentHomeSite,
-    &clsOptions::DefaultScriptingLanguage, &clsOptions::Device, &clsOptions::Duplex, &clsOptions::FileFilter,
-    &clsOptions::HorizontalSplitterPosition, &clsOptions::LineSpacing, &clsOptions::MainWindowHeight,
-    &clsOptions::MainWindowLeft, &clsOptions::MainWindowTop, &clsOptions::MainWindowWidth, &clsOptions::MarginBottom,
-    &clsOptions::MarginLeft, &clsOptions::MarginRight, &clsOptions::MarginTop, &clsOptions::MeasuringSystem,
-    &clsOptions::PageBorder, &clsOptions::PageOrientation, &clsOptions::PaperBin, &clsOptions::PaperSize,
-    &clsOptions::PrintQuality, &clsOptions::PrintToc, &clsOptions::PrintWhat, &clsOptions::ScaleOutput,
-    &clsOptions::ShowFilesInSubFolders, &clsOptions::SourceBackColor, &clsOptions::SourceFontBold,
-    &clsOptions::SourceFontColor, &clsOptions::SourceFontItalic, &clsOptions::SourceFontName,
-    &clsOptions::SourceFontSize, &clsOptions::SourceWordWrap, &clsOptions::ToolbarVisible,
-    &clsOptions::VerticalSplitterPosition, &clsOptions::ViewExportedFile, &clsOptions::WatermarkBitmapFile,
-    &clsOptions::Zoom, &clsOptions::ZoomMode, &clsOptions::LineNumberStep, &clsOptions::LineNumbersRequired,
-    &clsOptions::ResetLineNumbersOn);
 
 template <typename T>
 KeyedList<T> CopiedRecords(const KeyedList<T>& records)
@@ -60,11 +43,17 @@ clsOptions clsOptions::Copy() const
 
 void clsOptions::TakeChanges(const clsOptions& base, const clsOptions& edited)
 {
-    std::apply(
-        [&](auto... field) {
-            ((edited.*field != base.*field ? void(this->*field = edited.*field) : void()), ...);
-        },
-        kPlainFields);
+    // Every plain member is a stored setting, so the table names them all.
+    for (const settings::SettingsKey<clsOptions>& key : settings::kOptionKeys) {
+        for (const settings::Setting<clsOptions>& setting : key.Settings) {
+            std::visit(
+                [&](auto member) {
+                    if (edited.*member != base.*member)
+                        this->*member = edited.*member;
+                },
+                setting.Field);
+        }
+    }
     TakeRecordChanges(Fonts, base.Fonts, edited.Fonts);
     TakeRecordChanges(HeaderCodes, base.HeaderCodes, edited.HeaderCodes);
     if (!(*edited.VBScriptOptions == *base.VBScriptOptions))

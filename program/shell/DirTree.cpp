@@ -126,7 +126,7 @@ DirTree::DirTree(QWidget* parent)
         ShowNodeImage(node, true);
         Handle([&] { DirTree_Expand(node); });
     });
-    connect(m_tree, &QTreeWidget::itemCollapsed, this, [this](QTreeWidgetItem* node) { ShowNodeImage(node, false); });
+    connect(m_tree, &QTreeWidget::itemCollapsed, this, [](QTreeWidgetItem* node) { ShowNodeImage(node, false); });
     connect(m_tree, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem* node) { Handle([&] { dirtree_NodeClick(node); }); });
 }

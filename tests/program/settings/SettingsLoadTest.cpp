@@ -26,66 +26,6 @@ protected:
     }
 };
 
-// Every setting changed away from its default.
-void ChangeEverything(clsOptions& o)
-{
-    o.ExportFormat = 4;
-    o.ExportPath = QStringLiteral("/home/ann/exports");
-    o.ColorMode = 1;
-    o.Columns = 3;
-    o.CoverSheetFileName = QStringLiteral("/home/ann/cover.rtf");
-    o.CurrentHomeSite = QStringLiteral("/home/ann/scripts");
-    o.Device = QStringLiteral("PDF Printer");
-    o.Duplex = 2;
-    o.FileFilter = QStringLiteral("*.vbs;*.wsf");
-    o.HorizontalSplitterPosition = 1234;
-    o.LineSpacing = 3;
-    o.MainWindowHeight = 7000;
-    o.MainWindowLeft = -30;
-    o.MainWindowTop = 15;
-    o.MainWindowWidth = 9000;
-    o.MarginBottom = 1.25;
-    o.MarginLeft = 0.75;
-    o.MarginRight = 2;
-    o.MarginTop = 0.1;
-    o.MeasuringSystem = QStringLiteral("cm");
-    o.PageBorder = 7;
-    o.PageOrientation = 1;
-    o.PaperBin = 15;
-    o.PaperSize = 9;
-    o.PrintQuality = 3;
-    o.PrintToc = false;
-    o.PrintWhat = 1;
-    o.ScaleOutput = 80;
-    o.ShowFilesInSubFolders = true;
-    o.SourceBackColor = 0xFFFFFF;
-    o.SourceFontBold = true;
-    o.SourceFontColor = 0x123456;
-    o.SourceFontItalic = true;
-    o.SourceFontName = QStringLiteral("DejaVu Sans Mono");
-    o.SourceFontSize = 11;
-    o.SourceWordWrap = true;
-    o.ToolbarVisible = true;
-    o.VerticalSplitterPosition = 4321;
-    o.ViewExportedFile = false;
-    o.WatermarkBitmapFile = QStringLiteral("/home/ann/mark.png");
-    o.Zoom = 37.5;
-    o.ZoomMode = 5;
-    o.LineNumberStep = 5;
-    o.LineNumbersRequired = false;
-    o.ResetLineNumbersOn = 2;
-    o.HeaderCodes.Item(QStringLiteral("Header Codes"))->Centre = QStringLiteral("{Date}");
-    o.HeaderCodes.Item(QStringLiteral("Footer Codes"))->Right = QStringLiteral("Page {Page Number}");
-    clsFont& keywords = *o.Fonts.Item(QStringLiteral("Keywords"));
-    keywords = clsFont{QStringLiteral("Liberation Mono"), 12, 0x00AA00, true, true, true};
-    o.VBScriptOptions->CommentsIndentStyle = 2;
-    o.VBScriptOptions->FormatKeywords = false;
-    o.VBScriptOptions->FormatSource = false;
-    o.VBScriptOptions->IndentSourceCode = false;
-    o.VBScriptOptions->PrintConnections = false;
-    o.VBScriptOptions->TabSize = 8;
-}
-
 #define EXPECT_SAME(field) EXPECT_EQ(a.field, b.field) << #field
 
 void ExpectSameSettings(const clsOptions& a, const clsOptions& b)
