@@ -3,7 +3,6 @@
 // commands that start every output run, and the settings it restores on loading and saves on closing.
 
 #include "program/engine/OutputItem.h"
-#include "program/engine/OutputRequest.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -195,12 +194,6 @@ private:
 };
 
 namespace basMain {
-// The request of a run in mode over the file list's items, with the settings as stored now.
-OutputRequest RequestFor(OutputMode mode);
-// The entry of every output run: hands the request to the engine when one of its items is ticked. A run
-// asked for while a sample draws starts when the sample is done; the main window stays disabled until
-// the run has ended.
-void PreviewObjects(const OutputRequest& request);
 // The first panel of the main window's status bar.
 void SetStatusBarText(const QString& text);
 } // namespace basMain

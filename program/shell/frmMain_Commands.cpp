@@ -2,18 +2,14 @@
 // preview panel.
 
 #include "program/common/Application.h"
-#include "program/common/AtScopeEnd.h"
 #include "program/common/Globals.h"
 #include "program/common/PrinterIcon.h"
 #include "program/common/Traced.h"
 #include "program/common/basCommonRoutines.h"
 #include "program/common/lvwFunctions.h"
 #include "program/engine/SourceFileText.h"
-#include "program/engine/DrawingTurns.h"
 #include "program/engine/OutputRequest.h"
 #include "program/engine/PrintSetup.h"
-#include "program/engine/clsCodeProcessor.h"
-#include "program/preview/RunWindows.h"
 #include "program/preview/frmPreview.h"
 #include "program/settings/clsOptions.h"
 #include "platform/widgets/ColorPicker.h"
@@ -21,6 +17,7 @@
 #include "program/preferences/frmPageLayoutPreferences.h"
 #include "program/shell/ShellWindows.h"
 #include "program/shell/frmAbout.h"
+#include "program/shell/basMain_OutputEntry.h"
 #include "program/shell/frmMain.h"
 
 #include "platform/printsurface/PrintSurface.h"
@@ -34,7 +31,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
-#include <QPointer>
 #include <QStyle>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -393,86 +389,6 @@ void frmMain::tbSource_ButtonClick(const QString& key)
 }
 
 namespace basMain {
-
-namespace {
-
-// The main window and the preview window's Print button are unusable from a run's command until the run
-// has ended, and usable again once no run waits or runs; the main window's focus then goes back where it
-// was, not to the first control in tab order (the home folder box).
-class RunEntryLock {
-public:
-    explicit RunEntryLock(QPointer<QWidget> focus) : m_focus(std::move(focus)) {}
-
-    void Lock() const
-    {
-        ++Held();
-        Disable();
-    }
-
-    // Again at the run's start: a window closed meanwhile may have enabled the main window.
-    static void Disable()
-    {
-        if (frmMain* main = frmMain::Loaded())
-            main->setEnabled(false);
-        frmPreview::Instance().cmdPrint->setEnabled(false);
-    }
-
-    void Unlock() const
-    {
-        if (--Held() > 0)
-            return;
-        if (frmMain* main = frmMain::Loaded()) {
-            main->setEnabled(true);
-            (m_focus ? m_focus.data() : main->lvwFiles)->setFocus(Qt::OtherFocusReason);
-        }
-        if (frmPreview::IsLoaded())
-            frmPreview::Instance().cmdPrint->setEnabled(true);
-    }
-
-private:
-    static int& Held()
-    {
-        static int held = 0;
-        return held;
-    }
-
-    QPointer<QWidget> m_focus;
-};
-
-void RunRequest(const OutputRequest& request, const RunEntryLock& lock)
-{
-    const auto unlock = AtScopeEnd([&] { lock.Unlock(); });
-    Traced(QStringLiteral("basMain"), QStringLiteral("PreviewObjects"), [&](Tracer&) {
-        RunEntryLock::Disable();
-        RunWindows windows;
-        clsCodeProcessor::Instance().ProcessFiles(request, *frmPreview::Instance().vsPrinter, windows);
-    });
-}
-
-} // namespace
-
-OutputRequest RequestFor(OutputMode mode)
-{
-    const frmMain* main = frmMain::Loaded();
-    return OutputRequest::Make(mode, main ? main->FileItems() : OutputItemList());
-}
-
-void PreviewObjects(const OutputRequest& request)
-{
-    Traced(QStringLiteral("basMain"), QStringLiteral("PreviewObjects"), [&](Tracer&) {
-        frmMain* main = frmMain::Loaded();
-        if (!request.AnyTicked()) {
-            platform::Ui().MsgBox(QStringLiteral("No files have been checked for processing"), platform::vbExclamation,
-                                  App().Title(), main);
-            g_sExportFileName.clear();
-            return;
-        }
-        // From the command until the run has ended, also while it waits for a sample to be drawn.
-        const RunEntryLock lock(main ? main->focusWidget() : nullptr);
-        lock.Lock();
-        drawingturns::Run(nullptr, [request, lock] { RunRequest(request, lock); });
-    });
-}
 
 void SetStatusBarText(const QString& text)
 {
