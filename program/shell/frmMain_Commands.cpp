@@ -16,6 +16,7 @@
 #include "program/preferences/frmLanguagePreferences.h"
 #include "program/preferences/frmPageLayoutPreferences.h"
 #include "program/shell/ShellWindows.h"
+#include "program/shell/ToolbarButtons.h"
 #include "program/shell/frmAbout.h"
 #include "program/shell/basMain_OutputEntry.h"
 #include "program/shell/frmMain.h"
@@ -40,6 +41,7 @@
 #include <algorithm>
 
 using platform::VbError;
+using toolbarbuttons::IsKey;
 
 namespace {
 
@@ -50,8 +52,6 @@ constexpr int kFormattedCharacters = 65000;
 constexpr int kRunOnWidthTwips = 65000;
 // The panel reads no more of a file than this, so that a huge or binary file cannot stall the window.
 constexpr qint64 kPreviewBytes = qint64(1) << 20;
-
-bool IsKey(const QString& key, const char* name) { return key.compare(QLatin1String(name), Qt::CaseInsensitive) == 0; }
 
 QIcon ToolbarImage(QWidget& window, const QString& key)
 {
@@ -66,14 +66,6 @@ QIcon ToolbarImage(QWidget& window, const QString& key)
     };
     const auto found = images.constFind(key);
     return found == images.cend() ? QIcon() : window.style()->standardIcon(*found);
-}
-
-QAction* AddButton(QToolBar& bar, const QString& key, const QString& caption, const QString& tip, const QIcon& image)
-{
-    QAction* action = bar.addAction(image, caption);
-    action->setObjectName(key);
-    action->setToolTip(tip);
-    return action;
 }
 
 // The file as output runs read it, its head only when it is huge; when it cannot be read, nothing and
@@ -121,7 +113,7 @@ void frmMain::BuildToolbars()
                                             std::tuple{"Preview", "Pre&view", "Preview selected files"},
                                             std::tuple{"Help", "&Help", "Show help"}}) {
         const QString name = QLatin1String(key);
-        QAction* action = AddButton(*tbMain, name, QLatin1String(caption), QLatin1String(tip), ToolbarImage(*this, name));
+        QAction* action = toolbarbuttons::Add(*tbMain, name, QLatin1String(caption), QLatin1String(tip), ToolbarImage(*this, name));
         connect(action, &QAction::triggered, this, [this, name] { tbMain_ButtonClick(name); });
     }
 
@@ -133,7 +125,7 @@ void frmMain::BuildToolbars()
                                           std::tuple{"Print", "Print", "Print selected files"},
                                           std::tuple{"Preview", "Preview", "Preview selected files"}}) {
         const QString name = QLatin1String(key);
-        QAction* action = AddButton(*tbMiniToolbar, name, QString(), QLatin1String(tip), ToolbarImage(*this, QLatin1String(image)));
+        QAction* action = toolbarbuttons::Add(*tbMiniToolbar, name, QString(), QLatin1String(tip), ToolbarImage(*this, QLatin1String(image)));
         connect(action, &QAction::triggered, this, [this, name] { tbMiniToolbar_ButtonClick(name); });
     }
     tbMiniToolbar->adjustSize();
@@ -158,7 +150,7 @@ void frmMain::BuildToolbars()
                                             std::tuple{"Italic", "I", "Source Preview Panel Text -  Italic"},
                                             std::tuple{"WordWrap", "Wrap", "Source Preview Panel Text -  Word Wrapping"}}) {
         const QString name = QLatin1String(key);
-        QAction* action = AddButton(*tbSource, name, QLatin1String(caption), QLatin1String(tip), QIcon());
+        QAction* action = toolbarbuttons::Add(*tbSource, name, QLatin1String(caption), QLatin1String(tip), QIcon());
         action->setCheckable(true);
         connect(action, &QAction::triggered, this, [this, name] { tbSource_ButtonClick(name); });
     }
