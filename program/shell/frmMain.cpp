@@ -1,12 +1,10 @@
 #include "program/shell/frmMain.h"
 
-#include "program/common/FontFamilies.h"
 #include "program/common/Globals.h"
 #include "program/common/Traced.h"
 #include "program/common/basCommonRoutines.h"
 #include "program/engine/clsIndentVBScript.h"
 #include "program/settings/clsOptions.h"
-#include "platform/widgets/ColorPicker.h"
 #include "platform/widgets/ElidedLabel.h"
 #include "program/shell/DirTree.h"
 #include "program/shell/FolderListing.h"
@@ -14,7 +12,6 @@
 #include "program/shell/Twips.h"
 
 #include "platform/vb/DoEvents.h"
-#include "platform/vb/OleColor.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,7 +19,6 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QFontDatabase>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -162,6 +158,7 @@ void frmMain::BuildControls()
     rtfSource->setAcceptRichText(false);
 
     BuildToolbars();
+    BuildSourceToolbar();
     sbStatusBar = new QStatusBar(this);
     sbStatusBar->setObjectName(QStringLiteral("sbStatusBar"));
     // A long text (a deep folder path) loses its middle rather than widening the window.
@@ -268,14 +265,7 @@ void frmMain::Form_Load()
         setEnabled(false);
 
         trace.Stage(QStringLiteral("Load screen Fonts"));
-        cboFontName->clear();
-        QStringList fonts = QFontDatabase::families();
-        std::sort(fonts.begin(), fonts.end(), [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
-        cboFontName->addItems(fonts);
-        cboFontName->setCurrentIndex(cboFontName->count() > 1 ? 1 : cboFontName->count() - 1);
-        cboFontSize->clear();
-        for (int size : {6, 7, 8, 9, 10, 11, 12, 14, 16, 18, 20, 24, 26, 28})
-            cboFontSize->addItem(QString::number(size));
+        FillSourceFontLists();
         spltVertical->hide();
         spltHorizontal->hide();
 
@@ -305,16 +295,7 @@ void frmMain::Form_Load()
         show();
         setEnabled(true);
 
-        // The panel shows source text: a face the system lacks gives way to a monospace one.
-        basCommonRoutines::PositionItemInControl(*cboFontName, InstalledFamily(g_Options.SourceFontName, true));
-        basCommonRoutines::PositionItemInControl(*cboFontSize, QString::number(g_Options.SourceFontSize));
-        tbSource->findChild<QAction*>(QStringLiteral("Bold"))->setChecked(g_Options.SourceFontBold);
-        tbSource->findChild<QAction*>(QStringLiteral("Italic"))->setChecked(g_Options.SourceFontItalic);
-        clrpForground->SetColor(platform::OleColor(g_Options.SourceFontColor));
-        clrpBackground->SetColor(platform::OleColor(g_Options.SourceBackColor));
-        QPalette palette = rtfSource->palette();
-        palette.setColor(QPalette::Base, platform::OleToQColor(clrpBackground->Color()));
-        rtfSource->setPalette(palette);
+        ShowStoredSourceFormat();
         chkSearchSubDirectories->setChecked(g_Options.ShowFilesInSubFolders);
 
         repaint();
