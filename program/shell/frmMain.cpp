@@ -214,43 +214,6 @@ void frmMain::BuildControls()
         box->installEventFilter(this);
 }
 
-void frmMain::BuildMenus()
-{
-    const auto addItems = [this](const QString& name, const QString& caption, const QString& arrayName,
-                                 const QList<std::tuple<int, QString, QKeySequence>>& items, auto handler) {
-        QMenu* menu = menuBar()->addMenu(caption);
-        menu->setObjectName(name);
-        for (const auto& [index, text, shortcut] : items) {
-            if (text.isEmpty()) {
-                menu->addSeparator()->setObjectName(arrayName + QLatin1Char('_') + QString::number(index));
-                continue;
-            }
-            QAction* action = menu->addAction(text);
-            action->setObjectName(arrayName + QLatin1Char('_') + QString::number(index));
-            action->setShortcut(shortcut);
-            // The whole window's shortcut, whichever of its boxes has the focus.
-            action->setShortcutContext(Qt::WindowShortcut);
-            if (!shortcut.isEmpty())
-                m_menuShortcuts << shortcut[0];
-            connect(action, &QAction::triggered, this, [this, handler, index = index] { (this->*handler)(index); });
-        }
-    };
-    addItems(QStringLiteral("mnuFile"), QStringLiteral("&File"), QStringLiteral("mnuFileArray"),
-             {{1, QStringLiteral("&Page Layout Preferences..."), {}},
-              {2, QStringLiteral("&Language Preferences..."), {}},
-              {3, QString(), {}},
-              {9, QStringLiteral("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_X)}},
-             &frmMain::mnuFileArray_Click);
-    addItems(QStringLiteral("mnuarrayOutput"), QStringLiteral("&Output"), QStringLiteral("mnuOutputArray"),
-             {{1, QStringLiteral("&Export"), QKeySequence(Qt::CTRL | Qt::Key_E)},
-              {2, QStringLiteral("&Print"), QKeySequence(Qt::CTRL | Qt::Key_P)},
-              {3, QStringLiteral("P&review"), QKeySequence(Qt::CTRL | Qt::Key_R)}},
-             &frmMain::mnuOutputArray_Click);
-    addItems(QStringLiteral("mnuHelp"), QStringLiteral("&Help"), QStringLiteral("mnuHelpArray"),
-             {{1, QStringLiteral("&Contents"), {}}, {5, QString(), {}}, {9, QStringLiteral("&About Quillery..."), {}}},
-             &frmMain::mnuHelpArray_Click);
-}
-
 void frmMain::Form_Load()
 {
     m_formLoaded = false;

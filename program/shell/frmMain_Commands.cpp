@@ -1,4 +1,5 @@
-// The main window's commands: the menus' and the main toolbar's, and the status line.
+// The main window's commands: the File, Output and Help menus, the main toolbar and the file-list
+// toolbar's buttons, the commands they run (export, print, preview, help, about), and the status line.
 
 #include "program/common/Application.h"
 #include "program/common/Globals.h"
@@ -24,9 +25,10 @@
 #include <QAction>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QStyle>
 #include <QToolBar>
-#include <QTreeWidget>
 
 #include <algorithm>
 
@@ -52,6 +54,43 @@ QIcon ToolbarImage(QWidget& window, const QString& key)
 }
 
 } // namespace
+
+void frmMain::BuildMenus()
+{
+    const auto addItems = [this](const QString& name, const QString& caption, const QString& arrayName,
+                                 const QList<std::tuple<int, QString, QKeySequence>>& items, auto handler) {
+        QMenu* menu = menuBar()->addMenu(caption);
+        menu->setObjectName(name);
+        for (const auto& [index, text, shortcut] : items) {
+            if (text.isEmpty()) {
+                menu->addSeparator()->setObjectName(arrayName + QLatin1Char('_') + QString::number(index));
+                continue;
+            }
+            QAction* action = menu->addAction(text);
+            action->setObjectName(arrayName + QLatin1Char('_') + QString::number(index));
+            action->setShortcut(shortcut);
+            // The whole window's shortcut, whichever of its boxes has the focus.
+            action->setShortcutContext(Qt::WindowShortcut);
+            if (!shortcut.isEmpty())
+                m_menuShortcuts << shortcut[0];
+            connect(action, &QAction::triggered, this, [this, handler, index = index] { (this->*handler)(index); });
+        }
+    };
+    addItems(QStringLiteral("mnuFile"), QStringLiteral("&File"), QStringLiteral("mnuFileArray"),
+             {{1, QStringLiteral("&Page Layout Preferences..."), {}},
+              {2, QStringLiteral("&Language Preferences..."), {}},
+              {3, QString(), {}},
+              {9, QStringLiteral("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_X)}},
+             &frmMain::mnuFileArray_Click);
+    addItems(QStringLiteral("mnuarrayOutput"), QStringLiteral("&Output"), QStringLiteral("mnuOutputArray"),
+             {{1, QStringLiteral("&Export"), QKeySequence(Qt::CTRL | Qt::Key_E)},
+              {2, QStringLiteral("&Print"), QKeySequence(Qt::CTRL | Qt::Key_P)},
+              {3, QStringLiteral("P&review"), QKeySequence(Qt::CTRL | Qt::Key_R)}},
+             &frmMain::mnuOutputArray_Click);
+    addItems(QStringLiteral("mnuHelp"), QStringLiteral("&Help"), QStringLiteral("mnuHelpArray"),
+             {{1, QStringLiteral("&Contents"), {}}, {5, QString(), {}}, {9, QStringLiteral("&About Quillery..."), {}}},
+             &frmMain::mnuHelpArray_Click);
+}
 
 void frmMain::BuildToolbars()
 {
@@ -191,17 +230,6 @@ void frmMain::ShowHelpContents()
 }
 
 void frmMain::SetStatusText(const QString& text) { sbStatusBarPanel1->setText(text); }
-
-OutputItemList frmMain::FileItems() const
-{
-    OutputItemList items;
-    items.reserve(lvwFiles->topLevelItemCount());
-    for (int index = 0; index < lvwFiles->topLevelItemCount(); ++index) {
-        const QTreeWidgetItem* item = lvwFiles->topLevelItem(index);
-        items.append({item->text(0), item->data(0, Qt::UserRole).toString(), item->checkState(0) == Qt::Checked});
-    }
-    return items;
-}
 
 namespace basMain {
 

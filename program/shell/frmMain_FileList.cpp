@@ -90,6 +90,17 @@ QString frmMain::ItemPath(const QTreeWidgetItem* item)
     return item->data(0, Qt::UserRole).toString() + QLatin1Char('/') + item->text(0);
 }
 
+OutputItemList frmMain::FileItems() const
+{
+    OutputItemList items;
+    items.reserve(lvwFiles->topLevelItemCount());
+    for (int index = 0; index < lvwFiles->topLevelItemCount(); ++index) {
+        const QTreeWidgetItem* item = lvwFiles->topLevelItem(index);
+        items.append({item->text(0), item->data(0, Qt::UserRole).toString(), item->checkState(0) == Qt::Checked});
+    }
+    return items;
+}
+
 void frmMain::KeepTicksFor(const QString& folder)
 {
     // A re-listing of the same folder (subfolders on or off, another filter, Apply) ticks again every
