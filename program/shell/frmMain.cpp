@@ -1,3 +1,7 @@
+// The main window's frame: its controls, its loading and shut-down, and the events it handles for its
+// boxes and panes. The commands, the source preview panel, the file list and the layout have files of
+// their own.
+
 #include "program/shell/frmMain.h"
 
 #include "program/common/Globals.h"

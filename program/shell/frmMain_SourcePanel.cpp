@@ -2,7 +2,6 @@
 // colours, bold, italic, word wrap) with the settings the toolbar keeps.
 
 #include "program/common/FontFamilies.h"
-#include "program/common/Globals.h"
 #include "program/common/basCommonRoutines.h"
 #include "program/common/lvwFunctions.h"
 #include "program/engine/SourceFileText.h"
