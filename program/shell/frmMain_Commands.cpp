@@ -104,7 +104,8 @@ void frmMain::BuildToolbars()
                                             std::tuple{"Preview", "Pre&view", "Preview selected files"},
                                             std::tuple{"Help", "&Help", "Show help"}}) {
         const QString name = QLatin1String(key);
-        QAction* action = toolbarbuttons::Add(*tbMain, name, QLatin1String(caption), QLatin1String(tip), ToolbarImage(*this, name));
+        QAction* action = toolbarbuttons::Add(*tbMain, name, QLatin1String(caption), QLatin1String(tip),
+                                              ToolbarImage(*this, name));
         connect(action, &QAction::triggered, this, [this, name] { tbMain_ButtonClick(name); });
     }
 
@@ -116,7 +117,8 @@ void frmMain::BuildToolbars()
                                           std::tuple{"Print", "Print", "Print selected files"},
                                           std::tuple{"Preview", "Preview", "Preview selected files"}}) {
         const QString name = QLatin1String(key);
-        QAction* action = toolbarbuttons::Add(*tbMiniToolbar, name, QString(), QLatin1String(tip), ToolbarImage(*this, QLatin1String(image)));
+        QAction* action = toolbarbuttons::Add(*tbMiniToolbar, name, QString(), QLatin1String(tip),
+                                              ToolbarImage(*this, QLatin1String(image)));
         connect(action, &QAction::triggered, this, [this, name] { tbMiniToolbar_ButtonClick(name); });
     }
     tbMiniToolbar->adjustSize();
