@@ -6,7 +6,7 @@
 #include "program/common/Globals.h"
 #include "program/engine/OutputItem.h"
 #include "program/engine/OutputRequest.h"
-#include "program/shell/frmMain.h"
+#include "program/shell/basMain_OutputEntry.h"
 #include "program/preview/frmPreview.h"
 #include "platform/printsurface/PrintSurface.h"
 

@@ -9,6 +9,7 @@
 #include "program/common/CommonDialogs.h"
 #include "program/engine/VbText.h"
 #include "program/settings/clsOptions.h"
+#include "program/shell/basMain_OutputEntry.h"
 #include "program/shell/frmMain.h"
 
 #include "platform/printsurface/export/ExportFormats.h"

@@ -1,12 +1,14 @@
+// The main window's frame: its controls, its loading and shut-down, and the events it handles for its
+// boxes and panes. The commands, the source preview panel, the file list and the layout have files of
+// their own.
+
 #include "program/shell/frmMain.h"
 
-#include "program/common/FontFamilies.h"
 #include "program/common/Globals.h"
 #include "program/common/Traced.h"
 #include "program/common/basCommonRoutines.h"
 #include "program/engine/clsIndentVBScript.h"
 #include "program/settings/clsOptions.h"
-#include "platform/widgets/ColorPicker.h"
 #include "platform/widgets/ElidedLabel.h"
 #include "program/shell/DirTree.h"
 #include "program/shell/FolderListing.h"
@@ -14,7 +16,6 @@
 #include "program/shell/Twips.h"
 
 #include "platform/vb/DoEvents.h"
-#include "platform/vb/OleColor.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,7 +23,6 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QFontDatabase>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -162,6 +162,7 @@ void frmMain::BuildControls()
     rtfSource->setAcceptRichText(false);
 
     BuildToolbars();
+    BuildSourceToolbar();
     sbStatusBar = new QStatusBar(this);
     sbStatusBar->setObjectName(QStringLiteral("sbStatusBar"));
     // A long text (a deep folder path) loses its middle rather than widening the window.
@@ -217,43 +218,6 @@ void frmMain::BuildControls()
         box->installEventFilter(this);
 }
 
-void frmMain::BuildMenus()
-{
-    const auto addItems = [this](const QString& name, const QString& caption, const QString& arrayName,
-                                 const QList<std::tuple<int, QString, QKeySequence>>& items, auto handler) {
-        QMenu* menu = menuBar()->addMenu(caption);
-        menu->setObjectName(name);
-        for (const auto& [index, text, shortcut] : items) {
-            if (text.isEmpty()) {
-                menu->addSeparator()->setObjectName(arrayName + QLatin1Char('_') + QString::number(index));
-                continue;
-            }
-            QAction* action = menu->addAction(text);
-            action->setObjectName(arrayName + QLatin1Char('_') + QString::number(index));
-            action->setShortcut(shortcut);
-            // The whole window's shortcut, whichever of its boxes has the focus.
-            action->setShortcutContext(Qt::WindowShortcut);
-            if (!shortcut.isEmpty())
-                m_menuShortcuts << shortcut[0];
-            connect(action, &QAction::triggered, this, [this, handler, index = index] { (this->*handler)(index); });
-        }
-    };
-    addItems(QStringLiteral("mnuFile"), QStringLiteral("&File"), QStringLiteral("mnuFileArray"),
-             {{1, QStringLiteral("&Page Layout Preferences..."), {}},
-              {2, QStringLiteral("&Language Preferences..."), {}},
-              {3, QString(), {}},
-              {9, QStringLiteral("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_X)}},
-             &frmMain::mnuFileArray_Click);
-    addItems(QStringLiteral("mnuarrayOutput"), QStringLiteral("&Output"), QStringLiteral("mnuOutputArray"),
-             {{1, QStringLiteral("&Export"), QKeySequence(Qt::CTRL | Qt::Key_E)},
-              {2, QStringLiteral("&Print"), QKeySequence(Qt::CTRL | Qt::Key_P)},
-              {3, QStringLiteral("P&review"), QKeySequence(Qt::CTRL | Qt::Key_R)}},
-             &frmMain::mnuOutputArray_Click);
-    addItems(QStringLiteral("mnuHelp"), QStringLiteral("&Help"), QStringLiteral("mnuHelpArray"),
-             {{1, QStringLiteral("&Contents"), {}}, {5, QString(), {}}, {9, QStringLiteral("&About Quillery..."), {}}},
-             &frmMain::mnuHelpArray_Click);
-}
-
 void frmMain::Form_Load()
 {
     m_formLoaded = false;
@@ -268,14 +232,7 @@ void frmMain::Form_Load()
         setEnabled(false);
 
         trace.Stage(QStringLiteral("Load screen Fonts"));
-        cboFontName->clear();
-        QStringList fonts = QFontDatabase::families();
-        std::sort(fonts.begin(), fonts.end(), [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
-        cboFontName->addItems(fonts);
-        cboFontName->setCurrentIndex(cboFontName->count() > 1 ? 1 : cboFontName->count() - 1);
-        cboFontSize->clear();
-        for (int size : {6, 7, 8, 9, 10, 11, 12, 14, 16, 18, 20, 24, 26, 28})
-            cboFontSize->addItem(QString::number(size));
+        FillSourceFontLists();
         spltVertical->hide();
         spltHorizontal->hide();
 
@@ -305,16 +262,7 @@ void frmMain::Form_Load()
         show();
         setEnabled(true);
 
-        // The panel shows source text: a face the system lacks gives way to a monospace one.
-        basCommonRoutines::PositionItemInControl(*cboFontName, InstalledFamily(g_Options.SourceFontName, true));
-        basCommonRoutines::PositionItemInControl(*cboFontSize, QString::number(g_Options.SourceFontSize));
-        tbSource->findChild<QAction*>(QStringLiteral("Bold"))->setChecked(g_Options.SourceFontBold);
-        tbSource->findChild<QAction*>(QStringLiteral("Italic"))->setChecked(g_Options.SourceFontItalic);
-        clrpForground->SetColor(platform::OleColor(g_Options.SourceFontColor));
-        clrpBackground->SetColor(platform::OleColor(g_Options.SourceBackColor));
-        QPalette palette = rtfSource->palette();
-        palette.setColor(QPalette::Base, platform::OleToQColor(clrpBackground->Color()));
-        rtfSource->setPalette(palette);
+        ShowStoredSourceFormat();
         chkSearchSubDirectories->setChecked(g_Options.ShowFilesInSubFolders);
 
         repaint();

@@ -3,7 +3,6 @@
 // commands that start every output run, and the settings it restores on loading and saves on closing.
 
 #include "program/engine/OutputItem.h"
-#include "program/engine/OutputRequest.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -55,18 +54,23 @@ public:
     void ShowHelpContents();
     void tbMain_ButtonClick(const QString& key);
     void tbMiniToolbar_ButtonClick(const QString& key);
-    void tbSource_ButtonClick(const QString& key);
     void mnuFileArray_Click(int Index);
     void mnuOutputArray_Click(int Index);
     void mnuHelpArray_Click(int Index);
 
+    // The first panel of the status bar.
+    void SetStatusText(const QString& text);
+
     // Shows the item's file in the source preview panel.
     void ShowSourcePreview(QTreeWidgetItem* item);
+    // Applies the stored format to the source preview panel.
+    void clrpForground_Click();
+    void tbSource_ButtonClick(const QString& key);
+
     // The full path of a file list item: its folder, "/" and its name.
     static QString ItemPath(const QTreeWidgetItem* item);
     // The list's items as an output run receives them.
     OutputItemList FileItems() const;
-    void SetStatusText(const QString& text);
 
     // Lists the node's folder (and its subfolders when asked) into the file list.
     void DirTree_Click(QTreeWidgetItem* Node);
@@ -77,9 +81,6 @@ public:
     void cmdBrowseHomeSiteDirectory_Click();
     void cmdApply_Click();
     void chkSearchSubDirectories_Click();
-
-    // Applies the stored format to the source preview panel.
-    void clrpForground_Click();
 
     // Layout handlers (twips), also run by loading and the splitters.
     void Form_Resize();
@@ -138,6 +139,7 @@ private:
     void BuildControls();
     void BuildMenus();
     void BuildToolbars();
+    void BuildSourceToolbar();
     void Form_Load();
     void Form_Unload();
     void AddFolderFiles(const QString& folder, quint64 search, folders::VisitedFolders& visited);
@@ -154,9 +156,6 @@ private:
     void FocusChanged(QWidget* now);
     void UnloadCancelWindow();
     void SetAllChecks(bool checked);
-    void cboFontName_Click();
-    void cboFontSize_Click();
-    void clrpBackground_Click();
     // The least room of each pane (twips), and the window's least size that gives every pane its own.
     int LeftPaneMinimumWidth() const;
     int RightPaneMinimumWidth() const;
@@ -168,7 +167,14 @@ private:
     int HorizontalBarPlace(int wanted) const;
     void MoveVerticalBar(qint32 x);
     void MoveHorizontalBar(qint32 y);
+    // The source preview panel: the loading fills the format toolbar's lists and shows the stored format.
+    void FillSourceFontLists();
+    void ShowStoredSourceFormat();
+    void ShowSourceBackground();
     void ApplyWordWrap();
+    void cboFontName_Click();
+    void cboFontSize_Click();
+    void clrpBackground_Click();
 
     bool m_formLoaded = false;
     bool m_unloaded = false;
@@ -195,12 +201,6 @@ private:
 };
 
 namespace basMain {
-// The request of a run in mode over the file list's items, with the settings as stored now.
-OutputRequest RequestFor(OutputMode mode);
-// The entry of every output run: hands the request to the engine when one of its items is ticked. A run
-// asked for while a sample draws starts when the sample is done; the main window stays disabled until
-// the run has ended.
-void PreviewObjects(const OutputRequest& request);
 // The first panel of the main window's status bar.
 void SetStatusBarText(const QString& text);
 } // namespace basMain

@@ -1,61 +1,42 @@
-// The main window's commands: menus, the main and format toolbars, the output entry, and the source
-// preview panel.
+// The main window's commands: the File, Output and Help menus, the main toolbar and the file-list
+// toolbar's buttons, the commands they run (export, print, preview, help, about), and the status line.
 
 #include "program/common/Application.h"
-#include "program/common/AtScopeEnd.h"
 #include "program/common/Globals.h"
 #include "program/common/PrinterIcon.h"
 #include "program/common/Traced.h"
 #include "program/common/basCommonRoutines.h"
-#include "program/common/lvwFunctions.h"
-#include "program/engine/SourceFileText.h"
-#include "program/engine/DrawingTurns.h"
 #include "program/engine/OutputRequest.h"
 #include "program/engine/PrintSetup.h"
-#include "program/engine/clsCodeProcessor.h"
-#include "program/preview/RunWindows.h"
-#include "program/preview/frmPreview.h"
-#include "program/settings/clsOptions.h"
-#include "platform/widgets/ColorPicker.h"
 #include "program/preferences/frmLanguagePreferences.h"
 #include "program/preferences/frmPageLayoutPreferences.h"
+#include "program/preview/frmPreview.h"
+#include "program/settings/clsOptions.h"
 #include "program/shell/ShellWindows.h"
+#include "program/shell/ToolbarButtons.h"
+#include "program/shell/basMain_OutputEntry.h"
 #include "program/shell/frmAbout.h"
 #include "program/shell/frmMain.h"
 
 #include "platform/printsurface/PrintSurface.h"
 #include "platform/shellexec/ShellServices.h"
 #include "platform/ui/UiServices.h"
-#include "platform/vb/Twips.h"
-#include "platform/vb/VbError.h"
 
 #include <QAction>
-#include <QComboBox>
-#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
-#include <QPointer>
+#include <QMenu>
+#include <QMenuBar>
 #include <QStyle>
-#include <QTextCursor>
-#include <QTextEdit>
 #include <QToolBar>
-#include <QTreeWidget>
 
 #include <algorithm>
 
-using platform::VbError;
+using toolbarbuttons::IsKey;
 
 namespace {
 
 const QString kModule = QStringLiteral("frmMain");
-// Only this many characters of the panel take the chosen format.
-constexpr int kFormattedCharacters = 65000;
-// With word wrap off, lines run on up to this width.
-constexpr int kRunOnWidthTwips = 65000;
-// The panel reads no more of a file than this, so that a huge or binary file cannot stall the window.
-constexpr qint64 kPreviewBytes = qint64(1) << 20;
-
-bool IsKey(const QString& key, const char* name) { return key.compare(QLatin1String(name), Qt::CaseInsensitive) == 0; }
 
 QIcon ToolbarImage(QWidget& window, const QString& key)
 {
@@ -72,46 +53,44 @@ QIcon ToolbarImage(QWidget& window, const QString& key)
     return found == images.cend() ? QIcon() : window.style()->standardIcon(*found);
 }
 
-QAction* AddButton(QToolBar& bar, const QString& key, const QString& caption, const QString& tip, const QIcon& image)
-{
-    QAction* action = bar.addAction(image, caption);
-    action->setObjectName(key);
-    action->setToolTip(tip);
-    return action;
-}
-
-// The file as output runs read it, its head only when it is huge; when it cannot be read, nothing and
-// the reason in whyNot.
-QString PreviewText(const QString& path, QString& whyNot)
-{
-    QFile file(path);
-    QString text;
-    try {
-        if (file.size() <= kPreviewBytes) {
-            text = ReadSourceFileText(path, &whyNot);
-        } else {
-            if (!file.open(QIODevice::ReadOnly)) {
-                whyNot = file.errorString();
-                return {};
-            }
-            QByteArray head = file.read(kPreviewBytes);
-            // End at a line break, so that a character cut in two does not turn the whole head into 1252.
-            const qsizetype lineEnd = head.lastIndexOf('\n');
-            if (lineEnd > 0)
-                head.truncate(lineEnd + 1);
-            text = DecodeSourceBytes(head);
-        }
-    } catch (const VbError& error) {
-        if (whyNot.isEmpty())
-            whyNot = error.Description;
-        return {};
-    }
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return text;
-}
-
 } // namespace
+
+void frmMain::BuildMenus()
+{
+    const auto addItems = [this](const QString& name, const QString& caption, const QString& arrayName,
+                                 const QList<std::tuple<int, QString, QKeySequence>>& items, auto handler) {
+        QMenu* menu = menuBar()->addMenu(caption);
+        menu->setObjectName(name);
+        for (const auto& [index, text, shortcut] : items) {
+            if (text.isEmpty()) {
+                menu->addSeparator()->setObjectName(arrayName + QLatin1Char('_') + QString::number(index));
+                continue;
+            }
+            QAction* action = menu->addAction(text);
+            action->setObjectName(arrayName + QLatin1Char('_') + QString::number(index));
+            action->setShortcut(shortcut);
+            // The whole window's shortcut, whichever of its boxes has the focus.
+            action->setShortcutContext(Qt::WindowShortcut);
+            if (!shortcut.isEmpty())
+                m_menuShortcuts << shortcut[0];
+            connect(action, &QAction::triggered, this, [this, handler, index = index] { (this->*handler)(index); });
+        }
+    };
+    addItems(QStringLiteral("mnuFile"), QStringLiteral("&File"), QStringLiteral("mnuFileArray"),
+             {{1, QStringLiteral("&Page Layout Preferences..."), {}},
+              {2, QStringLiteral("&Language Preferences..."), {}},
+              {3, QString(), {}},
+              {9, QStringLiteral("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_X)}},
+             &frmMain::mnuFileArray_Click);
+    addItems(QStringLiteral("mnuarrayOutput"), QStringLiteral("&Output"), QStringLiteral("mnuOutputArray"),
+             {{1, QStringLiteral("&Export"), QKeySequence(Qt::CTRL | Qt::Key_E)},
+              {2, QStringLiteral("&Print"), QKeySequence(Qt::CTRL | Qt::Key_P)},
+              {3, QStringLiteral("P&review"), QKeySequence(Qt::CTRL | Qt::Key_R)}},
+             &frmMain::mnuOutputArray_Click);
+    addItems(QStringLiteral("mnuHelp"), QStringLiteral("&Help"), QStringLiteral("mnuHelpArray"),
+             {{1, QStringLiteral("&Contents"), {}}, {5, QString(), {}}, {9, QStringLiteral("&About Quillery..."), {}}},
+             &frmMain::mnuHelpArray_Click);
+}
 
 void frmMain::BuildToolbars()
 {
@@ -125,7 +104,8 @@ void frmMain::BuildToolbars()
                                             std::tuple{"Preview", "Pre&view", "Preview selected files"},
                                             std::tuple{"Help", "&Help", "Show help"}}) {
         const QString name = QLatin1String(key);
-        QAction* action = AddButton(*tbMain, name, QLatin1String(caption), QLatin1String(tip), ToolbarImage(*this, name));
+        QAction* action = toolbarbuttons::Add(*tbMain, name, QLatin1String(caption), QLatin1String(tip),
+                                              ToolbarImage(*this, name));
         connect(action, &QAction::triggered, this, [this, name] { tbMain_ButtonClick(name); });
     }
 
@@ -137,49 +117,14 @@ void frmMain::BuildToolbars()
                                           std::tuple{"Print", "Print", "Print selected files"},
                                           std::tuple{"Preview", "Preview", "Preview selected files"}}) {
         const QString name = QLatin1String(key);
-        QAction* action = AddButton(*tbMiniToolbar, name, QString(), QLatin1String(tip), ToolbarImage(*this, QLatin1String(image)));
+        QAction* action = toolbarbuttons::Add(*tbMiniToolbar, name, QString(), QLatin1String(tip),
+                                              ToolbarImage(*this, QLatin1String(image)));
         connect(action, &QAction::triggered, this, [this, name] { tbMiniToolbar_ButtonClick(name); });
     }
     tbMiniToolbar->adjustSize();
     // The strip's design height is too small for the desktop style's icons: it takes the bar's height.
     picFileSelectionButtons->resize(picFileSelectionButtons->width(),
                                     std::max(picFileSelectionButtons->height(), tbMiniToolbar->height()));
-
-    tbSource = new QToolBar(picRight);
-    tbSource->setObjectName(QStringLiteral("tbSource"));
-    cboFontName = new QComboBox(tbSource);
-    cboFontName->setObjectName(QStringLiteral("cboFontName"));
-    cboFontName->setToolTip(QStringLiteral("Source Preview Panel Text -  Font Name"));
-    // As wide as a usual face name, not the longest one installed: the bar must fit a narrow window.
-    cboFontName->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    cboFontName->setMinimumContentsLength(16);
-    cboFontSize = new QComboBox(tbSource);
-    cboFontSize->setObjectName(QStringLiteral("cboFontSize"));
-    cboFontSize->setToolTip(QStringLiteral("Source Preview Panel Text -  Font Size"));
-    tbSource->addWidget(cboFontName);
-    tbSource->addWidget(cboFontSize);
-    for (const auto& [key, caption, tip] : {std::tuple{"Bold", "B", "Source Preview Panel Text -  Bold"},
-                                            std::tuple{"Italic", "I", "Source Preview Panel Text -  Italic"},
-                                            std::tuple{"WordWrap", "Wrap", "Source Preview Panel Text -  Word Wrapping"}}) {
-        const QString name = QLatin1String(key);
-        QAction* action = AddButton(*tbSource, name, QLatin1String(caption), QLatin1String(tip), QIcon());
-        action->setCheckable(true);
-        connect(action, &QAction::triggered, this, [this, name] { tbSource_ButtonClick(name); });
-    }
-    clrpForground = new platform::ColorPicker(tbSource);
-    clrpForground->setObjectName(QStringLiteral("clrpForground"));
-    clrpForground->setToolTip(QStringLiteral("Source Preview Panel Text -  Font Color"));
-    clrpBackground = new platform::ColorPicker(tbSource);
-    clrpBackground->setObjectName(QStringLiteral("clrpBackground"));
-    clrpBackground->setToolTip(QStringLiteral("Source Preview Panel Background Color"));
-    tbSource->addWidget(clrpForground);
-    tbSource->addWidget(clrpBackground);
-    tbSource->adjustSize();
-
-    connect(cboFontName, &QComboBox::activated, this, &frmMain::cboFontName_Click);
-    connect(cboFontSize, &QComboBox::activated, this, &frmMain::cboFontSize_Click);
-    connect(clrpForground, &platform::ColorPicker::Click, this, &frmMain::clrpForground_Click);
-    connect(clrpBackground, &platform::ColorPicker::Click, this, &frmMain::clrpBackground_Click);
 }
 
 void frmMain::tbMain_ButtonClick(const QString& key)
@@ -288,191 +233,7 @@ void frmMain::ShowHelpContents()
 
 void frmMain::SetStatusText(const QString& text) { sbStatusBarPanel1->setText(text); }
 
-OutputItemList frmMain::FileItems() const
-{
-    OutputItemList items;
-    items.reserve(lvwFiles->topLevelItemCount());
-    for (int index = 0; index < lvwFiles->topLevelItemCount(); ++index) {
-        const QTreeWidgetItem* item = lvwFiles->topLevelItem(index);
-        items.append({item->text(0), item->data(0, Qt::UserRole).toString(), item->checkState(0) == Qt::Checked});
-    }
-    return items;
-}
-
-void frmMain::ShowSourcePreview(QTreeWidgetItem* item)
-{
-    if (!item)
-        return;
-    const QString path = ItemPath(item);
-    lblFileName->setText(path);
-    QString whyNot;
-    const QString text = PreviewText(path, whyNot);
-    rtfSource->setUndoRedoEnabled(false);
-    // A file that cannot be read (gone, locked, a folder) says why, rather than leave another file's text
-    // under its name.
-    rtfSource->setPlainText(whyNot.isEmpty() ? text : QStringLiteral("This file cannot be shown: ") + whyNot);
-    clrpForground_Click();
-}
-
-void frmMain::clrpForground_Click()
-{
-    if (!m_formLoaded)
-        return;
-    g_Options.SourceFontColor = qint32(clrpForground->Color());
-    rtfSource->setUpdatesEnabled(false);
-    QTextCursor selection(rtfSource->document());
-    selection.setPosition(0);
-    selection.setPosition(std::min(kFormattedCharacters, std::max(rtfSource->document()->characterCount() - 1, 0)),
-                          QTextCursor::KeepAnchor);
-    QTextCharFormat format;
-    format.setForeground(platform::OleToQColor(clrpForground->Color()));
-    format.setFontWeight(g_Options.SourceFontBold ? QFont::Bold : QFont::Normal);
-    format.setFontItalic(g_Options.SourceFontItalic);
-    if (const double size = cboFontSize->currentText().toDouble(); size > 0)
-        format.setFontPointSize(size);
-    format.setFontFamilies(QStringList{cboFontName->currentText()});
-    selection.mergeCharFormat(format);
-    rtfSource->setUpdatesEnabled(true);
-    ApplyWordWrap();
-    lvwFunctions::AutoSizeLastColumn(*lvwFiles);
-}
-
-void frmMain::ApplyWordWrap()
-{
-    if (g_Options.SourceWordWrap) {
-        rtfSource->setLineWrapMode(QTextEdit::WidgetWidth);
-    } else {
-        rtfSource->setLineWrapMode(QTextEdit::FixedPixelWidth);
-        rtfSource->setLineWrapColumnOrWidth(platform::TwipsToPixelsX(kRunOnWidthTwips));
-    }
-}
-
-void frmMain::cboFontName_Click()
-{
-    if (!m_formLoaded)
-        return;
-    g_Options.SourceFontName = cboFontName->currentText();
-    clrpForground_Click();
-}
-
-void frmMain::cboFontSize_Click()
-{
-    if (!m_formLoaded)
-        return;
-    g_Options.SourceFontSize = cboFontSize->currentText().toInt();
-    clrpForground_Click();
-}
-
-void frmMain::clrpBackground_Click()
-{
-    if (!m_formLoaded)
-        return;
-    g_Options.SourceBackColor = qint32(clrpBackground->Color());
-    QPalette palette = rtfSource->palette();
-    palette.setColor(QPalette::Base, platform::OleToQColor(clrpBackground->Color()));
-    rtfSource->setPalette(palette);
-    lvwFunctions::AutoSizeLastColumn(*lvwFiles);
-}
-
-void frmMain::tbSource_ButtonClick(const QString& key)
-{
-    if (!m_formLoaded)
-        return;
-    bool* setting = IsKey(key, "Bold")       ? &g_Options.SourceFontBold
-                    : IsKey(key, "Italic")   ? &g_Options.SourceFontItalic
-                    : IsKey(key, "WordWrap") ? &g_Options.SourceWordWrap
-                                             : nullptr;
-    if (setting) {
-        *setting = !*setting;
-        for (QAction* action : tbSource->actions()) {
-            if (IsKey(action->objectName(), key.toLatin1().constData()))
-                action->setChecked(*setting);
-        }
-    }
-    clrpForground_Click();
-}
-
 namespace basMain {
-
-namespace {
-
-// The main window and the preview window's Print button are unusable from a run's command until the run
-// has ended, and usable again once no run waits or runs; the main window's focus then goes back where it
-// was, not to the first control in tab order (the home folder box).
-class RunEntryLock {
-public:
-    explicit RunEntryLock(QPointer<QWidget> focus) : m_focus(std::move(focus)) {}
-
-    void Lock() const
-    {
-        ++Held();
-        Disable();
-    }
-
-    // Again at the run's start: a window closed meanwhile may have enabled the main window.
-    static void Disable()
-    {
-        if (frmMain* main = frmMain::Loaded())
-            main->setEnabled(false);
-        frmPreview::Instance().cmdPrint->setEnabled(false);
-    }
-
-    void Unlock() const
-    {
-        if (--Held() > 0)
-            return;
-        if (frmMain* main = frmMain::Loaded()) {
-            main->setEnabled(true);
-            (m_focus ? m_focus.data() : main->lvwFiles)->setFocus(Qt::OtherFocusReason);
-        }
-        if (frmPreview::IsLoaded())
-            frmPreview::Instance().cmdPrint->setEnabled(true);
-    }
-
-private:
-    static int& Held()
-    {
-        static int held = 0;
-        return held;
-    }
-
-    QPointer<QWidget> m_focus;
-};
-
-void RunRequest(const OutputRequest& request, const RunEntryLock& lock)
-{
-    const auto unlock = AtScopeEnd([&] { lock.Unlock(); });
-    Traced(QStringLiteral("basMain"), QStringLiteral("PreviewObjects"), [&](Tracer&) {
-        RunEntryLock::Disable();
-        RunWindows windows;
-        clsCodeProcessor::Instance().ProcessFiles(request, *frmPreview::Instance().vsPrinter, windows);
-    });
-}
-
-} // namespace
-
-OutputRequest RequestFor(OutputMode mode)
-{
-    const frmMain* main = frmMain::Loaded();
-    return OutputRequest::Make(mode, main ? main->FileItems() : OutputItemList());
-}
-
-void PreviewObjects(const OutputRequest& request)
-{
-    Traced(QStringLiteral("basMain"), QStringLiteral("PreviewObjects"), [&](Tracer&) {
-        frmMain* main = frmMain::Loaded();
-        if (!request.AnyTicked()) {
-            platform::Ui().MsgBox(QStringLiteral("No files have been checked for processing"), platform::vbExclamation,
-                                  App().Title(), main);
-            g_sExportFileName.clear();
-            return;
-        }
-        // From the command until the run has ended, also while it waits for a sample to be drawn.
-        const RunEntryLock lock(main ? main->focusWidget() : nullptr);
-        lock.Lock();
-        drawingturns::Run(nullptr, [request, lock] { RunRequest(request, lock); });
-    });
-}
 
 void SetStatusBarText(const QString& text)
 {

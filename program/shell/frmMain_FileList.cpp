@@ -8,6 +8,7 @@
 #include "program/settings/clsOptions.h"
 #include "program/shell/DirTree.h"
 #include "program/shell/FolderListing.h"
+#include "program/shell/ToolbarButtons.h"
 #include "program/shell/frmCancelSearch.h"
 #include "program/shell/frmMain.h"
 
@@ -26,6 +27,7 @@
 #include <QTreeWidget>
 
 using platform::VbError;
+using toolbarbuttons::IsKey;
 
 namespace {
 
@@ -86,6 +88,17 @@ void frmMain::DirTree_Click(QTreeWidgetItem* Node)
 QString frmMain::ItemPath(const QTreeWidgetItem* item)
 {
     return item->data(0, Qt::UserRole).toString() + QLatin1Char('/') + item->text(0);
+}
+
+OutputItemList frmMain::FileItems() const
+{
+    OutputItemList items;
+    items.reserve(lvwFiles->topLevelItemCount());
+    for (int index = 0; index < lvwFiles->topLevelItemCount(); ++index) {
+        const QTreeWidgetItem* item = lvwFiles->topLevelItem(index);
+        items.append({item->text(0), item->data(0, Qt::UserRole).toString(), item->checkState(0) == Qt::Checked});
+    }
+    return items;
 }
 
 void frmMain::KeepTicksFor(const QString& folder)
@@ -248,16 +261,15 @@ void frmMain::tbMiniToolbar_ButtonClick(const QString& key)
     if (!m_formLoaded)
         return;
     Traced(kModule, QStringLiteral("tbMain_ButtonClick"), [&](Tracer&) {
-        const auto is = [&](const char* name) { return key.compare(QLatin1String(name), Qt::CaseInsensitive) == 0; };
-        if (is("SelectAll"))
+        if (IsKey(key, "SelectAll"))
             SetAllChecks(true);
-        else if (is("DeselectAll"))
+        else if (IsKey(key, "DeselectAll"))
             SetAllChecks(false);
-        else if (is("Export"))
+        else if (IsKey(key, "Export"))
             DoExport();
-        else if (is("Print"))
+        else if (IsKey(key, "Print"))
             DoPrint();
-        else if (is("Preview"))
+        else if (IsKey(key, "Preview"))
             DoPreview();
     });
 }

@@ -9,7 +9,7 @@
 #include "platform/printsurface/export/ExportFormats.h"
 #include "program/common/Globals.h"
 #include "program/engine/OutputRequest.h"
-#include "program/shell/frmMain.h"
+#include "program/shell/basMain_OutputEntry.h"
 #include "program/engine/clsIndentVBScript.h"
 #include "program/settings/clsOptions.h"
 

@@ -19,7 +19,7 @@
 #include "program/preview/frmPreview.h"
 #include "program/preview/frmProgress.h"
 #include "program/settings/clsOptions.h"
-#include "program/shell/frmMain.h"
+#include "program/shell/basMain_OutputEntry.h"
 
 #include <QDir>
 #include <QElapsedTimer>

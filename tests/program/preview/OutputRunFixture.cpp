@@ -10,7 +10,7 @@
 #include "program/engine/PrintSetup.h"
 #include "program/preview/frmPreview.h"
 #include "program/preview/frmProgress.h"
-#include "program/shell/frmMain.h"
+#include "program/shell/basMain_OutputEntry.h"
 #include "program/settings/clsOptions.h"
 #include "platform/printsurface/PrintSurface.h"
 

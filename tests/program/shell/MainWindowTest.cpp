@@ -11,6 +11,7 @@
 #include "program/shell/DirTree.h"
 #include "program/shell/FolderListing.h"
 #include "program/shell/ShellWindows.h"
+#include "program/shell/basMain_OutputEntry.h"
 #include "program/shell/basMain_Startup.h"
 #include "program/shell/frmExport.h"
 #include "program/shell/SplitterBar.h"
