@@ -2,16 +2,9 @@
 
 #include "platform/printsurface/PageStore.h"
 
-#include <QHashFunctions>
 #include <algorithm>
 
 namespace platform {
-
-size_t qHash(const RunStyle& style, size_t seed) noexcept
-{
-    return qHashMulti(seed, style.FontName, style.FontSize, style.Bold, style.Italic, style.Underline,
-                      style.Color);
-}
 
 ColumnSpan ColumnEdges(double sheetWidth, double marginLeft, double marginRight, int columns, double spacing,
                        int column)

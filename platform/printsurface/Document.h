@@ -9,6 +9,7 @@
 
 #include "platform/printsurface/PackedLengths.h"
 #include "platform/printsurface/PageRuns.h"
+#include "platform/printsurface/RunStyle.h"
 #include "platform/vb/OleColor.h"
 
 #include <QHash>
@@ -20,20 +21,6 @@
 #include <vector>
 
 namespace platform {
-
-// Font and colour of text. Documents keep each distinct one once; runs refer to it by index.
-struct RunStyle {
-    QString FontName;
-    double FontSize = 10.0;   // points
-    bool Bold = false;
-    bool Italic = false;
-    bool Underline = false;
-    OleColor Color = 0;
-
-    bool operator==(const RunStyle&) const = default;
-};
-
-size_t qHash(const RunStyle& style, size_t seed = 0) noexcept;
 
 struct LineItem {
     double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;

@@ -16,36 +16,7 @@ namespace platform {
 
 namespace {
 
-constexpr qint32 kInvalidPropertyValue = 380;
 constexpr double kColumnSpacing = 360;   // a quarter inch between columns
-
-constexpr double kLargestFontSize = 2048;   // points
-
-[[noreturn]] void InvalidValue(const QString& what)
-{
-    throw VbError(kInvalidPropertyValue, QStringLiteral("PrintSurface"),
-                  QStringLiteral("Invalid property value: %1").arg(what));
-}
-
-// A length of the page: finite and not negative.
-void RequireLength(double twips, const QString& what)
-{
-    if (!(twips >= 0) || !std::isfinite(twips))
-        InvalidValue(QStringLiteral("%1 %2").arg(what).arg(twips));
-}
-
-void RequireFontSize(double points)
-{
-    if (!(points > 0 && points <= kLargestFontSize))
-        InvalidValue(QStringLiteral("font size %1").arg(points));
-}
-
-// RunStyle equality with the name compared last: styles that differ mostly differ in colour or weight.
-bool SameStyle(const RunStyle& a, const RunStyle& b)
-{
-    return a.Color == b.Color && a.FontSize == b.FontSize && a.Bold == b.Bold && a.Italic == b.Italic
-        && a.Underline == b.Underline && a.FontName == b.FontName;
-}
 
 } // namespace
 
@@ -605,17 +576,6 @@ double PrintSurface::CurrentLineHeight() const
 const QFontMetricsF& PrintSurface::Metrics(const RunStyle& style) const
 {
     return m_metrics->Metrics(style);
-}
-
-QFont PrintSurface::RenderFont(const RunStyle& style)
-{
-    QFont font(style.FontName);
-    font.setPixelSize(std::max(1, int(std::lround(style.FontSize * 20))));
-    font.setBold(style.Bold);
-    font.setItalic(style.Italic);
-    font.setUnderline(style.Underline);
-    font.setHintingPreference(QFont::PreferNoHinting);
-    return font;
 }
 
 // ---- font ----

@@ -23,7 +23,9 @@
 #include "platform/printsurface/FontMetricsCache.h"
 #include "platform/printsurface/PrintJob.h"
 #include "platform/printsurface/PrintStyles.h"
+#include "platform/printsurface/PrinterCodes.h"
 #include "platform/printsurface/RecentEntries.h"
+#include "platform/printsurface/SurfaceErrors.h"
 #include "platform/vb/OleColor.h"
 
 #include <QFont>
@@ -53,22 +55,6 @@ enum DocumentStateCode : int { docNone = 0, docOpen = 1, docEnded = 2, docPrinti
 enum ZoomModeCode : int {
     zmPercentage = 0, zmThumbnail = 1, zmTwoPages = 2, zmWholePage = 3, zmPageWidth = 4, zmStretch = 5,
 };
-
-// ErrorCode values.
-enum SurfaceErrorCode : int {
-    errNone = 0, errCannotOpenFile = 1, errLineTooLong = 2, errPrinterNotAvailable = 3,
-    errPrinterNotResponding = 4, errUserAbort = 5, errAlreadyOpen = 6, errNotSupported = 7,
-    errNoRendering = 8, errNoDiskAccess = 9,
-};
-
-// Orientation, duplex, colour and paper codes of the platform.
-enum OrientationCode : int { orPortrait = 0, orLandscape = 1 };
-enum DuplexCode : int { dupSimplex = 1, dupVertical = 2, dupHorizontal = 3 };
-enum ColorModeCode : int { cmMonochrome = 1, cmColor = 2 };
-constexpr int kPaperLetter = 1;
-constexpr int kPaperA4 = 9;
-constexpr int kPaperCustom = 256;
-
 
 class PrintSurface : public QObject {
     Q_OBJECT
@@ -299,8 +285,6 @@ public:
     void SetTableMode(int mode) { m_tableMode = mode; }
 
     // ---- for renderers and extensions ----
-    // A font for drawing in twips coordinates (pixel size = points x 20), hinting off.
-    static QFont RenderFont(const RunStyle& style);
     // Metrics of a style on the 1440-dpi device; cached per font.
     const QFontMetricsF& Metrics(const RunStyle& style) const;
     // Height of one line of the style with LineSpacing applied.

@@ -107,7 +107,7 @@ bool PrintSurface::PaperBins(int code) const
 void PrintSurface::SetDuplex(int duplex)
 {
     if (duplex < dupSimplex || duplex > dupHorizontal)
-        throw VbError(380, QStringLiteral("PrintSurface"), QStringLiteral("Invalid property value: duplex %1").arg(duplex));
+        InvalidValue(QStringLiteral("duplex %1").arg(duplex));
     m_errorCode = errNone;
     const QPrinterInfo info = QPrinterInfo::printerInfo(Device());
     if (duplex != dupSimplex && !info.isNull() && !info.supportedDuplexModes().contains(DuplexModeOf(duplex))) {

@@ -34,7 +34,7 @@ TEST(PrintSurfaceFonts, WindowsFontNamesResolveToMetricCompatibleFaces)
     const std::pair<const char*, const char*> cases[] = {
         {"Times New Roman", "Liberation Serif"}, {"Courier New", "Liberation Mono"}, {"Arial", "Liberation Sans"}};
     for (const auto& [asked, face] : cases) {
-        const QFontInfo info(PrintSurface::RenderFont(RunStyle{QString::fromLatin1(asked), 10}));
+        const QFontInfo info(RenderFont(RunStyle{QString::fromLatin1(asked), 10}));
         EXPECT_EQ(info.family(), QString::fromLatin1(face)) << asked;
     }
 }
