@@ -16,6 +16,7 @@
 #include <QImage>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <deque>
 #include <variant>
 #include <vector>
@@ -39,8 +40,23 @@ using DisplayItem = std::variant<TextRun, LineItem, PictureItem>;
 struct ColumnSpan {
     double Left = 0, Right = 0;
 };
-ColumnSpan ColumnEdges(double sheetWidth, double marginLeft, double marginRight, int columns, double spacing,
-                       int column);
+
+// A sheet split into columns of one width between its margins, spacing apart.
+struct ColumnGrid {
+    double Left = 0;      // of the first column
+    double Width = 0;     // of each
+    double Spacing = 0;
+    int Count = 1;
+
+    static ColumnGrid Of(double sheetWidth, double marginLeft, double marginRight, int columns, double spacing);
+    // column from 1; one outside the grid counts as its nearest
+    ColumnSpan Column(int column) const
+    {
+        const int index = std::clamp(column, 1, Count) - 1;
+        const double left = Left + index * (Width + Spacing);
+        return {left, left + Width};
+    }
+};
 
 // Page border styles (the surface's PageBorder).
 enum PageBorderStyle : int {
