@@ -1,7 +1,7 @@
 #include "platform/printsurface/CupsJob.h"
 
 #include "platform/printsurface/PrintJob.h"
-#include "platform/printsurface/PrintSurface.h"
+#include "platform/printsurface/PrinterCodes.h"
 
 #include <QPageLayout>
 #include <cups/cups.h>

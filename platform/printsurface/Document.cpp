@@ -2,30 +2,20 @@
 
 #include "platform/printsurface/PageStore.h"
 
-#include <QHashFunctions>
 #include <algorithm>
 
 namespace platform {
 
-size_t qHash(const RunStyle& style, size_t seed) noexcept
-{
-    return qHashMulti(seed, style.FontName, style.FontSize, style.Bold, style.Italic, style.Underline,
-                      style.Color);
-}
-
-ColumnSpan ColumnEdges(double sheetWidth, double marginLeft, double marginRight, int columns, double spacing,
-                       int column)
+ColumnGrid ColumnGrid::Of(double sheetWidth, double marginLeft, double marginRight, int columns, double spacing)
 {
     const int count = std::max(1, columns);
-    const int index = std::clamp(column, 1, count) - 1;
     const double width = std::max(0.0, (sheetWidth - marginLeft - marginRight - (count - 1) * spacing) / count);
-    const double left = marginLeft + index * (width + spacing);
-    return {left, left + width};
+    return {marginLeft, width, spacing, count};
 }
 
 ColumnSpan Page::Column(int column) const
 {
-    return ColumnEdges(Width, MarginLeft, MarginRight, Columns, ColumnSpacing, column);
+    return ColumnGrid::Of(Width, MarginLeft, MarginRight, Columns, ColumnSpacing).Column(column);
 }
 
 LineItem Page::LineOf(const Shape& shape) const

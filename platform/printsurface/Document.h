@@ -9,31 +9,19 @@
 
 #include "platform/printsurface/PackedLengths.h"
 #include "platform/printsurface/PageRuns.h"
+#include "platform/printsurface/RunStyle.h"
 #include "platform/vb/OleColor.h"
 
 #include <QHash>
 #include <QImage>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <deque>
 #include <variant>
 #include <vector>
 
 namespace platform {
-
-// Font and colour of text. Documents keep each distinct one once; runs refer to it by index.
-struct RunStyle {
-    QString FontName;
-    double FontSize = 10.0;   // points
-    bool Bold = false;
-    bool Italic = false;
-    bool Underline = false;
-    OleColor Color = 0;
-
-    bool operator==(const RunStyle&) const = default;
-};
-
-size_t qHash(const RunStyle& style, size_t seed = 0) noexcept;
 
 struct LineItem {
     double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
@@ -52,8 +40,23 @@ using DisplayItem = std::variant<TextRun, LineItem, PictureItem>;
 struct ColumnSpan {
     double Left = 0, Right = 0;
 };
-ColumnSpan ColumnEdges(double sheetWidth, double marginLeft, double marginRight, int columns, double spacing,
-                       int column);
+
+// A sheet split into columns of one width between its margins, spacing apart.
+struct ColumnGrid {
+    double Left = 0;      // of the first column
+    double Width = 0;     // of each
+    double Spacing = 0;
+    int Count = 1;
+
+    static ColumnGrid Of(double sheetWidth, double marginLeft, double marginRight, int columns, double spacing);
+    // column from 1; one outside the grid counts as its nearest
+    ColumnSpan Column(int column) const
+    {
+        const int index = std::clamp(column, 1, Count) - 1;
+        const double left = Left + index * (Width + Spacing);
+        return {left, left + Width};
+    }
+};
 
 // Page border styles (the surface's PageBorder).
 enum PageBorderStyle : int {

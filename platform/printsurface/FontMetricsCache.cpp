@@ -1,6 +1,5 @@
 #include "platform/printsurface/FontMetricsCache.h"
 
-#include "platform/printsurface/PrintSurface.h"
 
 #include <QPaintDevice>
 #include <QRawFont>
@@ -53,7 +52,7 @@ FontMetricsCache::Font& FontMetricsCache::FontOf(const RunStyle& style)
     auto& slot = m_fonts[key];
     if (!slot) {
         slot = std::make_unique<Font>();
-        const QFont font = PrintSurface::RenderFont(key);
+        const QFont font = RenderFont(key);
         slot->m_metrics = std::make_unique<QFontMetricsF>(font, &TwipsDevice());
         slot->m_ascent = slot->m_metrics->ascent();
         slot->m_lineSpacing = slot->m_metrics->lineSpacing();

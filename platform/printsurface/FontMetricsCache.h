@@ -2,7 +2,7 @@
 // Text measuring on a 1440-dpi device with hinting off, so that screen, printer and PDF agree.
 // One metrics object per font, kept for the life of the cache; the engine measures per token.
 
-#include "platform/printsurface/Document.h"
+#include "platform/printsurface/RunStyle.h"
 
 #include <QFontMetricsF>
 #include <QHash>

@@ -1,6 +1,5 @@
 #include "platform/printsurface/PageRenderer.h"
 
-#include "platform/printsurface/PrintSurface.h"
 
 #include <QImage>
 #include <QPaintDevice>
@@ -48,7 +47,7 @@ const QFont& PageRenderer::FontOf(int style)
     StyleCache& cache = m_styles[size_t(style)];
     if (!cache.Made) {
         cache.MadeFor = m_document.Styles[size_t(style)];
-        cache.Font = PrintSurface::RenderFont(cache.MadeFor);
+        cache.Font = RenderFont(cache.MadeFor);
         cache.Made = true;
     }
     return cache.Font;

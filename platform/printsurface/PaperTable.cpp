@@ -1,6 +1,6 @@
 #include "platform/printsurface/PaperTable.h"
 
-#include "platform/printsurface/PrintSurface.h"
+#include "platform/printsurface/PrinterCodes.h"
 
 #include <QLocale>
 #include <QPrinterInfo>

@@ -1,6 +1,6 @@
 #include "platform/printsurface/PrintStyles.h"
 
-#include "platform/printsurface/PrintSurface.h"
+#include "platform/printsurface/SurfaceFonts.h"
 #include "platform/vb/VbError.h"
 
 namespace platform {
@@ -14,7 +14,7 @@ void PrintStyles::Clear()
 
 void PrintStyles::Add(const QString& name, int /*what*/)
 {
-    m_styles.insert(name.toCaseFolded(), m_surface.CurrentStyle());
+    m_styles.insert(name.toCaseFolded(), m_fonts.Style());
     m_byAskedName.clear();
     m_recent.Clear();
 }
@@ -22,7 +22,7 @@ void PrintStyles::Add(const QString& name, int /*what*/)
 void PrintStyles::Apply(const QString& name)
 {
     if (const Recent* recent = m_recent.Find([&](const Recent& entry) { return entry.Name == name; })) {
-        m_surface.SetCurrentStyle(recent->Style);
+        m_fonts.SetStyle(recent->Style);
         return;
     }
     auto asked = m_byAskedName.constFind(name);
@@ -34,7 +34,7 @@ void PrintStyles::Apply(const QString& name)
         asked = m_byAskedName.insert(name, *found);
     }
     m_recent.Remember({name, *asked});
-    m_surface.SetCurrentStyle(*asked);
+    m_fonts.SetStyle(*asked);
 }
 
 } // namespace platform

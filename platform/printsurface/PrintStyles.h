@@ -1,19 +1,20 @@
 #pragma once
-// Named text styles of a print surface: a style keeps a font and a text colour under a name.
+// Named text styles of a print surface: a style keeps a font and a text colour under a name; applying
+// one makes them the surface's current font and colour.
 
-#include "platform/printsurface/Document.h"
 #include "platform/printsurface/RecentEntries.h"
+#include "platform/printsurface/RunStyle.h"
 
 #include <QHash>
 #include <QString>
 
 namespace platform {
 
-class PrintSurface;
+class SurfaceFonts;
 
 class PrintStyles {
 public:
-    explicit PrintStyles(PrintSurface& surface) : m_surface(surface) {}
+    explicit PrintStyles(SurfaceFonts& fonts) : m_fonts(fonts) {}
 
     // What Add keeps: the font (name, size, bold, italic, underline) and the text colour.
     static constexpr int kFontAndColor = 1;
@@ -30,7 +31,7 @@ public:
     RunStyle Style(const QString& name) const { return m_styles.value(name.toCaseFolded()); }
 
 private:
-    PrintSurface& m_surface;
+    SurfaceFonts& m_fonts;
     QHash<QString, RunStyle> m_styles;
     // Styles found by the name as it was asked for: callers apply a few names per token, and folding
     // the case of each would cost a new string every time.

@@ -18,57 +18,42 @@
 // flows from CurrentX/CurrentY. Output that would pass the bottom margin moves to the next column,
 // or past the last column to a new page, before it is placed. ColumnLine is 1 at a page or column
 // start and counts the lines that received output, so it reaches 2 with the first output.
+//
+// The surface keeps the document and its pages and raises the events; its other jobs are parts of its
+// own: the page layout (PageLayout), text placement and line breaking (TextFlow), fonts and measuring
+// (SurfaceFonts, with the named PrintStyles), header and footer (HeaderFooter), the preview's view
+// (PreviewView), the export (DocumentExport), the printer (SurfacePrinter) and tables (SurfaceTable).
 
 #include "platform/printsurface/Document.h"
-#include "platform/printsurface/FontMetricsCache.h"
+#include "platform/printsurface/DocumentExport.h"
+#include "platform/printsurface/HeaderFooter.h"
+#include "platform/printsurface/PageLayout.h"
+#include "platform/printsurface/PreviewView.h"
 #include "platform/printsurface/PrintJob.h"
 #include "platform/printsurface/PrintStyles.h"
-#include "platform/printsurface/RecentEntries.h"
+#include "platform/printsurface/PrinterCodes.h"
+#include "platform/printsurface/SurfaceErrors.h"
+#include "platform/printsurface/SurfaceFonts.h"
+#include "platform/printsurface/SurfacePrinter.h"
+#include "platform/printsurface/TextFlow.h"
 #include "platform/vb/OleColor.h"
 
-#include <QFont>
 #include <QObject>
 #include <QString>
-#include <QStringList>
 #include <QVariant>
-#include <array>
 #include <functional>
 #include <memory>
-#include <vector>
 
 class QFontMetricsF;
-class QPageLayout;
 class QPrinter;
 class QWidget;
 
 namespace platform {
 
-namespace exports { class DocumentExporter; }
 namespace tables { class SurfaceTable; }
 
 // DocumentState values.
 enum DocumentStateCode : int { docNone = 0, docOpen = 1, docEnded = 2, docPrinting = 3 };
-
-// ZoomMode values (the shared zoom-mode list).
-enum ZoomModeCode : int {
-    zmPercentage = 0, zmThumbnail = 1, zmTwoPages = 2, zmWholePage = 3, zmPageWidth = 4, zmStretch = 5,
-};
-
-// ErrorCode values.
-enum SurfaceErrorCode : int {
-    errNone = 0, errCannotOpenFile = 1, errLineTooLong = 2, errPrinterNotAvailable = 3,
-    errPrinterNotResponding = 4, errUserAbort = 5, errAlreadyOpen = 6, errNotSupported = 7,
-    errNoRendering = 8, errNoDiskAccess = 9,
-};
-
-// Orientation, duplex, colour and paper codes of the platform.
-enum OrientationCode : int { orPortrait = 0, orLandscape = 1 };
-enum DuplexCode : int { dupSimplex = 1, dupVertical = 2, dupHorizontal = 3 };
-enum ColorModeCode : int { cmMonochrome = 1, cmColor = 2 };
-constexpr int kPaperLetter = 1;
-constexpr int kPaperA4 = 9;
-constexpr int kPaperCustom = 256;
-
 
 class PrintSurface : public QObject {
     Q_OBJECT
@@ -97,8 +82,8 @@ public:
     bool PrinterAnswers(const QString& printer, PrintProgress* progress);
     // The job that PrintDoc, and EndDoc when Preview is False, send; progress (may be null) is told of each
     // page and can withdraw the job. The surface does not own progress.
-    void SetPrintJob(const PrintJob& job, PrintProgress* progress = nullptr);
-    const PrintJob& GetPrintJob() const { return m_printJob; }
+    void SetPrintJob(const PrintJob& job, PrintProgress* progress = nullptr) { m_printer.SetJob(job, progress); }
+    const PrintJob& GetPrintJob() const { return m_printer.Job(); }
     int DocumentState() const { return m_documentState; }
     bool Preview() const { return m_preview; }
     void SetPreview(bool preview) { m_preview = preview; }
@@ -108,126 +93,136 @@ public:
     void NewPage();
     void NewColumn();                     // past the last column: NewPage
     int CurrentPage() const { return m_currentPage; }
-    int CurrentColumn() const { return m_currentColumn; }
+    int CurrentColumn() const { return m_flow.Column(); }
     int PageCount() const { return int(m_document.Pages.size()); }
-    int PreviewPage() const { return m_previewPage; }
+    int PreviewPage() const { return m_view.Page(); }
     void SetPreviewPage(int page);
-    int ColumnLine() const { return m_columnLine; }
-    void SetColumnLine(int line) { m_columnLine = line; }
+    int ColumnLine() const { return m_flow.ColumnLine(); }
+    void SetColumnLine(int line) { m_flow.SetColumnLine(line); }
 
     // ---- page layout ----
-    QString Device() const;               // the printer in use; the default printer when none was chosen
-    void SetDevice(const QString& name);  // "" chooses the default printer; an unknown name raises VbError
-    int PaperSize() const { return m_paperSize; }
-    void SetPaperSize(int code);          // a code the paper table does not know raises VbError
-    int PaperBin() const { return m_paperBin; }
-    void SetPaperBin(int code) { m_paperBin = code; }
-    int PageOrientation() const { return m_orientation; }
-    void SetPageOrientation(int orientation);
-    int Duplex() const { return m_duplex; }
+    QString Device() const { return m_printer.Device(); }   // the default printer when none was chosen
+    void SetDevice(const QString& name) { m_printer.SetDevice(name); }   // "": the default; unknown: VbError
+    int PaperSize() const { return m_layout.PaperSize(); }
+    void SetPaperSize(int code) { m_layout.SetPaperSize(code); }   // an unknown code raises VbError
+    int PaperBin() const { return m_printer.PaperBin(); }
+    void SetPaperBin(int code) { m_printer.SetPaperBin(code); }
+    int PageOrientation() const { return m_layout.Orientation(); }
+    void SetPageOrientation(int orientation) { m_layout.SetOrientation(orientation); }
+    int Duplex() const { return m_printer.Duplex(); }
     void SetDuplex(int duplex);           // a mode the printer lacks: ErrorCode errNotSupported, Error event
-    int PrintQuality() const { return m_printQuality; }
-    void SetPrintQuality(int quality) { m_printQuality = quality; }
-    int ColorMode() const { return m_colorMode; }
-    void SetColorMode(int mode) { m_colorMode = mode == cmMonochrome ? cmMonochrome : cmColor; }
-    int Columns() const { return m_columns; }
+    int PrintQuality() const { return m_printer.PrintQuality(); }
+    void SetPrintQuality(int quality) { m_printer.SetPrintQuality(quality); }
+    int ColorMode() const { return m_printer.ColorMode(); }
+    void SetColorMode(int mode) { m_printer.SetColorMode(mode); }
+    int Columns() const { return m_layout.Columns(); }
     void SetColumns(int columns);
-    double MarginLeft() const { return m_marginLeft; }
-    double MarginTop() const { return m_marginTop; }
-    double MarginRight() const { return m_marginRight; }
-    double MarginBottom() const { return m_marginBottom; }
+    double MarginLeft() const { return m_layout.MarginLeft(); }
+    double MarginTop() const { return m_layout.MarginTop(); }
+    double MarginRight() const { return m_layout.MarginRight(); }
+    double MarginBottom() const { return m_layout.MarginBottom(); }
     void SetMarginLeft(double twips);
     void SetMarginTop(double twips);
     void SetMarginRight(double twips);
     void SetMarginBottom(double twips);
-    double PageWidth() const;             // of the sheet, orientation applied
-    double PageHeight() const;
-    void SetPageWidth(double twips);      // makes the paper custom (256)
-    void SetPageHeight(double twips);
-    double LineSpacing() const { return m_lineSpacing; }   // percent of the font's line height
-    void SetLineSpacing(double percent);
-    int ScaleOutput() const { return m_scaleOutput; }
+    double PageWidth() const { return m_layout.Width(); }     // of the sheet, orientation applied
+    double PageHeight() const { return m_layout.Height(); }
+    void SetPageWidth(double twips) { m_layout.SetWidth(twips); }   // makes the paper custom (256)
+    void SetPageHeight(double twips) { m_layout.SetHeight(twips); }
+    double LineSpacing() const { return m_fonts.LineSpacing(); }   // percent of the font's line height
+    void SetLineSpacing(double percent) { m_fonts.SetLineSpacing(percent); }
+    int ScaleOutput() const { return m_document.ScaleOutput; }
     void SetScaleOutput(int percent);
-    int PageBorder() const { return m_pageBorder; }
+    int PageBorder() const { return m_layout.Border(); }
     void SetPageBorder(int style);
     int SetupValue() const { return m_setupValue; }
     void SetSetupValue(int value) { m_setupValue = value; }
 
     // ---- preview ----
-    double Zoom() const { return m_zoom; }
+    double Zoom() const { return m_view.Zoom(); }
     void SetZoom(double percent);         // the Percentage mode's zoom, kept within ZoomMin..ZoomMax
-    double ZoomMin() const { return m_zoomMin; }
+    double ZoomMin() const { return m_view.ZoomMin(); }
     void SetZoomMin(double percent);
-    double ZoomMax() const { return m_zoomMax; }
+    double ZoomMax() const { return m_view.ZoomMax(); }
     void SetZoomMax(double percent);
-    int ZoomMode() const { return m_zoomMode; }
+    int ZoomMode() const { return m_view.ZoomMode(); }
     void SetZoomMode(int mode);           // 0..5, else VbError
-    OleColor BackColor() const { return m_backColor; }
+    OleColor BackColor() const { return m_view.BackColor(); }
     void SetBackColor(OleColor color);
-    OleColor EmptyColor() const { return m_emptyColor; }
+    OleColor EmptyColor() const { return m_view.EmptyColor(); }
     void SetEmptyColor(OleColor color);
 
     // ---- output ----
-    void Paragraph(const QString& text);  // "" ends the current line; text prints as a wrapped paragraph
-    void Text(const QString& text);       // at the current position, advancing CurrentX
+    // "" ends the current line; text prints as a wrapped paragraph.
+    void Paragraph(const QString& text)
+    {
+        EnsureDocumentOpen();
+        m_flow.Paragraph(text);
+    }
+    // At the current position, advancing CurrentX.
+    void Text(const QString& text)
+    {
+        EnsureDocumentOpen();
+        m_flow.Text(text);
+    }
     void TextRTF(const QString& rtf);     // rich text flowed at the current position (rtf/RichTextFlow.h)
-    double CurrentX() const { return m_currentX; }
-    void SetCurrentX(double twips) { m_currentX = twips; }
-    double CurrentY() const { return m_currentY; }
-    void SetCurrentY(double twips) { m_currentY = twips; }
-    double IndentLeft() const { return m_indentLeft; }
-    void SetIndentLeft(double twips) { m_indentLeft = twips; }
-    double SpaceAfter() const { return m_spaceAfter; }
-    void SetSpaceAfter(double twips) { m_spaceAfter = twips; }
+    double CurrentX() const { return m_flow.CurrentX(); }
+    void SetCurrentX(double twips) { m_flow.SetCurrentX(twips); }
+    double CurrentY() const { return m_flow.CurrentY(); }
+    void SetCurrentY(double twips) { m_flow.SetCurrentY(twips); }
+    double IndentLeft() const { return m_flow.IndentLeft(); }
+    void SetIndentLeft(double twips) { m_flow.SetIndentLeft(twips); }
+    double SpaceAfter() const { return m_flow.SpaceAfter(); }
+    void SetSpaceAfter(double twips) { m_flow.SetSpaceAfter(twips); }
 
-    void RefreshTextArea();               // the text area follows margins and columns at once; kept for callers
-    double TextAreaLeft() const;          // the current column's edges
-    double TextAreaRight() const;
-    ColumnSpan TextArea() const;          // both at once
+    void RefreshTextArea() {}             // the text area follows margins and columns at once; kept for callers
+    double TextAreaLeft() const { return m_flow.TextArea().Left; }   // the current column's edges
+    double TextAreaRight() const { return m_flow.TextArea().Right; }
+    ColumnSpan TextArea() const { return m_flow.TextArea(); }        // both at once
 
     // ---- measuring (current font) ----
-    double TextWidth(const QString& text) const;     // widest line
-    double TextHeight(const QString& text) const;    // lines x line height
-    void MeasureText(const QString& text);           // inline, from CurrentX, no wrapping
-    void MeasureParagraph(const QString& text);      // wrapped to the text area
-    double MeasuredHeight() const { return m_measuredHeight; }
+    double TextWidth(const QString& text) const { return m_fonts.TextWidth(text); }     // widest line
+    double TextHeight(const QString& text) const { return m_fonts.TextHeight(text); }   // lines x line height
+    void MeasureText(const QString& text) { m_flow.MeasureText(text); }         // inline, from CurrentX, no wrapping
+    void MeasureParagraph(const QString& text) { m_flow.MeasureParagraph(text); }   // wrapped to the text area
+    double MeasuredHeight() const { return m_flow.MeasuredHeight(); }
 
     // ---- font ----
-    QString FontName() const { return m_style.FontName; }
-    void SetFontName(const QString& name);
-    double FontSize() const { return m_style.FontSize; }
-    void SetFontSize(double points);      // above 0 and up to 2048, else VbError
-    bool FontBold() const { return m_style.Bold; }
-    void SetFontBold(bool bold);
-    bool FontItalic() const { return m_style.Italic; }
-    void SetFontItalic(bool italic);
-    bool FontUnderline() const { return m_style.Underline; }
-    void SetFontUnderline(bool underline);
-    OleColor TextColor() const { return m_style.Color; }
-    void SetTextColor(OleColor color);
+    QString FontName() const { return m_fonts.Style().FontName; }
+    void SetFontName(const QString& name) { m_fonts.SetFontName(name); }
+    double FontSize() const { return m_fonts.Style().FontSize; }
+    void SetFontSize(double points) { m_fonts.SetFontSize(points); }   // above 0 and up to 2048, else VbError
+    bool FontBold() const { return m_fonts.Style().Bold; }
+    void SetFontBold(bool bold) { m_fonts.SetBold(bold); }
+    bool FontItalic() const { return m_fonts.Style().Italic; }
+    void SetFontItalic(bool italic) { m_fonts.SetItalic(italic); }
+    bool FontUnderline() const { return m_fonts.Style().Underline; }
+    void SetFontUnderline(bool underline) { m_fonts.SetUnderline(underline); }
+    OleColor TextColor() const { return m_fonts.Style().Color; }
+    void SetTextColor(OleColor color) { m_fonts.SetColor(color); }
     PrintStyles& Styles() { return m_styles; }
     // The current font and colour as one value (what Styles keep).
-    const RunStyle& CurrentStyle() const { return m_style; }
-    void SetCurrentStyle(const RunStyle& style);
+    const RunStyle& CurrentStyle() const { return m_fonts.Style(); }
+    void SetCurrentStyle(const RunStyle& style) { m_fonts.SetStyle(style); }
 
     // ---- header and footer ----
-    QString Header() const { return m_header; }
+    QString Header() const { return m_furniture.Header(); }
     void SetHeader(const QString& text);  // "left|centre|right", "%d" the page number
-    QString Footer() const { return m_footer; }
+    QString Footer() const { return m_furniture.Footer(); }
     void SetFooter(const QString& text);
-    QString HeaderFontName() const { return m_headerStyle.FontName; }
+    QString HeaderFontName() const { return m_furniture.Style().FontName; }
     void SetHeaderFontName(const QString& name);
-    double HeaderFontSize() const { return m_headerStyle.FontSize; }
+    double HeaderFontSize() const { return m_furniture.Style().FontSize; }
     void SetHeaderFontSize(double points);
-    bool HeaderFontBold() const { return m_headerStyle.Bold; }
+    bool HeaderFontBold() const { return m_furniture.Style().Bold; }
     void SetHeaderFontBold(bool bold);
-    bool HeaderFontItalic() const { return m_headerStyle.Italic; }
+    bool HeaderFontItalic() const { return m_furniture.Style().Italic; }
     void SetHeaderFontItalic(bool italic);
-    bool HeaderFontUnderline() const { return m_headerStyle.Underline; }
+    bool HeaderFontUnderline() const { return m_furniture.Style().Underline; }
     void SetHeaderFontUnderline(bool underline);
-    OleColor HeaderColor() const { return m_headerStyle.Color; }
+    OleColor HeaderColor() const { return m_furniture.Style().Color; }
     void SetHeaderColor(OleColor color);
-    bool HeaderFlag() const { return m_headerFlag; }
+    bool HeaderFlag() const { return m_furniture.Flag(); }
     void SetHeaderFlag(bool flag);
 
     // ---- drawing ----
@@ -251,10 +246,11 @@ public:
     static double PictureHeight(const QImage& picture);
 
     // ---- printer ----
-    int DeviceCount() const;
-    QString Devices(int index) const;     // sorted names; "" outside the range
-    bool PaperSizes(int code) const;      // the printer offers it; without a printer: the paper table
-    bool PaperBins(int code) const;
+    int DeviceCount() const { return m_printer.DeviceCount(); }
+    QString Devices(int index) const { return m_printer.Devices(index); }   // sorted names; "" outside the range
+    // The printer offers it; without a printer: the paper table.
+    bool PaperSizes(int code) const { return m_printer.PaperSizes(code); }
+    bool PaperBins(int code) const { return m_printer.PaperBins(code); }
     // Shows the print dialog with the job's choices, for this surface's page layout and, when the job is
     // to print this surface's ended document, its page range; on OK the job holds what the user chose.
     bool PrintDialog(PrintJob& job, bool thisDocument, QWidget* parent = nullptr) const;
@@ -264,8 +260,8 @@ public:
     // Kept from one document to the next, as the name is.
     QString DocumentTitle() const { return m_document.Title; }
     void SetDocumentTitle(const QString& title) { m_document.Title = title; }
-    QString PageProgressText() const { return m_pageProgressText; }   // "%d": the page being printed
-    void SetPageProgressText(const QString& text) { m_pageProgressText = text; }
+    QString PageProgressText() const { return m_printer.PageProgressText(); }   // "%d": the page being printed
+    void SetPageProgressText(const QString& text) { m_printer.SetPageProgressText(text); }
     int ErrorCode() const { return m_errorCode; }
     // What the user is to be told of the last error beyond its code: the file or printer and the reason;
     // empty when there is nothing more, or it is told elsewhere (an export's, by ExportFailure).
@@ -274,17 +270,18 @@ public:
     void RaiseError(int code, const QString& description = QString());
 
     // ---- export (handed to the exporter at StartDoc; the RTF header with each page) ----
-    int ExportFormat() const { return m_exportFormat; }
-    void SetExportFormat(int format) { m_exportFormat = format; }
-    QString ExportFile() const { return m_exportFile; }
-    void SetExportFile(const QString& file) { m_exportFile = file; }   // for one document: EndDoc clears it
-    QString ExportNavigation(int index) const;           // 0 top bar, 1 bottom bar
-    void SetExportNavigation(int index, const QString& html);
-    QString ExportRtfHeader() const { return m_exportRtfHeader; }
-    void SetExportRtfHeader(const QString& rtf) { m_exportRtfHeader = rtf; }   // from this page on; StartDoc clears it
+    int ExportFormat() const { return m_export.Format(); }
+    void SetExportFormat(int format) { m_export.SetFormat(format); }
+    QString ExportFile() const { return m_export.File(); }
+    void SetExportFile(const QString& file) { m_export.SetFile(file); }   // for one document: EndDoc clears it
+    QString ExportNavigation(int index) const { return m_export.Navigation(index); }   // 0 top bar, 1 bottom bar
+    void SetExportNavigation(int index, const QString& html) { m_export.SetNavigation(index, html); }
+    QString ExportRtfHeader() const { return m_export.RtfHeader(); }
+    // From this page on; StartDoc clears it.
+    void SetExportRtfHeader(const QString& rtf) { m_export.SetRtfHeader(rtf); }
     // Why the document's export could not be written, naming the file and the system's reason; empty while
     // all went well. StartDoc clears it.
-    QString ExportFailure() const { return m_exportFailure; }
+    QString ExportFailure() const { return m_export.Failure(); }
 
     // ---- tables (the table printer, tables/SurfaceTable.h) ----
     void StartTable();
@@ -299,15 +296,16 @@ public:
     void SetTableMode(int mode) { m_tableMode = mode; }
 
     // ---- for renderers and extensions ----
-    // A font for drawing in twips coordinates (pixel size = points x 20), hinting off.
-    static QFont RenderFont(const RunStyle& style);
     // Metrics of a style on the 1440-dpi device; cached per font.
-    const QFontMetricsF& Metrics(const RunStyle& style) const;
+    const QFontMetricsF& Metrics(const RunStyle& style) const { return m_fonts.Metrics(style); }
     // Height of one line of the style with LineSpacing applied.
-    double LineHeight(const RunStyle& style) const;
+    double LineHeight(const RunStyle& style) const { return m_fonts.LineHeight(style); }
     // Sets up a printer for the job (its printer or file, copies, duplex) and this surface's paper,
     // orientation, quality and document name.
-    void ConfigurePrinter(QPrinter& printer, const PrintJob& job) const;
+    void ConfigurePrinter(QPrinter& printer, const PrintJob& job) const
+    {
+        m_printer.Configure(printer, job, m_layout, m_document.Name);
+    }
 
 signals:
     void NewPageEvent();
@@ -323,39 +321,20 @@ signals:
 private:
     friend class PreviewWidget;
 
-    Page NewPageRecord() const;
-    Page& CurrentPageRecord();
-    bool HasOpenPage() const;
+    Page& CurrentPageRecord() { return m_document.Pages.back(); }
+    bool HasOpenPage() const { return m_documentState == docOpen && !m_document.Pages.empty(); }
+    void EnsureDocumentOpen()
+    {
+        if (m_documentState != docOpen)
+            StartDoc();
+    }
     void BeginPage();
     void ClosePage();
-    // Runs one step of the document's export; a failure is kept, raised as the Error event, and ends the export.
-    template <typename Step>
-    void Exporting(Step step);
-    void EnsureDocumentOpen();
-    void PlaceRun(const QString& text);
-    void BreakIfPastBottom(double height);
-    void EndLine();
-    void FinishLineBaselines();
-    void WrapParagraph(const QString& text, bool measureOnly, double* height);
-    void FontChanged();
-    FontMetricsCache::Font& CurrentFont() const;
-    double CurrentLineHeight() const;
+    // Margins, columns, border, header and footer into the current page.
     void PageRecordChanged();
-    // Header and footer are set again at every page: a value that stays leaves the page record be.
-    template <typename Field, typename Value>
-    void SetPageField(Field& field, const Value& value)
-    {
-        if (field == value)
-            return;
-        field = value;
-        PageRecordChanged();
-    }
+    void RaiseError(const SurfaceError& error) { RaiseError(error.Code, error.Description); }
     void UserZoom(double zoom, int mode);
     void UserPage(int page);
-    bool PrintPages(const PrintJob& job, const QString& printerName, int firstPage, int lastPage);
-    void ConfigurePage(QPrinter& printer) const;
-    QPageLayout PaperLayout() const;   // the sheet every printed page is drawn on
-    int JobDuplex(const PrintJob& job) const;
     tables::SurfaceTable& Tables() const;
 
     Document m_document;
@@ -363,78 +342,22 @@ private:
     int m_documentState = docNone;
     bool m_preview = true;
     int m_currentPage = 0;
-    int m_currentColumn = 1;
-    int m_previewPage = 1;
-    int m_columnLine = 1;
-
-    QString m_device;
-    int m_paperSize = kPaperLetter;
-    double m_paperWidth = 12240;          // portrait sheet of the paper code (or the custom size)
-    double m_paperHeight = 15840;
-    int m_paperBin = 7;
-    int m_orientation = orPortrait;
-    int m_duplex = dupSimplex;
-    int m_printQuality = -4;
-    int m_colorMode = cmColor;
-    int m_columns = 1;
-    double m_marginLeft = 1440, m_marginTop = 1440, m_marginRight = 1440, m_marginBottom = 1440;
-    double m_lineSpacing = 100;
-    int m_scaleOutput = 100;
-    int m_pageBorder = pbNone;
     int m_setupValue = 0;
 
-    double m_zoom = 100, m_zoomMin = 10, m_zoomMax = 400;
-    int m_zoomMode = zmPercentage;
-    OleColor m_backColor = 0xFFFFFF;
-    OleColor m_emptyColor = 0x808080;
-
-    double m_currentX = 1440, m_currentY = 1440;
-    double m_indentLeft = 0, m_spaceAfter = 0;
-    double m_measuredHeight = 0;
-    bool m_lineHasOutput = false;
-    double m_lineHeight = 0;              // tallest run on the current line
-    double m_lineAscent = 0;
-    int m_lastRunStyle = -1;
-
-    RunStyle m_style{QStringLiteral("Arial"), 10};
-    int m_styleIndex = -1;                // m_style's index in the document, -1 until used
+    PageLayout m_layout;
+    SurfaceFonts m_fonts;
     PrintStyles m_styles;
-    std::unique_ptr<FontMetricsCache> m_metrics;
-    mutable FontMetricsCache::Font* m_font = nullptr;   // m_style's, until the font changes
-    // The text area as last worked out, and the layout it was worked out for.
-    struct TextAreaLayout {
-        double SheetWidth = -1, MarginLeft = 0, MarginRight = 0;
-        int Columns = 0, Column = 0;
-        bool operator==(const TextAreaLayout&) const = default;
-    };
-    mutable TextAreaLayout m_textAreaLayout;
-    mutable ColumnSpan m_textArea;
-    struct RecentStyle {
-        RunStyle Style;
-        int Index = -1;
-        FontMetricsCache::Font* Font = nullptr;
-    };
-    RecentEntries<RecentStyle, 8> m_recentStyles;   // styles set before the current one, with their entries
-
-    QString m_header, m_footer;
-    RunStyle m_headerStyle{QStringLiteral("Arial"), 10};
-    bool m_headerFlag = false;
+    TextFlow m_flow;
+    HeaderFooter m_furniture;
+    PreviewView m_view;
+    DocumentExport m_export;
+    SurfacePrinter m_printer;
 
     double m_penWidth = 1;
     OleColor m_penColor = 0;
 
-    PrintJob m_printJob;
-    PrintProgress* m_printProgress = nullptr;
-    QString m_pageProgressText = QStringLiteral("Printing Page %d");
     int m_errorCode = errNone;
     QString m_errorDescription;
-
-    int m_exportFormat = 0;
-    QString m_exportFile;
-    std::array<QString, 2> m_exportNavigation;
-    QString m_exportRtfHeader;
-    QString m_exportFailure;
-    std::unique_ptr<exports::DocumentExporter> m_exporter;
 
     QString m_tableSeparators = QStringLiteral("|;");
     int m_tableMode = 0;

@@ -1,6 +1,6 @@
 #include "platform/printsurface/export/RtfExporter.h"
 
-#include "platform/printsurface/PrintSurface.h"   // the orientation codes
+#include "platform/printsurface/PrinterCodes.h"
 #include "platform/printsurface/export/Escaping.h"
 #include "platform/printsurface/export/ExportFiles.h"
 #include "platform/printsurface/export/PageLines.h"

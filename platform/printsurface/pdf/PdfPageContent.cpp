@@ -1,6 +1,6 @@
 #include "platform/printsurface/pdf/PdfPageContent.h"
 
-#include "platform/printsurface/PrintSurface.h"
+#include "platform/printsurface/RunStyle.h"
 #include "platform/printsurface/TextClusters.h"
 #include "platform/printsurface/pdf/PdfFonts.h"
 #include "platform/printsurface/pdf/PdfImages.h"
@@ -73,7 +73,7 @@ PdfPageContent::StyleFonts& PdfPageContent::FontsOf(int style)
     StyleFonts& fonts = m_styles[size_t(style)];
     if (!fonts.Made) {
         const RunStyle& runStyle = m_document.Styles[size_t(style)];
-        fonts.Font = QFont(PrintSurface::RenderFont(runStyle), &TwipsDevice());
+        fonts.Font = QFont(RenderFont(runStyle), &TwipsDevice());
         fonts.Size = fonts.Font.pixelSize();
         fonts.Color = runStyle.Color;
         fonts.Fill = ColourOperator(runStyle.Color, "rg");

@@ -6,6 +6,7 @@
 
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace platform;
@@ -13,18 +14,21 @@ using testing_support::RunsOf;
 
 namespace {
 
+// Letter with half-inch margins, 10 pt Courier New.
+void SetUpLetter(PrintSurface& surface)
+{
+    surface.SetPaperSize(kPaperLetter);
+    surface.SetMarginLeft(720);
+    surface.SetMarginTop(720);
+    surface.SetMarginRight(720);
+    surface.SetMarginBottom(720);
+    surface.SetFontName(QStringLiteral("Courier New"));
+    surface.SetFontSize(10);
+}
+
 class SurfaceTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        surface.SetPaperSize(kPaperLetter);
-        surface.SetMarginLeft(720);
-        surface.SetMarginTop(720);
-        surface.SetMarginRight(720);
-        surface.SetMarginBottom(720);
-        surface.SetFontName(QStringLiteral("Courier New"));
-        surface.SetFontSize(10);
-    }
+    void SetUp() override { SetUpLetter(surface); }
 
     PrintSurface surface;
 };
@@ -34,7 +38,7 @@ TEST(PrintSurfaceFonts, WindowsFontNamesResolveToMetricCompatibleFaces)
     const std::pair<const char*, const char*> cases[] = {
         {"Times New Roman", "Liberation Serif"}, {"Courier New", "Liberation Mono"}, {"Arial", "Liberation Sans"}};
     for (const auto& [asked, face] : cases) {
-        const QFontInfo info(PrintSurface::RenderFont(RunStyle{QString::fromLatin1(asked), 10}));
+        const QFontInfo info(RenderFont(RunStyle{QString::fromLatin1(asked), 10}));
         EXPECT_EQ(info.family(), QString::fromLatin1(face)) << asked;
     }
 }
@@ -64,6 +68,51 @@ TEST_F(SurfaceTest, LetterWithHalfInchMarginsMeasuresInTwips)
     surface.SetPageOrientation(orLandscape);
     EXPECT_EQ(surface.PageWidth(), 15840);
     EXPECT_EQ(surface.PageHeight(), 12240);
+}
+
+TEST(PrintSurfaceLayout, TheTextAreaFollowsEveryChangeOfSheetMarginsAndColumns)
+{
+    struct Case {
+        const char* Change;
+        std::function<void(PrintSurface&)> Apply;
+        double Left, Right;   // of the current column after the change; negative: the sheet's width less
+    };
+    const Case cases[] = {
+        {"landscape", [](PrintSurface& s) { s.SetPageOrientation(orLandscape); }, 720, 15840 - 720},
+        {"sheet width", [](PrintSurface& s) { s.SetPageWidth(10000); }, 720, 10000 - 720},
+        {"sheet width in landscape",
+         [](PrintSurface& s) {
+             s.SetPageOrientation(orLandscape);
+             s.SetPageWidth(10000);
+         },
+         720, 10000 - 720},
+        {"portrait from landscape",
+         [](PrintSurface& s) {
+             s.SetPageOrientation(orLandscape);
+             s.SetPageHeight(10000);
+             s.SetPageOrientation(orPortrait);
+         },
+         720, 10000 - 720},
+        {"paper", [](PrintSurface& s) { s.SetPaperSize(kPaperA4); }, 720, -720},
+        {"left margin", [](PrintSurface& s) { s.SetMarginLeft(1440); }, 1440, 12240 - 720},
+        {"right margin", [](PrintSurface& s) { s.SetMarginRight(1000); }, 720, 12240 - 1000},
+        // Two columns of (12240 - 1440 - 360) / 2 a quarter inch apart; output is in the second.
+        {"columns",
+         [](PrintSurface& s) {
+             s.SetColumns(2);
+             s.StartDoc();
+             s.NewColumn();
+         },
+         720 + 5220 + 360, 12240 - 720},
+    };
+    for (const Case& c : cases) {
+        PrintSurface fresh;
+        SetUpLetter(fresh);
+        ASSERT_EQ(fresh.TextAreaRight(), 12240 - 720) << c.Change;   // asked before the change
+        c.Apply(fresh);
+        EXPECT_EQ(fresh.TextAreaLeft(), c.Left) << c.Change;
+        EXPECT_EQ(fresh.TextAreaRight(), c.Right >= 0 ? c.Right : fresh.PageWidth() + c.Right) << c.Change;
+    }
 }
 
 TEST_F(SurfaceTest, StartDocRaisesTheFirstNewPageWithThePageCounted)

@@ -48,7 +48,7 @@ TEST(TextWidth, EqualsTheAdvanceOfTheWholeShapedText)
     for (const RunStyle& style : styles) {
         PrintSurface surface;
         surface.SetCurrentStyle(style);
-        const QFont font(PrintSurface::RenderFont(style), &TwipsDevice());
+        const QFont font(RenderFont(style), &TwipsDevice());
         const QFontMetricsF shaped(font, &TwipsDevice());
         // The PDF places header parts by the width of the glyphs it writes.
         ShapedTextCache drawn(ShapedTextCache::WithClusters);

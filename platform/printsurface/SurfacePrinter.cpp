@@ -1,9 +1,9 @@
-// The printer side of the surface: devices, paper lists, the print dialog, and printing into a file or to a
-// queue, with the failures told as the surface's errors.
+#include "platform/printsurface/SurfacePrinter.h"
 
+#include "platform/printsurface/Document.h"
+#include "platform/printsurface/PageLayout.h"
 #include "platform/printsurface/PaperTable.h"
 #include "platform/printsurface/PrintPdf.h"
-#include "platform/printsurface/PrintSurface.h"
 #include "platform/printsurface/PrintToFile.h"
 #include "platform/printsurface/PrintToQueue.h"
 #include "platform/printsurface/SchedulerConnection.h"
@@ -51,23 +51,23 @@ QStringList SortedPrinterNames()
 
 } // namespace
 
-int PrintSurface::DeviceCount() const
+int SurfacePrinter::DeviceCount() const
 {
     return int(QPrinterInfo::availablePrinterNames().size());
 }
 
-QString PrintSurface::Devices(int index) const
+QString SurfacePrinter::Devices(int index) const
 {
     const QStringList names = SortedPrinterNames();
     return index >= 0 && index < names.size() ? names[index] : QString();
 }
 
-QString PrintSurface::Device() const
+QString SurfacePrinter::Device() const
 {
     return m_device.isEmpty() ? QPrinterInfo::defaultPrinterName() : m_device;
 }
 
-void PrintSurface::SetDevice(const QString& name)
+void SurfacePrinter::SetDevice(const QString& name)
 {
     if (name.isEmpty()) {
         m_device.clear();
@@ -82,7 +82,7 @@ void PrintSurface::SetDevice(const QString& name)
     m_device = *found;
 }
 
-bool PrintSurface::PaperSizes(int code) const
+bool SurfacePrinter::PaperSizes(int code) const
 {
     const QPrinterInfo info = QPrinterInfo::printerInfo(Device());
     if (code == kPaperCustom)
@@ -99,25 +99,30 @@ bool PrintSurface::PaperSizes(int code) const
 }
 
 // Qt tells no printer's paper sources on this platform: every printer takes automatic selection.
-bool PrintSurface::PaperBins(int code) const
+bool SurfacePrinter::PaperBins(int code) const
 {
     return PaperSourceOf(code) == QPrinter::Auto;
 }
 
-void PrintSurface::SetDuplex(int duplex)
+bool SurfacePrinter::SetDuplex(int duplex)
 {
     if (duplex < dupSimplex || duplex > dupHorizontal)
-        throw VbError(380, QStringLiteral("PrintSurface"), QStringLiteral("Invalid property value: duplex %1").arg(duplex));
-    m_errorCode = errNone;
+        InvalidValue(QStringLiteral("duplex %1").arg(duplex));
     const QPrinterInfo info = QPrinterInfo::printerInfo(Device());
-    if (duplex != dupSimplex && !info.isNull() && !info.supportedDuplexModes().contains(DuplexModeOf(duplex))) {
-        RaiseError(errNotSupported);
-        return;
-    }
+    if (duplex != dupSimplex && !info.isNull() && !info.supportedDuplexModes().contains(DuplexModeOf(duplex)))
+        return false;
     m_duplex = duplex;
+    return true;
 }
 
-void PrintSurface::ConfigurePrinter(QPrinter& printer, const PrintJob& job) const
+void SurfacePrinter::SetJob(const PrintJob& job, PrintProgress* progress)
+{
+    m_job = job;
+    m_progress = progress;
+}
+
+void SurfacePrinter::Configure(QPrinter& printer, const PrintJob& job, const PageLayout& layout,
+                               const QString& documentName) const
 {
     if (!job.OutputFile.isEmpty()) {
         printer.setOutputFormat(QPrinter::PdfFormat);
@@ -125,7 +130,14 @@ void PrintSurface::ConfigurePrinter(QPrinter& printer, const PrintJob& job) cons
     } else if (const QString device = job.Printer.isEmpty() ? Device() : job.Printer; !device.isEmpty()) {
         printer.setPrinterName(device);
     }
-    ConfigurePage(printer);
+    const QPageLayout sheet = layout.Sheet();
+    printer.setPageSize(sheet.pageSize());
+    printer.setPageOrientation(sheet.orientation());
+    printer.setFullPage(true);
+    printer.setDocName(documentName);
+    if (m_printQuality > 0)
+        printer.setResolution(m_printQuality);
+    printer.setColorMode(m_colorMode == cmMonochrome ? QPrinter::GrayScale : QPrinter::Color);
     printer.setDuplex(DuplexModeOf(JobDuplex(job)));
     printer.setCopyCount(std::max(1, job.Copies));
     printer.setCollateCopies(job.Collate);
@@ -133,26 +145,11 @@ void PrintSurface::ConfigurePrinter(QPrinter& printer, const PrintJob& job) cons
         printer.setPaperSource(*source);
 }
 
-void PrintSurface::ConfigurePage(QPrinter& printer) const
-{
-    const QPageLayout sheet = PaperLayout();
-    printer.setPageSize(sheet.pageSize());
-    printer.setPageOrientation(sheet.orientation());
-    printer.setFullPage(true);
-    printer.setDocName(m_document.Name);
-    if (m_printQuality > 0)
-        printer.setResolution(m_printQuality);
-    printer.setColorMode(m_colorMode == cmMonochrome ? QPrinter::GrayScale : QPrinter::Color);
-}
-
-int PrintSurface::JobDuplex(const PrintJob& job) const { return job.Duplex != 0 ? job.Duplex : m_duplex; }
-
-bool PrintSurface::PrintDialog(PrintJob& job, bool thisDocument, QWidget* parent) const
+bool SurfacePrinter::Dialog(PrintJob& job, const PageLayout& layout, const QString& documentName, int lastPage,
+                            QWidget* parent) const
 {
     QPrinter printer(QPrinter::HighResolution);
-    ConfigurePrinter(printer, job);
-    // The range is offered from the document to print; one still to be built has no last page yet.
-    const int lastPage = thisDocument && m_documentState == docEnded ? PageCount() : 0;
+    Configure(printer, job, layout, documentName);
     if (job.FromPage > 0) {
         printer.setPrintRange(QPrinter::PageRange);
         printer.setFromTo(job.FromPage, job.ToPage > 0 ? job.ToPage : std::max(job.FromPage, lastPage));
@@ -177,90 +174,43 @@ bool PrintSurface::PrintDialog(PrintJob& job, bool thisDocument, QWidget* parent
     return true;
 }
 
-void PrintSurface::SetPrintJob(const PrintJob& job, PrintProgress* progress)
+std::optional<SurfaceError> SurfacePrinter::Answers(const QString& printer, PrintProgress* progress) const
 {
-    m_printJob = job;
-    m_printProgress = progress;
-}
-
-bool PrintSurface::PrintDoc(bool showDialog, int firstPage, int lastPage)
-{
-    m_errorCode = errNone;
-    if (m_documentState == docPrinting) {
-        RaiseError(errAlreadyOpen);
-        return false;
-    }
-    if (PageCount() == 0)
-        return false;
-    PrintJob job = m_printJob;
-    if (showDialog && !PrintDialog(job, true))
-        return false;
-    if (showDialog || (firstPage <= 0 && lastPage <= 0)) {
-        firstPage = job.FromPage;
-        lastPage = job.ToPage;
-    }
-    const QString printer = job.Printer.isEmpty() ? Device() : job.Printer;
-    if (job.OutputFile.isEmpty() && printer.isEmpty()) {
-        RaiseError(errPrinterNotAvailable, QStringLiteral("No printer was chosen, and there is no default printer."));
-        return false;
-    }
-    firstPage = std::clamp(firstPage > 0 ? firstPage : 1, 1, PageCount());
-    lastPage = std::clamp(lastPage > 0 ? lastPage : PageCount(), firstPage, PageCount());
-
-    const int stateBefore = m_documentState;
-    m_documentState = docPrinting;
-    const bool printed = PrintPages(job, printer, firstPage, lastPage);
-    m_documentState = stateBefore;
-    return printed;
-}
-
-QPageLayout PrintSurface::PaperLayout() const
-{
-    const std::optional<QPageSize> paper = StandardPaper(m_paperSize);
-    return QPageLayout(paper ? *paper
-                             : QPageSize(QSizeF(m_paperWidth / 20.0, m_paperHeight / 20.0), QPageSize::Point,
-                                         QString(), QPageSize::ExactMatch),
-                       m_orientation == orLandscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF());
-}
-
-bool PrintSurface::PrinterAnswers(const QString& printer, PrintProgress* progress)
-{
-    m_errorCode = errNone;
     try {
         if (SchedulerAnswers(WaitingOf(progress)))
-            return true;
-        RaiseError(errUserAbort);
+            return std::nullopt;
+        return SurfaceError{errUserAbort, {}};
     } catch (const SchedulerFailure& failure) {
         // One that cannot be reached holds nothing up; the job's hand-over tells why it cannot print.
         if (!failure.Silent)
-            return true;
-        RaiseError(errPrinterNotResponding, PrinterFailure(printer, failure.Reason));
+            return std::nullopt;
+        return SurfaceError{errPrinterNotResponding, PrinterFailure(printer, failure.Reason)};
     }
-    return false;
 }
 
-bool PrintSurface::PrintPages(const PrintJob& job, const QString& printerName, int firstPage, int lastPage)
+std::optional<SurfaceError> SurfacePrinter::Print(const Document& document, const PageLayout& layout,
+                                                  const PrintJob& job, const QString& printer, int firstPage,
+                                                  int lastPage) const
 {
     const int total = lastPage - firstPage + 1;
-    const PagesToPrint pages{m_document, firstPage, lastPage, PaperLayout(),
+    const PagesToPrint pages{document, firstPage, lastPage, layout.Sheet(),
                              m_printQuality > 0 ? m_printQuality : kPrintResolution, m_colorMode == cmMonochrome,
                              [&](int done, int page) {
-                                 return !m_printProgress || m_printProgress->SendingPage(done, total, page);
+                                 return !m_progress || m_progress->SendingPage(done, total, page);
                              }};
     const bool toFile = !job.OutputFile.isEmpty();
     try {
         const bool printed = toFile ? PrintToFile(pages, job.OutputFile)
-                                    : PrintToQueue(pages, {printerName, m_document.Name, job, JobDuplex(job)},
-                                                   WaitingOf(m_printProgress));
+                                    : PrintToQueue(pages, {printer, document.Name, job, JobDuplex(job)},
+                                                   WaitingOf(m_progress));
         if (!printed)
-            RaiseError(errUserAbort);
-        return printed;
+            return SurfaceError{errUserAbort, {}};
+        return std::nullopt;
     } catch (const SchedulerFailure& failure) {
-        RaiseError(errPrinterNotResponding, PrinterFailure(printerName, failure.Reason));
+        return SurfaceError{errPrinterNotResponding, PrinterFailure(printer, failure.Reason)};
     } catch (const VbError& error) {
-        RaiseError(errCannotOpenFile, toFile ? error.Description : SpoolFailure(printerName, error.Description));
+        return SurfaceError{errCannotOpenFile, toFile ? error.Description : SpoolFailure(printer, error.Description)};
     }
-    return false;
 }
 
 } // namespace platform
