@@ -86,12 +86,11 @@ void SetUpMode(platform::PrintSurface& surface, const OutputRequest& request, Ru
     }
 }
 
-// Setting the surface up asks the print system about the printer, and the print support waits for its
-// answer without a bound: before a print run, a print system that does not answer ends the run.
+// Setting the surface up asks the print system about the printer (its papers and sides), for previews and
+// exports too, and the print support waits for its answer without a bound: a print system that does not
+// answer ends the run before that.
 bool PrintSystemAnswers(platform::PrintSurface& surface, const OutputRequest& request, RunReport& report)
 {
-    if (request.Mode != OutputMode::Print || !request.Print.OutputFile.isEmpty())
-        return true;
     const QString printer = request.Print.Printer.isEmpty() ? vbtext::Trim(request.Settings->Device) : request.Print.Printer;
     if (surface.PrinterAnswers(printer, &report))
         return true;

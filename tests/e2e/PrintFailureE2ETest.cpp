@@ -313,6 +313,33 @@ TEST_F(PrintQueueFailureTest, AStoppedSchedulerEndsTheRunWithinItsPatienceAndLea
     EXPECT_EQ(JobsPrinted(), 0) << "a job cut short is no job";
 }
 
+TEST_F(PrintQueueFailureTest, AStoppedSchedulerEndsPreviewsAndExportsWithinItsPatienceTooAndLeavesTheTarget)
+{
+    // They set the surface up from the printer as well, which the print support would wait for for minutes.
+    const PatienceScope patience(1s);
+    const QString silent = PrinterFailure(kQueue, QStringLiteral("The printer did not answer within 1 second."));
+    const QString target = Out() + QStringLiteral("/listing.html");
+    ASSERT_TRUE(WriteBytes(target, "the older export\n"));
+    m_cups->Pause();
+    QElapsedTimer clock;
+    clock.start();
+    Export({m_source}, target, platform::exports::efHtml);
+    EXPECT_EQ(FakeUi().MessagesShown(), QStringList{silent});
+    FakeUi().Reset();
+    Run({m_source});
+    EXPECT_EQ(FakeUi().MessagesShown(), QStringList{silent});
+    EXPECT_LT(clock.elapsed(), 30000) << "waited past the patience";
+    m_cups->Resume();
+    EXPECT_EQ(ReadBytes(target), "the older export\n");
+    EXPECT_FALSE(frmProgress::Instance().isVisible());
+
+    // Answering again, the same export goes through.
+    FakeUi().Reset();
+    Export({m_source}, target, platform::exports::efHtml);
+    EXPECT_TRUE(FakeUi().MessagesShown().isEmpty()) << FakeUi().MessagesShown().join(u'\n').toStdString();
+    EXPECT_TRUE(ReadBytes(target).contains("listing.vbs"));
+}
+
 TEST_F(PrintQueueFailureTest, CancelEndsTheWaitForAStoppedSchedulerAtOnce)
 {
     const PatienceScope patience(120s);
